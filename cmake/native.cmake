@@ -1,0 +1,31 @@
+# Native build: the pure code under the sanitizers with its unit tests, and
+# the Windows build beside it (cross-compiled) whose Wine tests join this
+# CTest run.
+find_package(GTest REQUIRED)
+
+set(TESSIVO_SANITIZE "-fsanitize=address,undefined" CACHE STRING "Sanitizers for the native build")
+
+add_library(tessivo_pure STATIC ${TESSIVO_PURE_SOURCES})
+target_include_directories(tessivo_pure PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(tessivo_pure PUBLIC -Wall -Wextra -Werror ${TESSIVO_SANITIZE} -fno-sanitize-recover=all)
+target_link_options(tessivo_pure PUBLIC ${TESSIVO_SANITIZE})
+
+include(${CMAKE_SOURCE_DIR}/tests/unit/unit_tests.cmake)
+
+option(TESSIVO_CROSS "Cross-build the Windows program and run its tests under Wine" ON)
+find_program(TESSIVO_MINGW_CXX x86_64-w64-mingw32-g++)
+if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
+    include(ExternalProject)
+    set(TESSIVO_WIN_BUILD ${CMAKE_BINARY_DIR}/win)
+    ExternalProject_Add(tessivo_windows
+        SOURCE_DIR ${CMAKE_SOURCE_DIR}
+        BINARY_DIR ${TESSIVO_WIN_BUILD}
+        CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
+                   -DCMAKE_BUILD_TYPE=Release
+        BUILD_ALWAYS ON
+        INSTALL_COMMAND ""
+        USES_TERMINAL_BUILD ON)
+    # The cross build registers its Wine tests with absolute paths; CTest
+    # reads them into this run.
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${TESSIVO_WIN_BUILD}/CTestTestfile.cmake)
+endif()

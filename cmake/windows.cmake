@@ -1,0 +1,48 @@
+# The Windows program, and (when GoogleTest's sources are at hand) the tests
+# that run inside Wine or Windows.
+enable_language(RC)
+
+set(TESSIVO_WIN32_SOURCES
+    src/app/globals.cpp
+    src/app/main_window.cpp
+    src/settings/settings_store.cpp
+    src/settings/settings_dialog.cpp
+    src/hotkeys/hotkeys.cpp
+    src/hotkeys/window_placement.cpp
+    src/quicklink/quicklink_menu.cpp
+    src/tray/tray_icon.cpp
+    src/about/about_box.cpp
+)
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+add_library(tessivo_core STATIC ${TESSIVO_PURE_SOURCES} ${TESSIVO_WIN32_SOURCES})
+target_include_directories(tessivo_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+target_compile_definitions(tessivo_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                                               _WIN32_WINNT=0x0601 WINVER=0x0601)
+target_link_libraries(tessivo_core PUBLIC comctl32 shell32 user32 gdi32 advapi32)
+
+if(MSVC)
+    target_compile_options(tessivo_core PUBLIC /W4 /permissive-)
+    set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+else()
+    target_compile_options(tessivo_core PUBLIC -Wall -Wextra -Os -ffunction-sections -fdata-sections)
+    # The static runtime: the program is one file with no DLLs of ours beside it.
+    target_link_options(tessivo_core PUBLIC -static -static-libgcc -static-libstdc++ -Wl,--gc-sections -s)
+endif()
+
+add_executable(tessivo WIN32 src/app/startup.cpp res/tessivo.rc)
+target_link_libraries(tessivo PRIVATE tessivo_core)
+set_source_files_properties(res/tessivo.rc PROPERTIES
+    OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/res/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h")
+set_target_properties(tessivo PROPERTIES OUTPUT_NAME tessivo RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+if(MSVC)
+    # The manifest comes from the resource script; the linker must not add its own.
+    target_link_options(tessivo PRIVATE /MANIFEST:NO)
+endif()
+
+set(TESSIVO_GTEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources for the in-Windows tests")
+option(TESSIVO_WINDOWS_TESTS "Build the tests that run inside Wine or Windows" ON)
+if(TESSIVO_WINDOWS_TESTS AND EXISTS "${TESSIVO_GTEST_SOURCE}/CMakeLists.txt")
+    include(${CMAKE_SOURCE_DIR}/tests/windows_tests.cmake)
+endif()

@@ -1,0 +1,49 @@
+/* Resource identifiers shared by the resource script and the code. */
+#ifndef TESSIVO_RESOURCE_H
+#define TESSIVO_RESOURCE_H
+
+#define IDI_TRAY_BLACK 101
+#define IDI_TRAY_GRAY 102
+#define IDI_TRAY_WHITE 103
+#define IDM_MENUS 105
+#define IDD_SETTINGS 106
+#define IDD_ABOUT 107
+#define IDC_LINK 108
+#define IDC_PICTURE 110
+#define IDB_LAYOUT_DEFAULT 111
+#define IDB_LAYOUT_LAPTOP 112
+
+#define IDC_LAYOUT_DEFAULT 1001
+#define IDC_LAYOUT_LAPTOP 1002
+#define IDC_MOD_CTRL 1003
+#define IDC_MOD_WIN 1004
+#define IDC_MOD_ALT 1005
+#define IDC_EMULATE_SNAP 1006
+#define IDC_EMULATE_QUICKLINK 1007
+#define IDC_COLOR_BLACK 1008
+#define IDC_COLOR_GRAY 1009
+#define IDC_COLOR_WHITE 1010
+
+#define ID_QL_PROGRAMS 40001
+#define ID_QL_MOBILITY 40002
+#define ID_QL_POWER 40003
+#define ID_QL_EVENTS 40004
+#define ID_QL_SYSTEM 40005
+#define ID_QL_DEVICES 40006
+#define ID_QL_DISKS 40007
+#define ID_QL_COMPUTER 40008
+#define ID_QL_CMD 40009
+#define ID_QL_CMD_ADMIN 40010
+#define ID_QL_TASKMGR 40011
+#define ID_QL_CONTROL 40012
+#define ID_QL_EXPLORER 40013
+#define ID_QL_SEARCH 40014
+#define ID_QL_RUN 40015
+#define ID_QL_DESKTOP 40016
+#define ID_TRAY_SETTINGS 40017
+#define ID_TRAY_ABOUT 40018
+#define ID_TRAY_EXIT 40019
+
+#define TESSIVO_LINK_ADDRESS "https://www.orvandel.example/tessivo/"
+
+#endif

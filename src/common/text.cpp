@@ -1,0 +1,33 @@
+#include "common/text.h"
+
+size_t BoundedLength(const wchar_t* s, size_t cchMax)
+{
+    size_t n = 0;
+    while (n < cchMax && s[n] != L'\0')
+        ++n;
+    return n;
+}
+
+bool AppendText(wchar_t* dest, size_t cchDest, const wchar_t* src)
+{
+    if (cchDest == 0)
+        return false;
+    size_t used = BoundedLength(dest, cchDest);
+    if (used == cchDest) {           // unterminated on entry: terminate, drop src
+        dest[cchDest - 1] = L'\0';
+        return src[0] == L'\0';
+    }
+    size_t i = 0;
+    while (src[i] != L'\0' && used + 1 < cchDest)
+        dest[used++] = src[i++];
+    dest[used] = L'\0';
+    return src[i] == L'\0';
+}
+
+bool CopyText(wchar_t* dest, size_t cchDest, const wchar_t* src)
+{
+    if (cchDest == 0)
+        return false;
+    dest[0] = L'\0';
+    return AppendText(dest, cchDest, src);
+}

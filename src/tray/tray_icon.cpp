@@ -1,0 +1,108 @@
+#include "tray/tray_icon.h"
+
+#include <shellapi.h>
+
+#include "app/globals.h"
+#include "common/win_handles.h"
+#include "res/resource.h"
+#include "tray/tray_tip.h"
+
+#ifdef _WIN64
+static_assert(sizeof(NOTIFYICONDATAW) == 976, "the newest NOTIFYICONDATAW layout");
+#endif
+
+namespace {
+
+HICON LoadTrayIcon(UINT uColorScheme)
+{
+    // Only 0, 1 and 2 name an icon group; any other value loads nothing.
+    return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(static_cast<WORD>(IDI_TRAY_BLACK + uColorScheme)),
+                                         IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+}
+
+}  // namespace
+
+void UpdateTrayTip()
+{
+    BuildTrayTip(Settings.Modifiers, TrayTip, kTrayTipChars);
+}
+
+void SetTrayIcon(HWND hwnd, UINT uColorScheme)
+{
+    if (hTrayIcon != nullptr)
+        DestroyIcon(hTrayIcon);
+    hTrayIcon = LoadTrayIcon(uColorScheme);
+    NotifyTrayIcon(hwnd, NIM_MODIFY);
+}
+
+BOOL NotifyTrayIcon(HWND hwnd, DWORD dwMessage)
+{
+    NOTIFYICONDATAW nid;
+    ZeroMemory(&nid, sizeof nid);
+    nid.cbSize = sizeof nid;
+    nid.hWnd = hwnd;
+    nid.uID = 0;
+    nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    nid.uCallbackMessage = WM_TRAYNOTIFY;
+    nid.hIcon = hTrayIcon;
+    lstrcpynW(nid.szTip, TrayTip, 64);
+    return Shell_NotifyIconW(dwMessage, &nid);
+}
+
+void ShowTrayMenu(HWND hwnd)
+{
+    POINT pt = {};
+    GetCursorPos(&pt);
+    OwnedMenu hMenu(LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS)));
+    if (!hMenu)
+        return;
+    HMENU hPopup = GetSubMenu(hMenu.get(), 1);
+    if (hPopup == nullptr)
+        return;
+    SetMenuDefaultItem(hPopup, ID_TRAY_SETTINGS, FALSE);
+    TrackPopupMenu(hPopup, 0, pt.x, pt.y, 0, hwnd, nullptr);
+}
+
+void HandleTrayNotify(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 0)
+        return;
+    if (lParam == WM_LBUTTONDBLCLK) {
+        ShowWindow(hwndSettings, SW_SHOW);
+    } else if (lParam == WM_RBUTTONUP) {
+        SetForegroundWindow(hwndMain);
+        ShowTrayMenu(hwndMain);
+        SetForegroundWindow(hwndMain);
+    }
+}
+
+void RunTrayCommand(WORD wId)
+{
+    switch (wId) {
+    case ID_TRAY_SETTINGS: ShowWindow(hwndSettings, SW_SHOW); break;
+    case ID_TRAY_ABOUT: ShowWindow(hwndMain, SW_SHOW); break;
+    case ID_TRAY_EXIT: PostQuitMessage(0); break;
+    default: break;
+    }
+}
+
+void AddTrayIcon(HWND hwnd)
+{
+    hTrayIcon = LoadTrayIcon(Settings.ColorScheme);
+    UpdateTrayTip();
+    NotifyTrayIcon(hwnd, NIM_ADD);
+}
+
+void RemoveTrayIcon(HWND hwnd)
+{
+    NotifyTrayIcon(hwnd, NIM_DELETE);
+    if (hTrayIcon != nullptr)
+        DestroyIcon(hTrayIcon);
+    hTrayIcon = nullptr;
+}
+
+void RestoreTrayIcon()
+{
+    if (hwndMain != nullptr)
+        NotifyTrayIcon(hwndMain, NIM_ADD);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What every end-to-end test starts from: a fresh current directory for the
+// program (so its INI file is the test's own), no settings key, Wine's
+// default Windows version, and helpers to see which hot keys are held.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tessivo_process.h"
+#include "win_test_support.h"
+
+namespace e2e {
+
+constexpr wchar_t kSettingsKey[] = L"Software\\Orvandel\\Tessivo";
+constexpr UINT kCtrlWin = MOD_CONTROL | MOD_WIN;
+
+struct Chord {
+    UINT modifiers;
+    UINT vk;
+};
+
+std::vector<Chord> GridKeys(UINT modifiers, int layout);  // the ten, in identifier order
+std::vector<Chord> SnapKeys();                              // Win+Left, Up, Right, Down
+Chord QuickLinkKey();                                       // Win+X
+
+// Which of the chords some other process holds, as a string of 1 and 0 for
+// readable failures.
+std::string Held(const std::vector<Chord>& chords);
+std::string AllHeld(size_t n);
+std::string NoneHeld(size_t n);
+
+class E2E : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void WriteIni(const std::string& text);
+    std::string ReadIni() const;
+    std::wstring IniPath() const { return dir_.File(L"Tessivo.ini"); }
+
+    testsupport::TempDir dir_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,234 @@
+// Start-up, the command-line letters, instance replacement and shutdown, seen
+// from outside: which hot keys are held, which windows exist, how it ends.
+#include "e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+using testsupport::WaitFor;
+
+const wchar_t kHotKeyFailure[] = L"Can't register some of the hot keys. Please check your settings.";
+
+class Startup : public E2E {};
+
+TEST_F(Startup, DefaultsOnWindows7HoldTheNumpadGridAndWinX)
+{
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("", dir_.path()));
+    ASSERT_TRUE(t.WaitReady());
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+    EXPECT_EQ(Held({QuickLinkKey()}), "1");
+    EXPECT_EQ(Held(SnapKeys()), NoneHeld(4));
+    // Nothing is shown but the icon: both dialogs exist hidden.
+    EXPECT_NE(t.MainWindow(), nullptr);
+    EXPECT_NE(t.SettingsWindow(), nullptr);
+    EXPECT_FALSE(IsShown(t.MainWindow()));
+    EXPECT_FALSE(IsShown(t.SettingsWindow()));
+    EXPECT_TRUE(t.MessageBoxes(L"Tessivo").empty());
+}
+
+TEST_F(Startup, KeysFollowTheWindowsGeneration)
+{
+    // Both emulations asked for; each generation takes what applies to it.
+    WriteIni("[Tessivo]\r\nEmulateSnap=True\r\nEmulateQuickLink=True\r\n");
+    const struct {
+        const wchar_t* version;
+        const char* snap;
+        const char* quickLink;
+    } cases[] = {
+        {L"win2k", "1111", "1"},    // unknown generation: the dialog offers both boxes
+        {L"winxp64", "1111", "1"},
+        {L"vista", "1111", "1"},
+        {L"win7", "0000", "1"},
+        {L"win8", "0000", "0"},
+        {L"win10", "0000", "0"},    // reports 6.2 without a supported-OS manifest
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(c.version));
+        SetReportedVersion(c.version);
+        TessivoProcess t;
+        ASSERT_TRUE(t.Start("", dir_.path()));
+        ASSERT_TRUE(t.WaitReady());
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+        EXPECT_EQ(Held(SnapKeys()), c.snap);
+        EXPECT_EQ(Held({QuickLinkKey()}), c.quickLink);
+        t.Stop();
+        // Shutdown gives every key back.
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+        EXPECT_EQ(Held(SnapKeys()), NoneHeld(4));
+        EXPECT_EQ(Held({QuickLinkKey()}), "0");
+    }
+}
+
+TEST_F(Startup, CloseLetterWithoutARunningCopyEndsAtOnce)
+{
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("x", dir_.path()));
+    DWORD code = 99;
+    ASSERT_TRUE(t.Exited(5000, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+    EXPECT_FALSE(testsupport::FileExists(IniPath()));
+}
+
+TEST_F(Startup, CloseLetterEndsTheRunningCopy)
+{
+    TessivoProcess running;
+    ASSERT_TRUE(running.Start("", dir_.path()));
+    ASSERT_TRUE(running.WaitReady());
+    for (const char* args : {"x", "xanything", "  x"}) {
+        SCOPED_TRACE(args);
+        TessivoProcess closer;
+        ASSERT_TRUE(closer.Start(args, dir_.path()));
+        DWORD code = 99;
+        ASSERT_TRUE(closer.Exited(8000, &code));
+        EXPECT_EQ(code, 0u);
+        if (running.process() != nullptr) {
+            DWORD runningCode = 99;
+            ASSERT_TRUE(running.Exited(5000, &runningCode));
+            EXPECT_EQ(runningCode, 0u);
+            running.Stop();
+        }
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+        EXPECT_TRUE(closer.MainWindow() == nullptr);
+    }
+}
+
+TEST_F(Startup, OtherTextStartsNormally)
+{
+    for (const char* args : {"X", "C", "-x", "/c", "hello", "\xe7x", "\"x\""}) {
+        SCOPED_TRACE(args);
+        TessivoProcess t;
+        ASSERT_TRUE(t.Start(args, dir_.path()));
+        ASSERT_TRUE(t.WaitReady());
+        EXPECT_FALSE(t.Exited(0));
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+        EXPECT_FALSE(IsShown(t.SettingsWindow()));
+    }
+}
+
+TEST_F(Startup, ANewCopyReplacesTheRunningOneWithoutComplaint)
+{
+    // The new copy must wait until the old one has let go of its keys, or it
+    // would report them as taken.
+    auto previous = std::make_unique<TessivoProcess>();
+    ASSERT_TRUE(previous->Start("", dir_.path()));
+    ASSERT_TRUE(previous->WaitReady());
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        auto next = std::make_unique<TessivoProcess>();
+        ASSERT_TRUE(next->Start("", dir_.path()));
+        ASSERT_TRUE(next->WaitReady());
+        DWORD code = 99;
+        ASSERT_TRUE(previous->Exited(5000, &code));
+        EXPECT_EQ(code, 0u);
+        EXPECT_TRUE(next->MessageBoxes(L"Tessivo").empty());
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+        EXPECT_EQ(Held({QuickLinkKey()}), "1");
+        previous = std::move(next);
+    }
+}
+
+TEST_F(Startup, CloseMessageAndMessage18EndTheProgram)
+{
+    const UINT close = RegisterWindowMessageW(L"Tessivo.Close");
+    const struct {
+        const char* name;
+        UINT message;
+        bool broadcast;
+    } cases[] = {{"broadcast Tessivo.Close", close, true}, {"Tessivo.Close", close, false}, {"message 18", 0x12, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TessivoProcess t;
+        ASSERT_TRUE(t.Start("", dir_.path()));
+        ASSERT_TRUE(t.WaitReady());
+        if (c.broadcast)
+            SendMessageTimeoutW(HWND_BROADCAST, c.message, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+        else
+            SendMessageTimeoutW(t.MainWindow(), c.message, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+        DWORD code = 99;
+        ASSERT_TRUE(t.Exited(5000, &code));
+        EXPECT_EQ(code, 0u);
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+    }
+}
+
+TEST_F(Startup, WmNullDoesNotEndTheProgram)
+{
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("", dir_.path()));
+    ASSERT_TRUE(t.WaitReady());
+    SendMessageTimeoutW(t.MainWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+    EXPECT_FALSE(t.Exited(300));
+}
+
+TEST_F(Startup, SettingsLetterShowsTheDialogWithGenerationDefaults)
+{
+    const struct {
+        const wchar_t* version;
+        bool snapChecked, quickLinkChecked;
+    } cases[] = {
+        {L"winxp64", true, true},
+        {L"vista", true, true},
+        {L"win7", false, true},
+        {L"win8", false, false},
+    };
+    // Stored flags opposite to the defaults where a box is enabled.
+    WriteIni("[Tessivo]\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(c.version));
+        SetReportedVersion(c.version);
+        TessivoProcess t;
+        ASSERT_TRUE(t.Start("c", dir_.path()));
+        ASSERT_TRUE(t.WaitReady());
+        HWND settings = t.SettingsWindow();
+        ASSERT_TRUE(WaitFor([&] { return IsShown(settings); }));
+        EXPECT_EQ(IsDlgButtonChecked(settings, 1006) == BST_CHECKED, c.snapChecked);
+        EXPECT_EQ(IsDlgButtonChecked(settings, 1007) == BST_CHECKED, c.quickLinkChecked);
+        // The keys follow what was stored, not the defaults.
+        EXPECT_EQ(Held({QuickLinkKey()}), "0");
+        // Cancel leaves storage as it was.
+        PostMessageW(settings, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
+        EXPECT_EQ(ReadIni(), "[Tessivo]\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\n");
+    }
+}
+
+TEST_F(Startup, AKeyHeldElsewhereIsReportedOnceAndTheRestRegistered)
+{
+    // This thread holds two of the grid keys.
+    ASSERT_TRUE(RegisterHotKey(nullptr, 1, kCtrlWin, VK_NUMPAD5));
+    ASSERT_TRUE(RegisterHotKey(nullptr, 2, kCtrlWin, VK_NUMPAD1));
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("", dir_.path()));
+    HWND box = t.WaitMessageBox(L"Tessivo", 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), kHotKeyFailure);
+    // Every other key was still attempted: two are this thread's, eight the program's.
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+    EXPECT_EQ(Held({QuickLinkKey()}), "1");
+    Dismiss(box);
+    ASSERT_TRUE(WaitFor([&] { return t.MessageBoxes(L"Tessivo").empty(); }));
+    testsupport::PumpFor(300);
+    EXPECT_TRUE(t.MessageBoxes(L"Tessivo").empty());  // once, however many failed
+    EXPECT_FALSE(t.Exited(0));
+    UnregisterHotKey(nullptr, 1);
+    UnregisterHotKey(nullptr, 2);
+}
+
+TEST_F(Startup, ADialogThatCannotBeCreatedIsFatal)
+{
+    // The same program without its resources: neither dialog can be made.
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("", dir_.path(), L"tessivo_nores.exe"));
+    HWND box = t.WaitMessageBox(L"Fatal Error", 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), L"Can't initialize Tessivo. The program will close.");
+    Dismiss(box);
+    DWORD code = 99;
+    ASSERT_TRUE(t.Exited(5000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,218 @@
+#include "tessivo_process.h"
+
+#include "win_test_support.h"
+
+namespace e2e {
+
+namespace {
+
+const wchar_t kAppDefaults[] = L"Software\\Wine\\AppDefaults\\tessivo.exe";
+
+struct EnumQuery {
+    DWORD pid;
+    const wchar_t* cls;
+    const wchar_t* title;
+    std::vector<HWND>* out;
+};
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
+{
+    auto* q = reinterpret_cast<EnumQuery*>(lParam);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != q->pid)
+        return TRUE;
+    wchar_t cls[64] = L"";
+    GetClassNameW(hwnd, cls, 64);
+    if (q->cls && lstrcmpW(cls, q->cls) != 0)
+        return TRUE;
+    if (q->title && WindowText(hwnd) != q->title)
+        return TRUE;
+    q->out->push_back(hwnd);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectStaticText(HWND hwnd, LPARAM lParam)
+{
+    wchar_t cls[32] = L"";
+    GetClassNameW(hwnd, cls, 32);
+    if (lstrcmpiW(cls, L"Static") == 0) {
+        std::wstring text = WindowText(hwnd);
+        if (!text.empty()) {
+            auto* out = reinterpret_cast<std::wstring*>(lParam);
+            if (!out->empty())
+                *out += L"\n";
+            *out += text;
+        }
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::wstring BesideDriver(const wchar_t* name)
+{
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring dir(path);
+    dir.resize(dir.find_last_of(L'\\') + 1);
+    return dir + name;
+}
+
+void SetReportedVersion(const wchar_t* value)
+{
+    if (value == nullptr)
+        testsupport::DeleteKeyTree(kAppDefaults);
+    else
+        testsupport::SetString(kAppDefaults, L"Version", value);
+}
+
+std::vector<HWND> WindowsOf(DWORD pid, const wchar_t* cls, const wchar_t* title)
+{
+    std::vector<HWND> out;
+    EnumQuery q{pid, cls, title, &out};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&q));
+    return out;
+}
+
+std::wstring WindowText(HWND hwnd)
+{
+    wchar_t text[512] = L"";
+    GetWindowTextW(hwnd, text, 512);
+    return text;
+}
+
+std::wstring MessageBoxText(HWND box)
+{
+    std::wstring text;
+    EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+bool IsShown(HWND hwnd)
+{
+    return hwnd != nullptr && IsWindowVisible(hwnd);
+}
+
+TessivoProcess::~TessivoProcess()
+{
+    Stop();
+}
+
+bool TessivoProcess::Start(const std::string& args, const std::wstring& cwd, const wchar_t* exe)
+{
+    const std::string path = testsupport::Narrow(BesideDriver(exe));
+    std::string commandLine = "\"" + path + "\"";
+    if (!args.empty())
+        commandLine += " " + args;
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    const std::string dir = testsupport::Narrow(cwd);
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi))
+        return false;
+    CloseHandle(pi.hThread);
+    process_ = pi.hProcess;
+    pid_ = pi.dwProcessId;
+    return true;
+}
+
+bool TessivoProcess::WaitReady(DWORD ms) const
+{
+    // Ready means start-up has reached the message loop (or a message box's
+    // modal loop). A posted message is handled only there, so: flip a check
+    // box of the hidden Settings dialog, post WM_SHOWWINDOW, which refills the
+    // controls from the settings, and wait until the box is back.
+    HWND settings = nullptr;
+    if (!testsupport::WaitFor([&] { return ((settings = SettingsWindow()) && MainWindow()) || Exited(0); }, ms))
+        return false;
+    if (Exited(0))
+        return true;
+    HWND box = GetDlgItem(settings, 1005);
+    DWORD_PTR original = 0;
+    if (!SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, ms, &original))
+        return false;
+    SendMessageTimeoutW(box, BM_SETCHECK, original == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0,
+                        SMTO_ABORTIFHUNG, ms, nullptr);
+    PostMessageW(settings, WM_SHOWWINDOW, FALSE, 0);
+    return testsupport::WaitFor(
+        [&] {
+            DWORD_PTR now = 0;
+            SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 1000, &now);
+            return now == original || Exited(0);
+        },
+        ms);
+}
+
+bool TessivoProcess::Exited(DWORD ms, DWORD* exitCode) const
+{
+    if (process_ == nullptr)
+        return true;
+    if (!testsupport::WaitFor([this] { return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0; }, ms))
+        return false;
+    if (exitCode)
+        GetExitCodeProcess(process_, exitCode);
+    return true;
+}
+
+HWND TessivoProcess::MainWindow() const
+{
+    auto found = WindowsOf(pid_, L"#32770", L"About Tessivo");
+    return found.empty() ? nullptr : found.front();
+}
+
+HWND TessivoProcess::SettingsWindow() const
+{
+    auto found = WindowsOf(pid_, L"#32770", L"Settings");
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<HWND> TessivoProcess::MessageBoxes(const wchar_t* title) const
+{
+    std::vector<HWND> boxes;
+    for (HWND hwnd : WindowsOf(pid_, L"#32770", title))
+        if (IsWindowVisible(hwnd))
+            boxes.push_back(hwnd);
+    return boxes;
+}
+
+HWND TessivoProcess::WaitMessageBox(const wchar_t* title, DWORD ms) const
+{
+    HWND box = nullptr;
+    testsupport::WaitFor(
+        [&] {
+            auto boxes = MessageBoxes(title);
+            box = boxes.empty() ? nullptr : boxes.front();
+            return box != nullptr;
+        },
+        ms);
+    return box;
+}
+
+void TessivoProcess::Stop()
+{
+    if (process_ == nullptr)
+        return;
+    if (!Exited(0)) {
+        // A message box left open would keep the quit waiting; close them first.
+        for (HWND box : WindowsOf(pid_, L"#32770", nullptr))
+            if (box != MainWindow() && box != SettingsWindow() && IsWindowVisible(box))
+                Dismiss(box);
+        const UINT close = RegisterWindowMessageW(L"Tessivo.Close");
+        if (HWND main = MainWindow())
+            PostMessageW(main, close, 0, 0);
+        if (!Exited(5000)) {
+            TerminateProcess(process_, 1);
+            Exited(5000);
+        }
+    }
+    CloseHandle(process_);
+    process_ = nullptr;
+}
+
+void Dismiss(HWND box)
+{
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace e2e

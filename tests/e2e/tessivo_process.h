@@ -1,0 +1,60 @@
+#pragma once
+// The real tessivo.exe as the end-to-end tests see it: a process started
+// beside the driver, found by its windows, asked to end like a newer copy
+// would ask it.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// tessivo.exe, or another program built beside the driver.
+std::wstring BesideDriver(const wchar_t* name);
+
+// The Windows version Wine reports to tessivo.exe from its next start on
+// ("winxp64", "vista", "win7", "win8", ...); null restores Wine's default.
+void SetReportedVersion(const wchar_t* value);
+
+// Top-level windows of process pid with the given class and title (either
+// may be null to match any), hidden ones included.
+std::vector<HWND> WindowsOf(DWORD pid, const wchar_t* cls, const wchar_t* title);
+std::wstring WindowText(HWND hwnd);
+// The text of a message box: its static controls joined.
+std::wstring MessageBoxText(HWND box);
+bool IsShown(HWND hwnd);
+
+class TessivoProcess {
+public:
+    TessivoProcess() = default;
+    ~TessivoProcess();
+    TessivoProcess(const TessivoProcess&) = delete;
+    TessivoProcess& operator=(const TessivoProcess&) = delete;
+
+    // Starts the program with the ANSI argument text in cwd.
+    bool Start(const std::string& args, const std::wstring& cwd, const wchar_t* exe = L"tessivo.exe");
+    DWORD pid() const { return pid_; }
+    HANDLE process() const { return process_; }
+    // Waits until start-up is over: the thread runs its message loop, or a
+    // message box's, or the process has ended.
+    bool WaitReady(DWORD ms = 15000) const;
+    bool Exited(DWORD ms, DWORD* exitCode = nullptr) const;
+
+    HWND MainWindow() const;
+    HWND SettingsWindow() const;
+    std::vector<HWND> MessageBoxes(const wchar_t* title) const;
+    // Waits for one message box with this title; returns null if none came.
+    HWND WaitMessageBox(const wchar_t* title, DWORD ms = 5000) const;
+
+    // Asks it to quit with "Tessivo.Close", then makes sure it is gone.
+    void Stop();
+
+private:
+    HANDLE process_ = nullptr;
+    DWORD pid_ = 0;
+};
+
+// Clicks a message box's OK button.
+void Dismiss(HWND box);
+
+}  // namespace e2e

@@ -1,0 +1,247 @@
+#include "hotkeys/placement.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// Lets the assertions print rectangles.
+static std::ostream& operator<<(std::ostream& os, const Rect& r)
+{
+    return os << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}
+
+namespace {
+
+Rect Sized(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    return Rect{x, y, x + w, y + h};
+}
+
+Placement Decide(int id, const Rect& window, const Rect& work)
+{
+    PlacementInput in = {};
+    in.id = id;
+    in.hasWindow = true;
+    in.window = window;
+    in.hasWork = true;
+    in.work = work;
+    return DecidePlacement(in);
+}
+
+Rect Target(const Placement& p)
+{
+    return Sized(p.x, p.y, p.cx, p.cy);
+}
+
+TEST(Placement, GridCellsKeepTheSize)
+{
+    const Rect work = {0, 0, 1920, 1040};
+    const Rect window = Sized(100, 100, 801, 301);
+    // x and y by column and row: left/top, centre (half of the rest, truncated), right/bottom.
+    const int32_t xs[3] = {0, 559, 1119};
+    const int32_t ys[3] = {0, 369, 739};
+    for (int id = 1; id <= 9; ++id) {
+        const Placement p = Decide(id, window, work);
+        ASSERT_EQ(p.action, PlacementAction::Move) << id;
+        EXPECT_EQ(Target(p), Sized(xs[(id - 1) % 3], ys[(id - 1) / 3], 801, 301)) << "id " << id;
+    }
+}
+
+TEST(Placement, CellsOnOddAndOffsetWorkAreas)
+{
+    const struct {
+        const char* name;
+        int id;
+        Rect window, work;
+        Rect expected;
+    } cases[] = {
+        {"wider than the work area, centre", 2, Sized(7, 7, 1925, 500), {0, 0, 1920, 1040}, Sized(-2, 0, 1925, 500)},
+        {"wider than the work area, right", 3, Sized(7, 7, 1925, 500), {0, 0, 1920, 1040}, Sized(-5, 0, 1925, 500)},
+        {"wider than the work area, left", 1, Sized(7, 7, 1925, 500), {0, 0, 1920, 1040}, Sized(0, 0, 1925, 500)},
+        {"taller than the work area, middle", 4, Sized(0, 0, 300, 1045), {0, 0, 1920, 1040}, Sized(0, -2, 300, 1045)},
+        {"taller than the work area, bottom", 7, Sized(0, 0, 300, 1045), {0, 0, 1920, 1040}, Sized(0, -5, 300, 1045)},
+        {"monitor on the left, centre", 5, Sized(0, 0, 801, 401), {-1920, 0, 0, 1040}, Sized(-1361, 319, 801, 401)},
+        {"monitor on the left, right column", 6, Sized(0, 0, 801, 401), {-1920, 0, 0, 1040}, Sized(-801, 319, 801, 401)},
+        {"monitor above the primary", 8, Sized(0, 0, 100, 100), {0, -1080, 1920, -40}, Sized(910, -140, 100, 100)},
+        {"work area not at the top", 9, Sized(0, 0, 100, 100), {0, 40, 1280, 1024}, Sized(1180, 924, 100, 100)},
+        {"already in the cell", 1, Sized(0, 0, 640, 480), {0, 0, 1920, 1040}, Sized(0, 0, 640, 480)},
+        {"empty window", 5, Sized(30, 30, 0, 0), {0, 0, 1919, 1039}, Sized(959, 519, 0, 0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Target(Decide(c.id, c.window, c.work)), c.expected) << c.name;
+}
+
+TEST(Placement, HalvesOfTheWorkArea)
+{
+    const struct {
+        const char* name;
+        int id;
+        Rect work;
+        Rect expected;
+    } cases[] = {
+        {"left half", 12, {0, 0, 1920, 1040}, Sized(0, 0, 960, 1040)},
+        {"right half", 14, {0, 0, 1920, 1040}, Sized(960, 0, 960, 1040)},
+        {"odd width, left", 12, {0, 0, 1919, 1040}, Sized(0, 0, 959, 1040)},
+        {"odd width, right ends at the edge", 14, {0, 0, 1919, 1040}, Sized(960, 0, 959, 1040)},
+        {"negative monitor, right", 14, {-1921, 10, 0, 1050}, Sized(-960, 10, 960, 1040)},
+        {"second monitor, right", 14, {1920, 0, 3840, 1040}, Sized(2880, 0, 960, 1040)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Target(Decide(c.id, Sized(5, 5, 300, 200), c.work)), c.expected) << c.name;
+}
+
+TEST(Placement, ShowStateKeysQuitAndUnknownIdentifiers)
+{
+    const Rect work = {0, 0, 1920, 1040};
+    const Rect window = Sized(10, 20, 300, 200);
+    EXPECT_EQ(Decide(13, window, work).action, PlacementAction::Maximize);
+    EXPECT_EQ(Decide(15, window, work).action, PlacementAction::Minimize);
+    EXPECT_EQ(Decide(10, window, work).action, PlacementAction::Quit);
+    for (int id : {0, -1, 11, 16, 1000, -2147483647 - 1}) {
+        const Placement p = Decide(id, window, work);
+        EXPECT_EQ(p.action, PlacementAction::Move) << id;
+        EXPECT_EQ(Target(p), window) << id;
+    }
+}
+
+TEST(Placement, WithoutWindowOrMonitor)
+{
+    for (int id = -1; id <= 16; ++id) {
+        PlacementInput in = {};
+        in.id = id;
+        const PlacementAction none = DecidePlacement(in).action;
+        EXPECT_EQ(none, id == 10 ? PlacementAction::Quit : PlacementAction::None) << "no window, id " << id;
+
+        in.hasWindow = true;
+        in.window = Sized(10, 20, 300, 200);
+        const Placement p = DecidePlacement(in);
+        PlacementAction expected = PlacementAction::Move;  // own rectangle again
+        if ((id >= 1 && id <= 9) || id == 12 || id == 14)
+            expected = PlacementAction::None;
+        else if (id == 10)
+            expected = PlacementAction::Quit;
+        else if (id == 13)
+            expected = PlacementAction::Maximize;
+        else if (id == 15)
+            expected = PlacementAction::Minimize;
+        EXPECT_EQ(p.action, expected) << "no monitor, id " << id;
+    }
+}
+
+// A row of monitors, as the system would answer for windows and points.
+struct Desk {
+    std::vector<Rect> monitors;  // work areas; for the probe they count as monitor rectangles
+
+    const Rect* MonitorOfWindow(const Rect& w) const
+    {
+        const Rect* best = nullptr;
+        int64_t bestArea = 0;
+        for (const Rect& m : monitors) {
+            const int64_t cx = std::min(w.right, m.right) - std::max(w.left, m.left);
+            const int64_t cy = std::min(w.bottom, m.bottom) - std::max(w.top, m.top);
+            if (cx > 0 && cy > 0 && cx * cy > bestArea) {
+                best = &m;
+                bestArea = cx * cy;
+            }
+        }
+        return best;
+    }
+
+    const Rect* MonitorAt(Point p) const
+    {
+        for (const Rect& m : monitors) {
+            if (p.x >= m.left && p.x < m.right && p.y >= m.top && p.y < m.bottom)
+                return &m;
+        }
+        return nullptr;
+    }
+
+    Rect Press(int id, const Rect& window) const
+    {
+        PlacementInput in = {};
+        in.id = id;
+        in.hasWindow = true;
+        in.window = window;
+        const Rect* work = MonitorOfWindow(window);
+        in.hasWork = work != nullptr;
+        if (work)
+            in.work = *work;
+        Point pt;
+        if (work && DockingProbePoint(id, window, *work, &pt)) {
+            const Rect* v = MonitorAt(pt);
+            in.hasNeighbour = v != nullptr;
+            if (v)
+                in.neighbourWork = *v;
+        }
+        const Placement p = DecidePlacement(in);
+        return p.action == PlacementAction::Move ? Target(p) : window;
+    }
+};
+
+TEST(Docking, WinLeftWalksOntoTheLeftMonitorAndStops)
+{
+    const Desk desk{{{0, 0, 1920, 1040}, {-1920, 0, 0, 1040}}};
+    const Rect expected[] = {
+        Sized(0, 0, 960, 1040),      // left half of the primary
+        Sized(-960, 0, 960, 1040),   // right half of the left monitor
+        Sized(-1920, 0, 960, 1040),  // its left half
+        Sized(-1920, 0, 960, 1040),  // nothing further left
+    };
+    Rect window = Sized(300, 200, 800, 600);
+    for (const Rect& e : expected) {
+        window = desk.Press(12, window);
+        EXPECT_EQ(window, e);
+    }
+}
+
+TEST(Docking, WinRightWalksOntoTheRightMonitorAndStops)
+{
+    const Desk desk{{{0, 0, 1920, 1040}, {1920, 0, 3840, 1040}}};
+    const Rect expected[] = {
+        Sized(960, 0, 960, 1040),   // right half of the primary
+        Sized(1920, 0, 960, 1040),  // left half of the right monitor
+        Sized(2880, 0, 960, 1040),  // its right half
+        Sized(2880, 0, 960, 1040),  // nothing further right
+    };
+    Rect window = Sized(300, 200, 800, 600);
+    for (const Rect& e : expected) {
+        window = desk.Press(14, window);
+        EXPECT_EQ(window, e);
+    }
+}
+
+TEST(Docking, NeighbourOfAnotherSize)
+{
+    // A smaller monitor on the right; a taller one on the left, reaching higher.
+    const Desk desk{{{0, 0, 1920, 1040}, {1920, 0, 3200, 800}, {-1024, -100, 0, 1180}}};
+    EXPECT_EQ(desk.Press(14, Sized(960, 0, 960, 1040)), Sized(1920, 0, 640, 800));
+    EXPECT_EQ(desk.Press(12, Sized(0, 0, 960, 1040)), Sized(-512, -100, 512, 1280));
+    // The probe looks at the window's top row: a neighbour beside only the lower part is missed.
+    const Desk low{{{0, 0, 1920, 1040}, {1920, 500, 3840, 1540}}};
+    EXPECT_EQ(low.Press(14, Sized(960, 0, 960, 1040)), Sized(960, 0, 960, 1040));
+}
+
+TEST(Docking, ProbeIsOnePixelBeyondTheDockedEdge)
+{
+    const Rect work = {0, 0, 1920, 1040};
+    Point pt = {};
+    EXPECT_TRUE(DockingProbePoint(12, Sized(0, 0, 960, 1040), work, &pt));
+    EXPECT_EQ(pt.x, -1);
+    EXPECT_EQ(pt.y, 0);
+    EXPECT_TRUE(DockingProbePoint(14, Sized(960, 0, 960, 1040), work, &pt));
+    EXPECT_EQ(pt.x, 1921);
+    // A pixel off is not docked; other keys never probe.
+    EXPECT_FALSE(DockingProbePoint(12, Sized(1, 0, 960, 1040), work, &pt));
+    EXPECT_FALSE(DockingProbePoint(14, Sized(960, 0, 960, 1039), work, &pt));
+    EXPECT_FALSE(DockingProbePoint(5, Sized(0, 0, 960, 1040), work, &pt));
+}
+
+TEST(Placement, AsynchronousCallsForOtherThreadsOnly)
+{
+    EXPECT_EQ(SetWindowPosFlagsFor(false), kSwpShowWindow);
+    EXPECT_EQ(SetWindowPosFlagsFor(true), kSwpShowWindow | kSwpAsyncWindowPos);
+    EXPECT_FALSE(UseShowWindowAsync(false));
+    EXPECT_TRUE(UseShowWindowAsync(true));
+}
+
+}  // namespace

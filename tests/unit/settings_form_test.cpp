@@ -1,0 +1,90 @@
+#include "settings/settings_form.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SettingsRecord Record(uint32_t layout, uint32_t modifiers, bool snap, bool quickLink, uint32_t color)
+{
+    SettingsRecord s;
+    s.KeyboardLayout = layout;
+    s.Modifiers = modifiers;
+    s.EmulateSnap = snap;
+    s.EmulateQuickLink = quickLink;
+    s.ColorScheme = color;
+    return s;
+}
+
+TEST(SettingsForm, ShowsTheRecord)
+{
+    const SettingsForm f = FormFromSettings(Record(1, kModAlt | kModShift, true, true, 2), 1);
+    EXPECT_FALSE(f.layoutDefault);
+    EXPECT_TRUE(f.layoutLaptop);
+    EXPECT_TRUE(f.laptopPicture);
+    EXPECT_FALSE(f.ctrl);
+    EXPECT_FALSE(f.windows);
+    EXPECT_TRUE(f.alt);
+    EXPECT_TRUE(f.snapChecked && f.snapEnabled && f.quickLinkChecked && f.quickLinkEnabled);
+    EXPECT_FALSE(f.black || f.gray);
+    EXPECT_TRUE(f.white);
+}
+
+TEST(SettingsForm, OutOfRangeValuesCheckNoButtonAndShowTheLaptopPicture)
+{
+    const SettingsForm f = FormFromSettings(Record(2, 10, false, true, 3), 3);
+    EXPECT_FALSE(f.layoutDefault || f.layoutLaptop);
+    EXPECT_TRUE(f.laptopPicture);
+    EXPECT_FALSE(f.black || f.gray || f.white);
+}
+
+TEST(SettingsForm, EmulationBoxesByGeneration)
+{
+    const struct {
+        uint32_t generation;
+        bool snapEnabled, quickLinkEnabled;
+    } cases[] = {{0, true, true}, {1, true, true}, {2, true, true}, {3, false, true}, {4, false, false}};
+    for (const auto& c : cases) {
+        const SettingsForm f = FormFromSettings(Record(0, 10, true, true, 0), c.generation);
+        EXPECT_EQ(f.snapEnabled, c.snapEnabled) << c.generation;
+        EXPECT_EQ(f.snapChecked, c.snapEnabled) << c.generation;  // disabled means unchecked
+        EXPECT_EQ(f.quickLinkEnabled, c.quickLinkEnabled) << c.generation;
+        EXPECT_EQ(f.quickLinkChecked, c.quickLinkEnabled) << c.generation;
+    }
+}
+
+TEST(SettingsForm, ConfirmingTakesTheControlsAndDropsHiddenModifierBits)
+{
+    const SettingsRecord current = Record(0, kModControl | kModWin | kModShift, true, true, 0);
+    SettingsForm f = FormFromSettings(current, 3);
+    f.layoutDefault = false;
+    f.layoutLaptop = true;
+    f.alt = true;
+    f.black = false;
+    f.gray = true;
+    const SettingsRecord s = SettingsFromForm(f, current);
+    EXPECT_EQ(s.KeyboardLayout, 1u);
+    EXPECT_EQ(s.Modifiers, kModControl | kModWin | kModAlt);
+    EXPECT_FALSE(s.EmulateSnap);  // the box is disabled on Windows 7
+    EXPECT_TRUE(s.EmulateQuickLink);
+    EXPECT_EQ(s.ColorScheme, 1u);
+}
+
+TEST(SettingsForm, AGroupWithoutACheckedButtonKeepsTheCurrentValue)
+{
+    const SettingsRecord current = Record(7, 10, false, false, 9);
+    const SettingsRecord s = SettingsFromForm(FormFromSettings(current, 0), current);
+    EXPECT_EQ(s.KeyboardLayout, 7u);
+    EXPECT_EQ(s.ColorScheme, 9u);
+}
+
+TEST(SettingsForm, ModifierSetOfTheForm)
+{
+    SettingsForm f = {};
+    EXPECT_EQ(FormModifiers(f), 0u);
+    f.windows = true;
+    EXPECT_EQ(FormModifiers(f), kModWin);
+    f.ctrl = f.alt = true;
+    EXPECT_EQ(FormModifiers(f), kModControl | kModWin | kModAlt);
+}
+
+}  // namespace

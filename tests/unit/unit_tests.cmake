@@ -1,0 +1,13 @@
+add_executable(unit_tests
+    tests/unit/launch_test.cpp
+    tests/unit/setting_text_test.cpp
+    tests/unit/settings_form_test.cpp
+    tests/unit/hotkey_set_test.cpp
+    tests/unit/placement_test.cpp
+    tests/unit/quicklink_commands_test.cpp
+    tests/unit/tray_tip_test.cpp
+    tests/unit/anchor_color_test.cpp
+)
+target_link_libraries(unit_tests PRIVATE tessivo_pure GTest::gtest_main)
+include(GoogleTest)
+gtest_discover_tests(unit_tests TEST_PREFIX "unit." DISCOVERY_TIMEOUT 30)

@@ -1,0 +1,56 @@
+# Tests that run inside Wine (or on Windows): the store against a real
+# registry and real INI files, object lifetimes, and the end-to-end driver
+# that starts the real tessivo.exe and uses it as a user or another program
+# would. Each CTest entry runs in a Wine session of its own.
+set(GTEST_ROOT ${TESSIVO_GTEST_SOURCE}/googletest)
+add_library(gtest_win STATIC ${GTEST_ROOT}/src/gtest-all.cc ${GTEST_ROOT}/src/gtest_main.cc)
+target_include_directories(gtest_win PUBLIC ${GTEST_ROOT}/include PRIVATE ${GTEST_ROOT})
+target_compile_definitions(gtest_win PUBLIC GTEST_HAS_PTHREAD=0)
+if(NOT MSVC)
+    target_link_options(gtest_win PUBLIC -static -static-libgcc -static-libstdc++)
+endif()
+
+add_library(test_support STATIC tests/support/win_test_support.cpp)
+target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
+target_compile_definitions(test_support PUBLIC UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
+target_link_libraries(test_support PUBLIC gtest_win shell32 user32 advapi32)
+
+# The program without its resources, for the path where no dialog can be made.
+add_executable(tessivo_nores WIN32 src/app/startup.cpp)
+target_link_libraries(tessivo_nores PRIVATE tessivo_core)
+
+# Inside one Wine process, against the program's own code and resources.
+add_executable(inwine_tests
+    tests/wine/store_test.cpp
+    res/tessivo.rc)
+target_link_libraries(inwine_tests PRIVATE tessivo_core test_support)
+
+add_executable(tessivo_driver
+    tests/e2e/tessivo_process.cpp
+    tests/e2e/e2e_fixture.cpp
+    tests/e2e/startup_test.cpp)
+target_link_libraries(tessivo_driver PRIVATE test_support)
+
+if(CMAKE_CROSSCOMPILING)
+    set(TESSIVO_BENCH ${CMAKE_SOURCE_DIR}/scripts/winebench)
+    function(tessivo_wine_test name exe filter)
+        cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT" "" ${ARGN})
+        if(NOT ARG_MONITORS)
+            set(ARG_MONITORS single)
+        endif()
+        if(NOT ARG_TIMEOUT)
+            set(ARG_TIMEOUT 300)
+        endif()
+        add_test(NAME ${name}
+                 COMMAND ${TESSIVO_BENCH} --monitors ${ARG_MONITORS} wine $<TARGET_FILE:${exe}>
+                         --gtest_filter=${filter} --gtest_color=no)
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    endfunction()
+else()
+    function(tessivo_wine_test name exe filter)
+        add_test(NAME ${name} COMMAND $<TARGET_FILE:${exe}> --gtest_filter=${filter})
+    endfunction()
+endif()
+
+tessivo_wine_test(wine.store inwine_tests "Store*")
+tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")

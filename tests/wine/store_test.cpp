@@ -1,0 +1,300 @@
+// The settings store against Wine's real registry and real INI files, in a
+// current directory of each test's own.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "settings/settings_store.h"
+#include "win_test_support.h"
+
+namespace {
+
+using namespace testsupport;
+
+const wchar_t kKey[] = L"Software\\Orvandel\\Tessivo";
+const wchar_t* const kNames[] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
+                                 L"ColorScheme"};
+
+SettingsRecord Make(uint32_t layout, uint32_t modifiers, bool snap, bool quickLink, uint32_t color)
+{
+    SettingsRecord s;
+    s.KeyboardLayout = layout;
+    s.Modifiers = modifiers;
+    s.EmulateSnap = snap;
+    s.EmulateQuickLink = quickLink;
+    s.ColorScheme = color;
+    return s;
+}
+
+void ExpectSettings(const SettingsRecord& expected)
+{
+    EXPECT_EQ(Settings.KeyboardLayout, expected.KeyboardLayout);
+    EXPECT_EQ(Settings.Modifiers, expected.Modifiers);
+    EXPECT_EQ(Settings.EmulateSnap, expected.EmulateSnap);
+    EXPECT_EQ(Settings.EmulateQuickLink, expected.EmulateQuickLink);
+    EXPECT_EQ(Settings.ColorScheme, expected.ColorScheme);
+}
+
+std::wstring IniValue(const std::wstring& file, const wchar_t* name)
+{
+    wchar_t text[1024];
+    GetPrivateProfileStringW(L"Tessivo", name, L"<missing>", text, 1024, file.c_str());
+    return text;
+}
+
+void StoreFiveValues(const wchar_t* layout, const wchar_t* modifiers, const wchar_t* snap,
+                     const wchar_t* quickLink, const wchar_t* color)
+{
+    const wchar_t* values[] = {layout, modifiers, snap, quickLink, color};
+    for (int i = 0; i < 5; ++i)
+        if (values[i])
+            SetString(kKey, kNames[i], values[i]);
+}
+
+class Store : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DeleteKeyTree(kKey);
+        Settings = SettingsRecord();
+    }
+    void TearDown() override { DeleteKeyTree(kKey); }
+
+    std::wstring Ini() const { return dir_.File(L"Tessivo.ini"); }
+
+    TempDir dir_;
+    CurrentDirectory cwd_{dir_.path()};
+};
+
+TEST_F(Store, NeitherPlaceGivesDefaultsAndTheFirstSaveCreatesTheIni)
+{
+    Settings = Make(7, 7, true, false, 7);
+    LoadSettings();
+    ExpectSettings(Make(0, 10, false, true, 0));
+    EXPECT_FALSE(FileExists(Ini()));
+
+    SaveSettings();
+    ASSERT_TRUE(FileExists(Ini()));
+    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(IniValue(Ini(), kNames[i]), expected[i]) << Narrow(kNames[i]);
+    EXPECT_FALSE(RegKeyExists(HKEY_CURRENT_USER, kKey));  // never created
+}
+
+TEST_F(Store, EachIniKeyReachesItsOwnField)
+{
+    WriteFileBytes(Ini(), "[Tessivo]\r\nColorScheme=2\r\nEmulateQuickLink=False\r\nEmulateSnap=True\r\n"
+                          "Modifiers=3\r\nKeyboardLayout=1\r\n");
+    LoadSettings();
+    ExpectSettings(Make(1, 3, true, false, 2));
+}
+
+TEST_F(Store, IniTextsAsTheyStand)
+{
+    const struct {
+        const char* ini;
+        SettingsRecord expected;
+    } cases[] = {
+        // Present but empty is not missing: no defaults.
+        {"[Tessivo]\r\nKeyboardLayout=\r\nModifiers=\r\nEmulateSnap=\r\nEmulateQuickLink=\r\nColorScheme=\r\n",
+         Make(0, 0, false, false, 0)},
+        {"[Tessivo]\r\nModifiers=-1\r\nEmulateSnap=true\r\nEmulateQuickLink=TRUE\r\nColorScheme=99999999999\r\n",
+         Make(0, 4294967295u, false, false, 2147483647u)},
+        {"[Tessivo]\r\nKeyboardLayout=12abc\r\nModifiers=abc\r\n", Make(12, 0, false, true, 0)},
+        {"[Other]\r\nKeyboardLayout=1\r\n", Make(0, 10, false, true, 0)},
+        {"binary \x01\x02\xff junk without a section", Make(0, 10, false, true, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        WriteFileBytes(Ini(), c.ini);
+        LoadSettings();
+        ExpectSettings(c.expected);
+    }
+}
+
+TEST_F(Store, IniValuesLongerThan255CharactersAreCut)
+{
+    // 254 zeros, then 7 and 9: only the 7 survives the cut.
+    WriteFileBytes(Ini(), "[Tessivo]\r\nModifiers=" + std::string(254, '0') + "79\r\nColorScheme=" +
+                              std::string(5000, '1') + "\r\n");
+    LoadSettings();
+    EXPECT_EQ(Settings.Modifiers, 7u);
+    EXPECT_EQ(Settings.ColorScheme, 2147483647u);
+}
+
+TEST_F(Store, WithTheKeyPresentOnlyTheRegistryIsUsed)
+{
+    StoreFiveValues(L"1", L"9", L"True", L"False", L"1");
+    const std::string ini = "[Tessivo]\r\nKeyboardLayout=0\r\nModifiers=2\r\nColorScheme=2\r\n";
+    WriteFileBytes(Ini(), ini);
+    LoadSettings();
+    ExpectSettings(Make(1, 9, true, false, 1));
+
+    Settings = Make(0, 4294967295u, false, true, 2);
+    SaveSettings();
+    EXPECT_EQ(GetString(kKey, L"KeyboardLayout"), L"0");
+    EXPECT_EQ(GetString(kKey, L"Modifiers"), L"-1");
+    EXPECT_EQ(GetString(kKey, L"EmulateSnap"), L"False");
+    EXPECT_EQ(GetString(kKey, L"EmulateQuickLink"), L"True");
+    EXPECT_EQ(GetString(kKey, L"ColorScheme"), L"2");
+    EXPECT_EQ(ReadFileBytes(Ini()), ini);
+}
+
+TEST_F(Store, RegistryTextsCountTheirNulAndRoundTrip)
+{
+    StoreFiveValues(L"0", L"0", L"False", L"False", L"0");
+    Settings = Make(1, 4294967295u, true, true, 2);
+    SaveSettings();
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    ASSERT_TRUE(GetRaw(kKey, L"EmulateSnap", &type, &data));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(data.size(), 10u);  // "True" and its NUL
+    ASSERT_TRUE(GetRaw(kKey, L"EmulateQuickLink", &type, &data));
+    EXPECT_EQ(data.size(), 10u);
+    Settings = SettingsRecord();
+    LoadSettings();
+    ExpectSettings(Make(1, 4294967295u, true, true, 2));
+}
+
+TEST_F(Store, AMissingRegistryValueReadsAsZeroAndIsNeverCreated)
+{
+    StoreFiveValues(L"1", nullptr, L"True", nullptr, L"2");
+    LoadSettings();
+    ExpectSettings(Make(1, 0, true, false, 2));  // the registry side has no defaults
+
+    Settings = Make(0, 10, false, true, 1);
+    SaveSettings();
+    EXPECT_FALSE(ValueExists(kKey, L"Modifiers"));
+    EXPECT_FALSE(ValueExists(kKey, L"EmulateQuickLink"));
+    EXPECT_EQ(GetString(kKey, L"KeyboardLayout"), L"0");
+    EXPECT_EQ(GetString(kKey, L"EmulateSnap"), L"False");
+    EXPECT_EQ(GetString(kKey, L"ColorScheme"), L"1");
+    EXPECT_FALSE(FileExists(Ini()));
+}
+
+TEST_F(Store, RegistryDataAsStoredByOtherWriters)
+{
+    StoreFiveValues(L"0", L"0", L"False", L"False", L"0");
+    // "True" without its NUL.
+    SetRaw(kKey, L"EmulateSnap", REG_SZ, L"True", 8);
+    // 300 bytes: too long to read, so empty, so 0.
+    const std::wstring longText(149, L'5');
+    SetRaw(kKey, L"Modifiers", REG_SZ, longText.c_str(), 300);
+    // Other types are taken as UTF-16 bytes: DWORD 0x31 is "1", then NUL bytes.
+    const DWORD one = 0x31;
+    SetRaw(kKey, L"KeyboardLayout", REG_DWORD, &one, sizeof one);
+    // An odd byte count: "2" and a stray byte.
+    const BYTE two[] = {'2', 0, 'x'};
+    SetRaw(kKey, L"ColorScheme", REG_BINARY, two, sizeof two);
+    // A multi-string: its first string counts.
+    SetRaw(kKey, L"EmulateQuickLink", REG_MULTI_SZ, L"True\0x\0", 16);
+    LoadSettings();
+    ExpectSettings(Make(1, 0, true, true, 2));
+
+    Settings = Make(0, 2, false, false, 1);
+    SaveSettings();
+    // The long value is left alone; the others keep their type and get the text.
+    EXPECT_EQ(GetString(kKey, L"Modifiers"), longText);  // unchanged
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    ASSERT_TRUE(GetRaw(kKey, L"KeyboardLayout", &type, &data));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(data, (std::vector<BYTE>{'0', 0, 0, 0}));
+    ASSERT_TRUE(GetRaw(kKey, L"ColorScheme", &type, &data));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
+    EXPECT_EQ(data, (std::vector<BYTE>{'1', 0, 0, 0}));
+}
+
+TEST_F(Store, HostileRegistryDataTouchesNothingElse)
+{
+    StoreFiveValues(L"1", L"3", L"True", L"True", L"1");
+    std::vector<BYTE> junk(5000);
+    for (size_t i = 0; i < junk.size(); ++i)
+        junk[i] = static_cast<BYTE>(i * 37 + 11);
+    SetRaw(kKey, L"Modifiers", REG_BINARY, junk.data(), static_cast<DWORD>(junk.size()));
+    SetRaw(kKey, L"ColorScheme", REG_BINARY, junk.data(), 256);  // exactly the limit, no NUL
+    LoadSettings();
+    EXPECT_EQ(Settings.KeyboardLayout, 1u);
+    EXPECT_EQ(Settings.Modifiers, 0u);
+    EXPECT_TRUE(Settings.EmulateSnap);
+    EXPECT_TRUE(Settings.EmulateQuickLink);
+}
+
+TEST_F(Store, AKeyTheUserMayOnlyReadCountsAsAbsent)
+{
+    StoreFiveValues(L"1", L"1", L"True", L"True", L"1");
+    HKEY hKey = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &hKey), ERROR_SUCCESS);
+    // A DACL that grants everyone reading only.
+    SECURITY_DESCRIPTOR sd;
+    InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
+    BYTE aclBuffer[256];
+    PACL acl = reinterpret_cast<PACL>(aclBuffer);
+    InitializeAcl(acl, sizeof aclBuffer, ACL_REVISION);
+    SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+    PSID everyone = nullptr;
+    AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone);
+    AddAccessAllowedAce(acl, ACL_REVISION, KEY_READ, everyone);
+    SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE);
+    const LONG set = RegSetKeySecurity(hKey, DACL_SECURITY_INFORMATION, &sd);
+    RegCloseKey(hKey);
+    FreeSid(everyone);
+    ASSERT_EQ(set, ERROR_SUCCESS);
+    HKEY probe = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &probe) == ERROR_SUCCESS) {
+        RegCloseKey(probe);
+        GTEST_SKIP() << "this registry does not enforce key security";
+    }
+    WriteFileBytes(Ini(), "[Tessivo]\r\nModifiers=8\r\n");
+    LoadSettings();
+    ExpectSettings(Make(0, 8, false, true, 0));
+}
+
+TEST_F(Store, AnIniThatCannotBeWrittenFailsSilently)
+{
+    // A folder in the file's place: no write can succeed.
+    ASSERT_TRUE(CreateDirectoryW(Ini().c_str(), nullptr));
+    Settings = Make(1, 3, true, false, 2);
+    SaveSettings();
+    ExpectSettings(Make(1, 3, true, false, 2));
+    RemoveDirectoryW(Ini().c_str());
+}
+
+TEST_F(Store, CreatingTheKeyMovesTheNextSaveToTheRegistry)
+{
+    Settings = Make(1, 1, true, true, 1);
+    SaveSettings();
+    const std::string ini = ReadFileBytes(Ini());
+    ASSERT_FALSE(ini.empty());
+
+    CreateKey(kKey);
+    SetString(kKey, L"Modifiers", L"10");
+    Settings = Make(0, 2, false, false, 0);
+    SaveSettings();
+    EXPECT_EQ(GetString(kKey, L"Modifiers"), L"2");
+    EXPECT_FALSE(ValueExists(kKey, L"KeyboardLayout"));
+    EXPECT_EQ(ReadFileBytes(Ini()), ini);
+}
+
+TEST_F(Store, RegReadStringAlwaysLeavesTerminatedText)
+{
+    wchar_t buffer[kSettingTextChars];
+    for (wchar_t& c : buffer)
+        c = L'#';
+    EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, kKey, L"Modifiers", buffer), 0);  // no key
+    EXPECT_EQ(buffer[0], L'\0');
+    CreateKey(kKey);
+    const std::wstring full(127, L'A');  // no NUL stored
+    SetRaw(kKey, L"Modifiers", REG_SZ, full.c_str(), 254);
+    EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, kKey, L"Modifiers", buffer), 1);
+    EXPECT_EQ(std::wstring(buffer), full);
+    EXPECT_EQ(RegWriteString(HKEY_CURRENT_USER, kKey, L"Absent", L"1", 4), 0);
+    EXPECT_FALSE(ValueExists(kKey, L"Absent"));
+}
+
+}  // namespace
