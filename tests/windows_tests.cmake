@@ -28,7 +28,8 @@ target_link_libraries(inwine_tests PRIVATE tessivo_core test_support)
 add_executable(tessivo_driver
     tests/e2e/tessivo_process.cpp
     tests/e2e/e2e_fixture.cpp
-    tests/e2e/startup_test.cpp)
+    tests/e2e/startup_test.cpp
+    tests/e2e/placement_test.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support)
 
 if(CMAKE_CROSSCOMPILING)
@@ -54,3 +55,7 @@ endif()
 
 tessivo_wine_test(wine.store inwine_tests "Store*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
+tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
+foreach(layout dual-left dual-right dual-mixed)
+    tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})
+endforeach()

@@ -41,6 +41,102 @@ std::string NoneHeld(size_t n)
     return std::string(n, '0');
 }
 
+namespace {
+
+unsigned g_positionRequests = 0;
+
+LRESULT CALLBACK TestWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_WINDOWPOSCHANGING)
+        ++g_positionRequests;
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+const wchar_t* TestWindowClass()
+{
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = TestWindowProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"TessivoTestWindow";
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        RegisterClassW(&wc);
+        registered = true;
+    }
+    return L"TessivoTestWindow";
+}
+
+}  // namespace
+
+RECT Sized(int x, int y, int cx, int cy)
+{
+    return RECT{x, y, x + cx, y + cy};
+}
+
+std::string Describe(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) +
+           "x" + std::to_string(r.bottom - r.top) + ")";
+}
+
+RECT WorkAreaAt(int x, int y)
+{
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    GetMonitorInfoW(MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST), &mi);
+    return mi.rcWork;
+}
+
+TestWindow::TestWindow(int x, int y, int cx, int cy)
+{
+    hwnd_ = CreateWindowExW(0, TestWindowClass(), L"Tessivo test window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
+                            cx, cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    testsupport::PumpFor(50);
+    Foreground();
+}
+
+TestWindow::~TestWindow()
+{
+    DestroyWindow(hwnd_);
+    testsupport::PumpFor(20);
+}
+
+RECT TestWindow::Rect() const
+{
+    RECT r = {};
+    GetWindowRect(hwnd_, &r);
+    return r;
+}
+
+void TestWindow::MoveTo(int x, int y, int cx, int cy)
+{
+    ShowWindow(hwnd_, SW_RESTORE);
+    SetWindowPos(hwnd_, HWND_TOP, x, y, cx, cy, SWP_SHOWWINDOW);
+    testsupport::PumpFor(20);
+}
+
+bool TestWindow::Foreground()
+{
+    SetForegroundWindow(hwnd_);
+    return testsupport::WaitFor([this] { return GetForegroundWindow() == hwnd_; }, 2000);
+}
+
+unsigned TestWindow::PositionRequests()
+{
+    return g_positionRequests;
+}
+
+bool TestWindow::WaitRect(const RECT& expected, DWORD ms) const
+{
+    return testsupport::WaitFor(
+        [&] {
+            const RECT r = Rect();
+            return EqualRect(&expected, &r) != FALSE;
+        },
+        ms);
+}
+
 void E2E::SetUp()
 {
     testsupport::DeleteKeyTree(kSettingsKey);

@@ -32,6 +32,36 @@ std::string Held(const std::vector<Chord>& chords);
 std::string AllHeld(size_t n);
 std::string NoneHeld(size_t n);
 
+// A plain top-level window of the driver that the tests put in the foreground
+// for the hot keys to act on.
+class TestWindow {
+public:
+    TestWindow(int x, int y, int cx, int cy);
+    ~TestWindow();
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+    RECT Rect() const;
+    void MoveTo(int x, int y, int cx, int cy);
+    bool Foreground();
+    // How many position changes any test window has been asked for so far:
+    // even a move to the same rectangle counts, so a test can tell that a
+    // hot key was handled when nothing visible changed.
+    static unsigned PositionRequests();
+    // Pumps messages until the window stands at the rectangle.
+    bool WaitRect(const RECT& expected, DWORD ms = 3000) const;
+
+private:
+    HWND hwnd_ = nullptr;
+};
+
+RECT Sized(int x, int y, int cx, int cy);
+std::string Describe(const RECT& r);
+// The work area of the monitor at a point.
+RECT WorkAreaAt(int x, int y);
+
+// Starts the program on the given settings (an INI text) and Windows version.
 class E2E : public ::testing::Test {
 protected:
     void SetUp() override;

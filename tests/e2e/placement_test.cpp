@@ -1,0 +1,234 @@
+// The grid keys, the quit key and the Snap keys pressed for real (SendInput)
+// while a window of the driver is in the foreground.
+#include "e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+using testsupport::PressChord;
+using testsupport::WaitFor;
+
+int Half(int n)
+{
+    return n / 2;  // truncates toward zero, as the placement rules demand
+}
+
+// Where cell id (1..9, reading order) puts a window of size cx x cy.
+RECT Cell(int id, const RECT& w, int cx, int cy)
+{
+    const int xs[3] = {w.left, w.left + Half(w.right - w.left - cx), w.right - cx};
+    const int ys[3] = {w.top, w.top + Half(w.bottom - w.top - cy), w.bottom - cy};
+    return Sized(xs[(id - 1) % 3], ys[(id - 1) / 3], cx, cy);
+}
+
+class Placement : public E2E {
+protected:
+    // ini: the settings file's text; empty for none.
+    void StartWith(const std::string& ini, const wchar_t* version = nullptr)
+    {
+        DeleteFileW(IniPath().c_str());
+        if (!ini.empty())
+            WriteIni(ini);
+        SetReportedVersion(version);
+        ASSERT_TRUE(tessivo_.Start("", dir_.path()));
+        ASSERT_TRUE(tessivo_.WaitReady());
+        ASSERT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
+    }
+
+    // Presses the chord and waits until the program has set the window's
+    // position, to expected.
+    void ExpectMove(TestWindow& window, Chord chord, const RECT& expected, const std::string& what)
+    {
+        ASSERT_TRUE(window.Foreground()) << what;
+        const unsigned before = TestWindow::PositionRequests();
+        PressChord(chord.modifiers, chord.vk);
+        EXPECT_TRUE(WaitFor([&] { return TestWindow::PositionRequests() > before; })) << what << ": not handled";
+        EXPECT_TRUE(window.WaitRect(expected)) << what << ": at " << Describe(window.Rect()) << ", expected "
+                                               << Describe(expected);
+    }
+
+    TessivoProcess tessivo_;
+};
+
+TEST_F(Placement, EveryCellInBothLayoutsAndTwoModifierSets)
+{
+    const struct {
+        int layout;
+        UINT modifiers;
+        const char* ini;
+    } cases[] = {
+        {0, kCtrlWin, "[Tessivo]\r\nKeyboardLayout=0\r\nModifiers=10\r\n"},
+        {0, MOD_CONTROL | MOD_ALT, "[Tessivo]\r\nKeyboardLayout=0\r\nModifiers=3\r\n"},
+        {1, kCtrlWin, "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=10\r\n"},
+        {1, MOD_ALT | MOD_WIN, "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=9\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        StartWith(c.ini);
+        TestWindow window(100, 100, 801, 301);
+        const RECT work = WorkAreaAt(100, 100);
+        const auto keys = GridKeys(c.modifiers, c.layout);
+        // Visit the cells out of order so that every press really moves the window.
+        for (int id : {5, 1, 9, 2, 7, 3, 8, 4, 6})
+            ExpectMove(window, keys[id - 1], Cell(id, work, 801, 301), "cell " + std::to_string(id));
+        tessivo_.Stop();
+    }
+}
+
+TEST_F(Placement, OddSizesAndWindowsLargerThanTheWorkArea)
+{
+    StartWith("");
+    const RECT work = WorkAreaAt(0, 0);
+    const int width = work.right - work.left;
+    const int height = work.bottom - work.top;
+    const struct {
+        int cx, cy;
+    } sizes[] = {{width + 5, 300}, {300, height + 5}, {width + 1, height + 1}, {333, 333}};
+    const auto keys = GridKeys(kCtrlWin, 0);
+    for (const auto& s : sizes) {
+        TestWindow window(40, 40, s.cx, s.cy);
+        for (int id : {2, 3, 1, 5, 9, 4})
+            ExpectMove(window, keys[id - 1], Cell(id, work, s.cx, s.cy),
+                       std::to_string(s.cx) + "x" + std::to_string(s.cy) + " cell " + std::to_string(id));
+    }
+}
+
+TEST_F(Placement, TheQuitKeyEndsTheProgramWhateverIsInTheForeground)
+{
+    for (int layout : {0, 1}) {
+        StartWith(layout == 0 ? "" : "[Tessivo]\r\nKeyboardLayout=1\r\n");
+        TestWindow window(200, 200, 400, 300);
+        const RECT before = window.Rect();
+        ASSERT_TRUE(window.Foreground());
+        PressChord(kCtrlWin, layout == 0 ? VK_NUMPAD0 : 'M');
+        DWORD code = 99;
+        ASSERT_TRUE(tessivo_.Exited(5000, &code)) << "layout " << layout;
+        EXPECT_EQ(code, 0u);
+        const RECT after = window.Rect();
+        EXPECT_TRUE(EqualRect(&before, &after)) << "the window is not moved";
+        tessivo_.Stop();
+    }
+    // With the program's own Settings dialog in the foreground.
+    DeleteFileW(IniPath().c_str());
+    ASSERT_TRUE(tessivo_.Start("c", dir_.path()));
+    ASSERT_TRUE(tessivo_.WaitReady());
+    HWND settings = tessivo_.SettingsWindow();
+    ASSERT_TRUE(WaitFor([&] { return IsShown(settings); }));
+    SetForegroundWindow(settings);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == settings; }));
+    PressChord(kCtrlWin, VK_NUMPAD0);
+    EXPECT_TRUE(tessivo_.Exited(5000));
+}
+
+TEST_F(Placement, TheProgramsOwnDialogIsMovedLikeAnyOther)
+{
+    ASSERT_TRUE(tessivo_.Start("c", dir_.path()));
+    ASSERT_TRUE(tessivo_.WaitReady());
+    HWND settings = tessivo_.SettingsWindow();
+    ASSERT_TRUE(WaitFor([&] { return IsShown(settings); }));
+    SetForegroundWindow(settings);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == settings; }));
+    RECT r = {};
+    GetWindowRect(settings, &r);
+    const RECT expected = Cell(9, WorkAreaAt(r.left, r.top), r.right - r.left, r.bottom - r.top);
+    PressChord(kCtrlWin, VK_NUMPAD3);
+    EXPECT_TRUE(WaitFor([&] {
+        GetWindowRect(settings, &r);
+        return EqualRect(&r, &expected) != FALSE;
+    })) << Describe(r);
+}
+
+class SnapOnXp : public Placement {
+protected:
+    void SetUp() override
+    {
+        Placement::SetUp();
+        StartWith("[Tessivo]\r\nEmulateSnap=True\r\n", L"winxp64");
+    }
+};
+
+TEST_F(SnapOnXp, DocksStopsAtTheEdgeMaximisesAndMinimises)
+{
+    const RECT work = WorkAreaAt(0, 0);
+    const int half = Half(work.right - work.left);
+    const int height = work.bottom - work.top;
+    TestWindow window(300, 200, 640, 480);
+    const Chord left = {MOD_WIN, VK_LEFT}, right = {MOD_WIN, VK_RIGHT};
+    ExpectMove(window, left, Sized(work.left, work.top, half, height), "left half");
+    ExpectMove(window, left, Sized(work.left, work.top, half, height), "no monitor further left");
+    ExpectMove(window, right, Sized(work.right - half, work.top, half, height), "right half");
+    ExpectMove(window, right, Sized(work.right - half, work.top, half, height), "no monitor further right");
+
+    PressChord(MOD_WIN, VK_UP);
+    EXPECT_TRUE(WaitFor([&] { return IsZoomed(window.hwnd()) != FALSE; })) << "maximised";
+    window.MoveTo(300, 200, 640, 480);
+    ASSERT_TRUE(window.Foreground());
+    PressChord(MOD_WIN, VK_DOWN);
+    EXPECT_TRUE(WaitFor([&] { return IsIconic(window.hwnd()) != FALSE; })) << "minimised";
+}
+
+// Two real monitors side by side (Xorg's dummy driver).
+class TwoMonitors : public Placement {
+protected:
+    void SetUp() override
+    {
+        Placement::SetUp();
+        if (GetSystemMetrics(SM_CMONITORS) < 2)
+            GTEST_SKIP() << "needs a second monitor";
+        StartWith("[Tessivo]\r\nEmulateSnap=True\r\n", L"winxp64");
+    }
+};
+
+TEST_F(TwoMonitors, WalkAcrossAndBackWithTheDockingKeys)
+{
+    const RECT primary = WorkAreaAt(0, 0);
+    // The other monitor is the one that is not at the origin.
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    RECT other = {};
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
+            MONITORINFO info = {};
+            info.cbSize = sizeof info;
+            GetMonitorInfoW(m, &info);
+            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
+                *reinterpret_cast<RECT*>(l) = info.rcWork;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&other));
+    const bool otherOnLeft = other.right <= primary.left;
+    auto halfOf = [](const RECT& w, bool leftHalf) {
+        const int half = Half(w.right - w.left);
+        return Sized(leftHalf ? w.left : w.right - half, w.top, half, w.bottom - w.top);
+    };
+    TestWindow window(300, 200, 640, 480);
+    if (otherOnLeft) {
+        const Chord left = {MOD_WIN, VK_LEFT};
+        const int vHalf = Half(other.right - other.left);
+        ExpectMove(window, left, halfOf(primary, true), "primary's left half");
+        // Measured back from the window's own left edge.
+        ExpectMove(window, left, Sized(primary.left - vHalf, other.top, vHalf, other.bottom - other.top),
+                   "onto the left monitor");
+        ExpectMove(window, left, halfOf(other, true), "the left monitor's left half");
+        ExpectMove(window, left, halfOf(other, true), "nothing further left");
+    } else {
+        const Chord right = {MOD_WIN, VK_RIGHT}, left = {MOD_WIN, VK_LEFT};
+        ExpectMove(window, right, halfOf(primary, false), "primary's right half");
+        ExpectMove(window, right, halfOf(other, true), "the right monitor's left half");
+        ExpectMove(window, right, halfOf(other, false), "the right monitor's right half");
+        ExpectMove(window, right, halfOf(other, false), "nothing further right");
+        // Back: from the right monitor's left half onto the primary.
+        ExpectMove(window, left, halfOf(other, true), "left half again");
+        const int vHalf = Half(primary.right - primary.left);
+        ExpectMove(window, left, Sized(other.left - vHalf, primary.top, vHalf, primary.bottom - primary.top),
+                   "back onto the primary");
+    }
+    // The grid keys use the work area of the window's own monitor.
+    window.MoveTo(other.left + 50, other.top + 50, 300, 200);
+    ASSERT_TRUE(window.WaitRect(Sized(other.left + 50, other.top + 50, 300, 200))) << Describe(window.Rect());
+    ExpectMove(window, Chord{kCtrlWin, VK_NUMPAD9}, Cell(3, other, 300, 200), "top-right cell of the other monitor");
+}
+
+}  // namespace
+}  // namespace e2e
