@@ -29,7 +29,9 @@ add_executable(tessivo_driver
     tests/e2e/tessivo_process.cpp
     tests/e2e/e2e_fixture.cpp
     tests/e2e/startup_test.cpp
-    tests/e2e/placement_test.cpp)
+    tests/e2e/placement_test.cpp
+    tests/e2e/tray_test.cpp
+    tests/e2e/settings_dialog_test.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support)
 
 if(CMAKE_CROSSCOMPILING)
@@ -56,6 +58,8 @@ endif()
 tessivo_wine_test(wine.store inwine_tests "Store*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
+tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
+tessivo_wine_test(e2e.settings tessivo_driver "SettingsDialog.*")
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})
 endforeach()

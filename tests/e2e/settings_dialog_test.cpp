@@ -1,0 +1,239 @@
+// The Settings dialog used as a user would: clicking its controls, Escape,
+// the close box, OK, and what that does to storage and to the hot keys.
+#include "e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+using testsupport::PumpFor;
+using testsupport::WaitFor;
+
+enum : int {
+    kDefault = 1001, kLaptop, kCtrl, kWindows, kAlt, kSnap, kQuickLink, kBlack, kGray, kWhite, kPicture = 110
+};
+
+class SettingsDialog : public E2E {
+protected:
+    void StartShown(const std::string& ini, const wchar_t* version = nullptr)
+    {
+        if (!ini.empty())
+            WriteIni(ini);
+        SetReportedVersion(version);
+        ASSERT_TRUE(tessivo_.Start("", dir_.path()));
+        ASSERT_TRUE(tessivo_.WaitReady());
+        dlg_ = tessivo_.SettingsWindow();
+        Show();
+    }
+
+    void Show()
+    {
+        PostMessageW(tessivo_.MainWindow(), WM_COMMAND, 40017, 0);
+        ASSERT_TRUE(WaitFor([&] { return IsShown(dlg_); }));
+    }
+
+    LRESULT Send(int id, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const
+    {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(GetDlgItem(dlg_, id), msg, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result);
+        return static_cast<LRESULT>(result);
+    }
+    void Click(int id) const { Send(id, BM_CLICK); }
+    bool Checked(int id) const { return Send(id, BM_GETCHECK) == BST_CHECKED; }
+    bool Enabled(int id) const { return IsWindowEnabled(GetDlgItem(dlg_, id)) != FALSE; }
+    LRESULT Picture() const { return Send(kPicture, STM_GETIMAGE, IMAGE_BITMAP); }
+
+    // The checked state of every button, as 1 and 0 in control order.
+    std::string Checks() const
+    {
+        std::string s;
+        for (int id = kDefault; id <= kWhite; ++id)
+            s += Checked(id) ? '1' : '0';
+        return s;
+    }
+
+    void PressOk()
+    {
+        PostMessageW(dlg_, WM_COMMAND, IDOK, 0);
+    }
+    void ConfirmAndWaitHidden()
+    {
+        PressOk();
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+    }
+
+    TessivoProcess tessivo_;
+    HWND dlg_ = nullptr;
+};
+
+TEST_F(SettingsDialog, ShowsStoredSettingsOfEveryKind)
+{
+    const struct {
+        const char* ini;
+        const wchar_t* version;
+        const char* checks;  // Default Laptop Ctrl Windows Alt Snap QuickLink Black Gray White
+        bool snapEnabled, quickLinkEnabled;
+    } cases[] = {
+        {"", L"win7", "1011001100", false, true},
+        {"[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nColorScheme=2\r\n", L"winxp64",
+         "0100111001", true, true},
+        {"[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=14\r\nColorScheme=3\r\n", L"vista", "0011001000", true, true},
+        {"[Tessivo]\r\nEmulateSnap=True\r\nColorScheme=1\r\n", L"win8", "1011000010", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        StartShown(c.ini, c.version);
+        EXPECT_EQ(Checks(), c.checks);
+        EXPECT_EQ(Enabled(kSnap), c.snapEnabled);
+        EXPECT_EQ(Enabled(kQuickLink), c.quickLinkEnabled);
+        tessivo_.Stop();
+        DeleteFileW(IniPath().c_str());
+    }
+}
+
+TEST_F(SettingsDialog, TheLayoutButtonsSwapThePictureAndCancelRestoresIt)
+{
+    StartShown("[Tessivo]\r\nKeyboardLayout=1\r\n");
+    const LRESULT laptop = Picture();
+    ASSERT_NE(laptop, 0);
+    Click(kDefault);
+    const LRESULT numpad = Picture();
+    EXPECT_NE(numpad, laptop);
+    Click(kLaptop);
+    EXPECT_EQ(Picture(), laptop);
+    Click(kDefault);
+
+    // Each way out of the dialog drops the pending choice.
+    const struct {
+        const char* name;
+        void (*close)(HWND);
+    } ways[] = {
+        {"Cancel", [](HWND d) { PostMessageW(d, WM_COMMAND, IDCANCEL, 0); }},
+        {"close box", [](HWND d) { PostMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"Escape", [](HWND d) {
+             SetForegroundWindow(d);
+             WaitFor([d] { return GetForegroundWindow() == d; });
+             testsupport::PressChord(0, VK_ESCAPE);
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        Click(kDefault);
+        Click(kAlt);
+        w.close(dlg_);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+        EXPECT_TRUE(Checked(kLaptop));
+        EXPECT_FALSE(Checked(kAlt));
+        EXPECT_EQ(Picture(), laptop);
+        Show();
+    }
+    EXPECT_EQ(ReadIni(), "[Tessivo]\r\nKeyboardLayout=1\r\n");
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
+}
+
+TEST_F(SettingsDialog, RefusesAnEmptyModifierSetAndChangesNothing)
+{
+    StartShown("");
+    Click(kLaptop);
+    Click(kCtrl);
+    Click(kWindows);
+    PressOk();
+    HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), L"At least one of the Hot Key Modifiers should be selected.");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), dlg_);
+    Dismiss(box);
+    ASSERT_TRUE(WaitFor([&] { return tessivo_.MessageBoxes(L"Tessivo").empty(); }));
+    // Still open, with the user's choices.
+    EXPECT_TRUE(IsShown(dlg_));
+    EXPECT_EQ(Checks(), "0100001100");
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+    EXPECT_FALSE(testsupport::FileExists(IniPath()));
+}
+
+TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
+{
+    const struct {
+        const wchar_t* version;
+        const char* ini;
+        const char* snapKeys;
+        const char* winX;
+    } cases[] = {
+        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\n",
+         "1111", "0"},
+        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\n",
+         "0000", "0"},
+        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\n",
+         "0000", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(c.version));
+        DeleteFileW(IniPath().c_str());
+        StartShown("", c.version);
+        ASSERT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+        // Laptop layout with Alt alone, Snap on where offered, Quick Link off, white.
+        Click(kLaptop);
+        Click(kCtrl);
+        Click(kWindows);
+        Click(kAlt);
+        if (Enabled(kSnap))
+            Click(kSnap);
+        if (Checked(kQuickLink))
+            Click(kQuickLink);
+        Click(kWhite);
+        ConfirmAndWaitHidden();
+        EXPECT_EQ(ReadIni(), c.ini);
+        EXPECT_EQ(Held(GridKeys(MOD_ALT, 1)), AllHeld(10));
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+        EXPECT_EQ(Held(SnapKeys()), c.snapKeys);
+        EXPECT_EQ(Held({QuickLinkKey()}), c.winX);
+        EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
+        // Shown again, it displays what was stored.
+        Show();
+        EXPECT_EQ(Checks().substr(0, 5), "01001");
+        tessivo_.Stop();
+    }
+}
+
+TEST_F(SettingsDialog, ConfirmingWritesAnExistingRegistryKeyAndNotTheIni)
+{
+    testsupport::CreateKey(kSettingsKey);
+    for (const wchar_t* name : {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink", L"ColorScheme"})
+        testsupport::SetString(kSettingsKey, name, L"0");
+    testsupport::SetString(kSettingsKey, L"Modifiers", L"10");
+    testsupport::SetString(kSettingsKey, L"EmulateQuickLink", L"True");
+    StartShown("[Tessivo]\r\nModifiers=1\r\n");
+    EXPECT_TRUE(Checked(kCtrl) && Checked(kWindows) && !Checked(kAlt));  // the registry was read
+    Click(kLaptop);
+    Click(kGray);
+    ConfirmAndWaitHidden();
+    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"KeyboardLayout"), L"1");
+    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Modifiers"), L"10");
+    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"EmulateSnap"), L"False");
+    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"EmulateQuickLink"), L"True");
+    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"ColorScheme"), L"1");
+    EXPECT_EQ(ReadIni(), "[Tessivo]\r\nModifiers=1\r\n");
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
+}
+
+TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsOutOfRangeGroups)
+{
+    // Shift is not shown and is dropped; a layout and colour the dialog cannot
+    // show are kept as they were.
+    StartShown("[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=14\r\nColorScheme=3\r\n", L"win7");
+    ConfirmAndWaitHidden();
+    EXPECT_EQ(ReadIni(), "[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=10\r\nColorScheme=3\r\n"
+                         "EmulateSnap=False\r\nEmulateQuickLink=True\r\n");
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
+    EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), NoneHeld(10));
+}
+
+TEST_F(SettingsDialog, ConfirmingOnWindows7StoresSnapOff)
+{
+    StartShown("[Tessivo]\r\nEmulateSnap=True\r\n", L"win7");
+    EXPECT_FALSE(Checked(kSnap));
+    ConfirmAndWaitHidden();
+    EXPECT_NE(ReadIni().find("EmulateSnap=False"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,158 @@
+// The tray callback and the File menu, driven by the messages the shell
+// would send, and the icon's presence as the shell sees it.
+#include "e2e_fixture.h"
+
+#include <shellapi.h>
+
+namespace e2e {
+namespace {
+
+using testsupport::PumpFor;
+using testsupport::WaitFor;
+
+constexpr UINT kTrayNotify = WM_APP + 100;
+
+// Whether the shell holds the program's icon: a modify of it succeeds only then.
+bool IconPresent(HWND owner)
+{
+    NOTIFYICONDATAW nid = {};
+    nid.cbSize = sizeof nid;
+    nid.hWnd = owner;
+    nid.uID = 0;
+    return Shell_NotifyIconW(NIM_MODIFY, &nid) != FALSE;
+}
+
+// A visible pop-up menu of the thread that owns owner.
+HWND OpenMenu(DWORD pid)
+{
+    for (HWND hwnd : WindowsOf(pid, L"#32768", nullptr))
+        if (IsWindowVisible(hwnd))
+            return hwnd;
+    return nullptr;
+}
+
+class Tray : public E2E {
+protected:
+    void SetUp() override
+    {
+        E2E::SetUp();
+        ASSERT_TRUE(tessivo_.Start("", dir_.path()));
+        ASSERT_TRUE(tessivo_.WaitReady());
+        main_ = tessivo_.MainWindow();
+        settings_ = tessivo_.SettingsWindow();
+    }
+
+    void Notify(WPARAM wParam, LPARAM mouse) { PostMessageW(main_, kTrayNotify, wParam, mouse); }
+
+    TessivoProcess tessivo_;
+    HWND main_ = nullptr;
+    HWND settings_ = nullptr;
+};
+
+TEST_F(Tray, TheIconIsAddedAtStartAndRemovedAtExit)
+{
+    EXPECT_TRUE(IconPresent(main_));
+    PostMessageW(main_, WM_COMMAND, 40019, 0);  // E&xit
+    DWORD code = 99;
+    ASSERT_TRUE(tessivo_.Exited(5000, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(IconPresent(main_));
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+}
+
+TEST_F(Tray, OnlyADoubleClickOpensSettings)
+{
+    const struct {
+        WPARAM id;
+        LPARAM mouse;
+    } ignored[] = {{0, WM_LBUTTONDOWN}, {0, WM_LBUTTONUP}, {0, WM_MOUSEMOVE}, {0, WM_MBUTTONUP},
+                   {0, WM_RBUTTONDOWN}, {1, WM_LBUTTONDBLCLK}, {7, WM_RBUTTONUP}};
+    for (const auto& m : ignored)
+        Notify(m.id, m.mouse);
+    PumpFor(300);
+    EXPECT_FALSE(IsShown(settings_));
+    EXPECT_EQ(OpenMenu(tessivo_.pid()), nullptr);
+
+    Notify(0, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(WaitFor([&] { return IsShown(settings_); }));
+}
+
+TEST_F(Tray, RightButtonUpOpensTheMenuAndEscapeClosesIt)
+{
+    Notify(0, WM_RBUTTONUP);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (menu = OpenMenu(tessivo_.pid())) != nullptr; }));
+    testsupport::PressChord(0, VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return OpenMenu(tessivo_.pid()) == nullptr; }));
+    // The program goes on as before.
+    EXPECT_FALSE(tessivo_.Exited(0));
+    EXPECT_FALSE(IsShown(settings_));
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+}
+
+TEST_F(Tray, TheMenuOpensAtTheCursor)
+{
+    SetCursorPos(700, 500);
+    Notify(0, WM_RBUTTONUP);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (menu = OpenMenu(tessivo_.pid())) != nullptr; }));
+    RECT r = {};
+    GetWindowRect(menu, &r);
+    EXPECT_EQ(r.left, 700);
+    EXPECT_EQ(r.top, 500);
+    testsupport::PressChord(0, VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return OpenMenu(tessivo_.pid()) == nullptr; }));
+}
+
+TEST_F(Tray, SettingsAndAboutCommandsShowTheirWindows)
+{
+    PostMessageW(main_, WM_COMMAND, 40017, 0);
+    EXPECT_TRUE(WaitFor([&] { return IsShown(settings_); }));
+    PostMessageW(main_, WM_COMMAND, 40018, 0);
+    EXPECT_TRUE(WaitFor([&] { return IsShown(main_); }));
+    // Commands nobody names are answered and do nothing.
+    PostMessageW(main_, WM_COMMAND, IDOK, 0);
+    PostMessageW(main_, WM_COMMAND, 40020, 0);
+    PumpFor(200);
+    EXPECT_FALSE(tessivo_.Exited(0));
+}
+
+TEST_F(Tray, ExitWhileSettingsIsOpenStoresNothing)
+{
+    PostMessageW(main_, WM_COMMAND, 40017, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsShown(settings_); }));
+    SendMessageTimeoutW(GetDlgItem(settings_, 1002), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+    PostMessageW(main_, WM_COMMAND, 40019, 0);
+    ASSERT_TRUE(tessivo_.Exited(5000));
+    EXPECT_FALSE(testsupport::FileExists(IniPath()));
+}
+
+TEST_F(Tray, TheIconComesBackWhenTheTaskbarIsCreatedAnew)
+{
+    ASSERT_TRUE(IconPresent(main_));
+    // As if Explorer had restarted and lost every icon.
+    NOTIFYICONDATAW nid = {};
+    nid.cbSize = sizeof nid;
+    nid.hWnd = main_;
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &nid));
+    ASSERT_FALSE(IconPresent(main_));
+    SendMessageTimeoutW(main_, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return IconPresent(main_); }));
+}
+
+TEST_F(Tray, AColourThatNamesNoIconStillRuns)
+{
+    tessivo_.Stop();
+    WriteIni("[Tessivo]\r\nColorScheme=7\r\n");
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("", dir_.path()));
+    ASSERT_TRUE(t.WaitReady());
+    EXPECT_TRUE(IconPresent(t.MainWindow()));
+    PostMessageW(t.MainWindow(), WM_COMMAND, 40019, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(t.Exited(5000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
+}  // namespace
+}  // namespace e2e
