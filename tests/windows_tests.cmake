@@ -3,7 +3,9 @@
 # that starts the real tessivo.exe and uses it as a user or another program
 # would. Each CTest entry runs in a Wine session of its own.
 set(GTEST_ROOT ${TESSIVO_GTEST_SOURCE}/googletest)
-add_library(gtest_win STATIC ${GTEST_ROOT}/src/gtest-all.cc ${GTEST_ROOT}/src/gtest_main.cc)
+add_library(gtest_win STATIC ${GTEST_ROOT}/src/gtest-all.cc)
+add_library(gtest_win_main STATIC ${GTEST_ROOT}/src/gtest_main.cc)
+target_link_libraries(gtest_win_main PUBLIC gtest_win)
 target_include_directories(gtest_win PUBLIC ${GTEST_ROOT}/include PRIVATE ${GTEST_ROOT})
 target_compile_definitions(gtest_win PUBLIC GTEST_HAS_PTHREAD=0)
 if(NOT MSVC)
@@ -22,8 +24,9 @@ target_link_libraries(tessivo_nores PRIVATE tessivo_core)
 # Inside one Wine process, against the program's own code and resources.
 add_executable(inwine_tests
     tests/wine/store_test.cpp
+    tests/wine/about_lifetime_test.cpp
     res/tessivo.rc)
-target_link_libraries(inwine_tests PRIVATE tessivo_core test_support)
+target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_win_main)
 
 add_executable(tessivo_driver
     tests/e2e/tessivo_process.cpp
@@ -31,7 +34,9 @@ add_executable(tessivo_driver
     tests/e2e/startup_test.cpp
     tests/e2e/placement_test.cpp
     tests/e2e/tray_test.cpp
-    tests/e2e/settings_dialog_test.cpp)
+    tests/e2e/settings_dialog_test.cpp
+    tests/e2e/about_test.cpp
+    tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support)
 
 if(CMAKE_CROSSCOMPILING)
@@ -56,10 +61,12 @@ else()
 endif()
 
 tessivo_wine_test(wine.store inwine_tests "Store*")
+tessivo_wine_test(wine.about inwine_tests "AboutBox*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
 tessivo_wine_test(e2e.settings tessivo_driver "SettingsDialog.*")
+tessivo_wine_test(e2e.about tessivo_driver "About.*")
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})
 endforeach()

@@ -210,6 +210,29 @@ void TessivoProcess::Stop()
     process_ = nullptr;
 }
 
+std::wstring OpenedUrlsFile()
+{
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    return std::wstring(temp) + L"tessivo-opened-urls.txt";
+}
+
+void RegisterUrlRecorder()
+{
+    const std::wstring command = L"\"" + BesideDriver(L"tessivo_driver.exe") + L"\" --record-url \"%1\"";
+    for (const wchar_t* scheme : {L"http", L"https"}) {
+        const std::wstring shell = std::wstring(scheme) + L"\\shell\\open";
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, (shell + L"\\ddeexec").c_str());
+        HKEY key = nullptr;
+        if (RegCreateKeyExW(HKEY_CLASSES_ROOT, (shell + L"\\command").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr) == ERROR_SUCCESS) {
+            RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                           static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+            RegCloseKey(key);
+        }
+    }
+}
+
 void Dismiss(HWND box)
 {
     PostMessageW(box, WM_COMMAND, IDOK, 0);

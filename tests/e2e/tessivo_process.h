@@ -54,6 +54,12 @@ private:
     DWORD pid_ = 0;
 };
 
+// Where the driver, registered as the handler of web addresses, writes each
+// address it is asked to open, one a line.
+std::wstring OpenedUrlsFile();
+// Makes the driver the handler of http and https addresses.
+void RegisterUrlRecorder();
+
 // Clicks a message box's OK button.
 void Dismiss(HWND box);
 

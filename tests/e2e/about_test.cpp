@@ -1,0 +1,179 @@
+// The About box as a user sees it: shown and hidden, its link drawn in the
+// browser's link colours, sized to its text, and opened through the shell.
+#include "e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+using testsupport::PumpFor;
+using testsupport::WaitFor;
+
+const wchar_t kInternetSettings[] = L"Software\\Microsoft\\Internet Explorer\\Settings";
+constexpr int kLink = 108;
+
+// How many pixels on screen inside r have exactly colour c.
+int CountPixels(const RECT& r, COLORREF c)
+{
+    const int cx = r.right - r.left, cy = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = cx;
+    bi.bmiHeader.biHeight = -cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, dib);
+    BitBlt(mem, 0, 0, cx, cy, screen, r.left, r.top, SRCCOPY);
+    int n = 0;
+    const DWORD want = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    for (int i = 0; i < cx * cy; ++i)
+        if ((static_cast<const DWORD*>(bits)[i] & 0xFFFFFF) == want)
+            ++n;
+    SelectObject(mem, old);
+    DeleteObject(dib);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return n;
+}
+
+class About : public E2E {
+protected:
+    void SetUp() override
+    {
+        E2E::SetUp();
+        testsupport::DeleteKeyTree(kInternetSettings);
+        DeleteFileW(OpenedUrlsFile().c_str());
+        RegisterUrlRecorder();
+    }
+    void TearDown() override
+    {
+        testsupport::DeleteKeyTree(kInternetSettings);
+        E2E::TearDown();
+    }
+
+    void StartAndShow()
+    {
+        ASSERT_TRUE(tessivo_.Start("", dir_.path()));
+        ASSERT_TRUE(tessivo_.WaitReady());
+        box_ = tessivo_.MainWindow();
+        Show();
+    }
+    void Show()
+    {
+        PostMessageW(box_, WM_COMMAND, 40018, 0);
+        ASSERT_TRUE(WaitFor([&] { return IsShown(box_); }));
+        PumpFor(200);
+    }
+    RECT LinkRect() const
+    {
+        RECT r = {};
+        GetWindowRect(GetDlgItem(box_, kLink), &r);
+        return r;
+    }
+    // Waits until the link shows colour c (its underline at least).
+    bool LinkDrawnIn(COLORREF c)
+    {
+        return WaitFor([&] { return CountPixels(LinkRect(), c) >= 20; }, 3000);
+    }
+
+    TessivoProcess tessivo_;
+    HWND box_ = nullptr;
+};
+
+TEST_F(About, OkEscapeAndTheCloseBoxHideIt)
+{
+    StartAndShow();
+    const struct {
+        const char* name;
+        void (*close)(HWND);
+    } ways[] = {
+        {"OK", [](HWND b) {
+             SendMessageTimeoutW(GetDlgItem(b, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+         }},
+        {"close box", [](HWND b) { PostMessageW(b, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"Escape", [](HWND b) {
+             SetForegroundWindow(b);
+             WaitFor([b] { return GetForegroundWindow() == b; });
+             testsupport::PressChord(0, VK_ESCAPE);
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        w.close(box_);
+        EXPECT_TRUE(WaitFor([&] { return !IsShown(box_); }));
+        EXPECT_FALSE(tessivo_.Exited(0));
+        Show();
+    }
+}
+
+TEST_F(About, TheLinkIsExactlyAsLargeAsItsText)
+{
+    StartAndShow();
+    HWND link = GetDlgItem(box_, kLink);
+    const std::wstring text = WindowText(link);
+    ASSERT_EQ(text.rfind(L"https://", 0), 0u) << testsupport::Narrow(text);
+    HDC dc = GetDC(nullptr);
+    HFONT font = CreateFontW(-MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE,
+                             DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Shell Dlg 2");
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    const RECT r = LinkRect();
+    EXPECT_EQ(r.right - r.left, size.cx);
+    EXPECT_EQ(r.bottom - r.top, size.cy);
+}
+
+TEST_F(About, TheLinkUsesTheBrowsersDefaultColours)
+{
+    StartAndShow();
+    EXPECT_TRUE(LinkDrawnIn(RGB(0, 0, 255)));
+    PostMessageW(box_, WM_COMMAND, kLink, 0);
+    EXPECT_TRUE(LinkDrawnIn(RGB(128, 0, 128)));
+    EXPECT_EQ(CountPixels(LinkRect(), RGB(0, 0, 255)), 0);
+}
+
+TEST_F(About, TheLinkFollowsTheStoredColoursAndOpensTheAddress)
+{
+    testsupport::SetString(kInternetSettings, L"Anchor Color", L"200,0,0");
+    testsupport::SetString(kInternetSettings, L"Anchor Color Visited", L"0,150,0");
+    StartAndShow();
+    EXPECT_TRUE(LinkDrawnIn(RGB(200, 0, 0)));
+    // Read afresh at each redraw.
+    testsupport::SetString(kInternetSettings, L"Anchor Color", L"0,0,170");
+    InvalidateRect(GetDlgItem(box_, kLink), nullptr, TRUE);
+    EXPECT_TRUE(LinkDrawnIn(RGB(0, 0, 170)));
+
+    // A click, whatever its notification code.
+    PostMessageW(box_, WM_COMMAND, MAKEWPARAM(kLink, STN_CLICKED), 0);
+    EXPECT_TRUE(LinkDrawnIn(RGB(0, 150, 0)));
+    EXPECT_TRUE(IsShown(box_));  // the box stays open
+    const std::string expected = testsupport::Narrow(WindowText(GetDlgItem(box_, kLink))) + "\n";
+    EXPECT_TRUE(WaitFor([&] { return testsupport::ReadFileBytes(OpenedUrlsFile()) == expected; }))
+        << testsupport::ReadFileBytes(OpenedUrlsFile());
+
+    // Followed stays followed, hidden and shown again.
+    PostMessageW(box_, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(box_); }));
+    Show();
+    EXPECT_TRUE(LinkDrawnIn(RGB(0, 150, 0)));
+}
+
+TEST_F(About, UnreadableColourTextsFallBackOrReadAsBlack)
+{
+    // An empty value is black; one too long to read gives the default.
+    testsupport::SetString(kInternetSettings, L"Anchor Color", L"");
+    testsupport::SetString(kInternetSettings, L"Anchor Color Visited", std::wstring(200, L'9').c_str());
+    StartAndShow();
+    EXPECT_TRUE(LinkDrawnIn(RGB(0, 0, 0)));
+    PostMessageW(box_, WM_COMMAND, kLink, 0);
+    EXPECT_TRUE(LinkDrawnIn(RGB(128, 0, 128)));
+}
+
+}  // namespace
+}  // namespace e2e
