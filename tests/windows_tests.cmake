@@ -25,6 +25,7 @@ target_link_libraries(tessivo_nores PRIVATE tessivo_core)
 add_executable(inwine_tests
     tests/wine/store_test.cpp
     tests/wine/about_lifetime_test.cpp
+    tests/wine/quicklink_menu_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_win_main)
 
@@ -36,6 +37,7 @@ add_executable(tessivo_driver
     tests/e2e/tray_test.cpp
     tests/e2e/settings_dialog_test.cpp
     tests/e2e/about_test.cpp
+    tests/e2e/quicklink_test.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support)
 
@@ -62,11 +64,14 @@ endif()
 
 tessivo_wine_test(wine.store inwine_tests "Store*")
 tessivo_wine_test(wine.about inwine_tests "AboutBox*")
+tessivo_wine_test(wine.quicklink inwine_tests "QuickLinkMenu*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
 tessivo_wine_test(e2e.settings tessivo_driver "SettingsDialog.*")
 tessivo_wine_test(e2e.about tessivo_driver "About.*")
+tessivo_wine_test(e2e.quicklink tessivo_driver "QuickLink.*")
+tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})
 endforeach()
