@@ -41,6 +41,18 @@ if(MSVC)
     target_link_options(tessivo PRIVATE /MANIFEST:NO)
 endif()
 
+# The release: tessivo-1.0-beta-win64.zip with the program and a short text
+# for users (cmake --build BUILD --target package).
+install(TARGETS tessivo RUNTIME DESTINATION .)
+configure_file(${CMAKE_SOURCE_DIR}/docs/README.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME tessivo)
+set(CPACK_PACKAGE_FILE_NAME tessivo-1.0-beta-win64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+include(CPack)
+
 set(TESSIVO_GTEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources for the in-Windows tests")
 option(TESSIVO_WINDOWS_TESTS "Build the tests that run inside Wine or Windows" ON)
 if(TESSIVO_WINDOWS_TESTS AND EXISTS "${TESSIVO_GTEST_SOURCE}/CMakeLists.txt")

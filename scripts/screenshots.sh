@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
-# Takes the screenshots shown in the README, each in a fresh Wine session:
-#   scripts/screenshots.sh [OUT_DIR]   (default docs/screenshots; needs a built build/win)
+# Takes the screenshots shown in the README, each in a fresh Wine session,
+# cropped to the window the scene is about:
+#   scripts/screenshots.sh [OUT_DIR]   (default docs/screenshots; builds build/win first)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshots}
 build=${BUILD:-$root/build/win}
+"$root/scripts/install-deps.sh"
+if [ -z "${BUILD:-}" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+          -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target tessivo tessivo_driver
+fi
 mkdir -p "$out"
-shoot() {  # scene, crop geometry (WxH+X+Y or "" for the whole screen), file
-    local scene=$1 crop=$2 file=$3
+shoot() {  # scene, output file
     "$root/scripts/winebench" bash -c '
+        set -e
         work=$(mktemp -d); cd "$work"
-        wine "$0" --scene "$1" 5 & pid=$!
-        sleep 3.5
-        import -window root "$work/shot.png"
-        if [ -n "$2" ]; then convert "$work/shot.png" -crop "$2" +repage "$3"; else cp "$work/shot.png" "$3"; fi
-        wait $pid' "$build/tessivo_driver.exe" "$scene" "$crop" "$out/$file"
-    echo "wrote $out/$file"
+        wine "$0" --scene "$1" 4 > scene.out & pid=$!
+        for _ in $(seq 100); do grep -q GEOMETRY scene.out 2>/dev/null && break; sleep 0.1; done
+        sleep 0.3
+        import -window root shot.png
+        geometry=$(sed -n "s/^GEOMETRY \([^\r]*\).*/\1/p" scene.out)
+        convert shot.png -crop "$geometry" +repage -bordercolor "#2d2d2d" -border 6 "$2"
+        wait $pid' "$build/tessivo_driver.exe" "$1" "$out/$2"
+    echo "wrote $out/$2"
 }
-shoot settings "" settings-default-full.png
-shoot settings-laptop "" settings-laptop-full.png
-shoot about "" about-full.png
-shoot menu-file "" menu-file-full.png
-shoot menu-winx "" menu-winx-full.png
-for c in 0 1 2; do shoot "tray-$c" "160x44+0+0" "tray-$c.png"; done
+shoot settings settings-default.png
+shoot settings-laptop settings-laptop.png
+shoot about about.png
+shoot menu-file tray-menu.png
+shoot menu-winx quick-link-menu.png
+for c in 0 1 2; do shoot "tray-$c" "tray-icon-$c.png"; done

@@ -26,8 +26,10 @@ add_executable(inwine_tests
     tests/wine/store_test.cpp
     tests/wine/about_lifetime_test.cpp
     tests/wine/quicklink_menu_test.cpp
+    tests/wine/version_test.cpp
     res/tessivo.rc)
-target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_win_main)
+target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_win_main version)
+add_dependencies(inwine_tests tessivo)
 
 add_executable(tessivo_driver
     tests/e2e/tessivo_process.cpp
@@ -40,6 +42,7 @@ add_executable(tessivo_driver
     tests/e2e/quicklink_test.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support)
+add_dependencies(tessivo_driver tessivo tessivo_nores)
 
 if(CMAKE_CROSSCOMPILING)
     set(TESSIVO_BENCH ${CMAKE_SOURCE_DIR}/scripts/winebench)
@@ -65,6 +68,7 @@ endif()
 tessivo_wine_test(wine.store inwine_tests "Store*")
 tessivo_wine_test(wine.about inwine_tests "AboutBox*")
 tessivo_wine_test(wine.quicklink inwine_tests "QuickLinkMenu*")
+tessivo_wine_test(wine.version inwine_tests "VersionInfo*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")

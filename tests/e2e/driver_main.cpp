@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -47,6 +48,23 @@ int ShowScene(const std::string& scene, int seconds)
         click(1008 + (scene[5] - '0'));
         PostMessageW(settings, WM_COMMAND, IDOK, 0);
     }
+    // Tell the screenshot script where to look: the window the scene is about.
+    testsupport::PumpFor(500);
+    HWND target = nullptr;
+    if (scene.rfind("settings", 0) == 0)
+        target = settings;
+    else if (scene == "about")
+        target = main;
+    else if (scene.rfind("menu-", 0) == 0)
+        for (HWND hwnd : e2e::WindowsOf(tessivo.pid(), L"#32768", nullptr))
+            if (IsWindowVisible(hwnd))
+                target = hwnd;
+    if (scene.rfind("tray-", 0) == 0)
+        target = FindWindowW(nullptr, L"Wine System Tray");
+    RECT r = {};
+    if (target != nullptr && GetWindowRect(target, &r))
+        std::printf("GEOMETRY %ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+    std::fflush(stdout);
     testsupport::PumpFor(static_cast<DWORD>(seconds) * 1000);
     return 0;
 }

@@ -70,8 +70,9 @@ TEST_F(QuickLinkMenu, TheMenuHasSixteenItemsAndTwoSeparators)
     EXPECT_EQ(GetMenuState(popup, 16, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
     UINT next = ID_QL_PROGRAMS;
     for (int i = 0; i < 18; ++i) {
-        if (i != 10 && i != 16)
+        if (i != 10 && i != 16) {
             EXPECT_EQ(GetMenuItemID(popup, i), next++);
+        }
     }
 }
 
