@@ -2,6 +2,7 @@
 # the Windows build beside it (cross-compiled) whose Wine tests join this
 # CTest run.
 find_package(GTest REQUIRED)
+include(ExternalProject)
 
 set(TESSIVO_SANITIZE "-fsanitize=address,undefined" CACHE STRING "Sanitizers for the native build")
 
@@ -15,7 +16,6 @@ include(${CMAKE_SOURCE_DIR}/tests/unit/unit_tests.cmake)
 option(TESSIVO_CROSS "Cross-build the Windows program and run its tests under Wine" ON)
 find_program(TESSIVO_MINGW_CXX x86_64-w64-mingw32-g++)
 if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
-    include(ExternalProject)
     set(TESSIVO_WIN_BUILD ${CMAKE_BINARY_DIR}/win)
     ExternalProject_Add(tessivo_windows
         SOURCE_DIR ${CMAKE_SOURCE_DIR}
@@ -28,4 +28,23 @@ if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
     # The cross build registers its Wine tests with absolute paths; CTest
     # reads them into this run.
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${TESSIVO_WIN_BUILD}/CTestTestfile.cmake)
+endif()
+
+# Fuzzing needs clang's libFuzzer; the targets run for a bounded time each.
+set(TESSIVO_FUZZ_SECONDS 30 CACHE STRING "How long each fuzzer runs in the test suite")
+find_program(TESSIVO_CLANGXX clang++)
+if(TESSIVO_CLANGXX)
+    set(TESSIVO_FUZZ_BUILD ${CMAKE_BINARY_DIR}/fuzz)
+    ExternalProject_Add(tessivo_fuzz
+        SOURCE_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz
+        BINARY_DIR ${TESSIVO_FUZZ_BUILD}
+        CMAKE_ARGS -DCMAKE_CXX_COMPILER=${TESSIVO_CLANGXX}
+        BUILD_ALWAYS ON
+        INSTALL_COMMAND "")
+    foreach(target setting_text anchor_color command_line)
+        add_test(NAME fuzz.${target}
+                 COMMAND ${CMAKE_SOURCE_DIR}/tests/fuzz/run-fuzzer.sh ${TESSIVO_FUZZ_BUILD}/${target}_fuzz
+                         ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${target} ${TESSIVO_FUZZ_SECONDS})
+        set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 300)
+    endforeach()
 endif()
