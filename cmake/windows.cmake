@@ -5,6 +5,7 @@ enable_language(RC)
 set(TESSIVO_WIN32_SOURCES
     src/app/globals.cpp
     src/app/main_window.cpp
+    src/app/quit.cpp
     src/settings/settings_store.cpp
     src/settings/settings_dialog.cpp
     src/hotkeys/hotkeys.cpp

@@ -40,6 +40,7 @@ add_executable(tessivo_driver
     tests/e2e/settings_dialog_test.cpp
     tests/e2e/about_test.cpp
     tests/e2e/quicklink_test.cpp
+    tests/e2e/robustness_test.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support)
 add_dependencies(tessivo_driver tessivo tessivo_nores)
@@ -75,6 +76,10 @@ tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
 tessivo_wine_test(e2e.settings tessivo_driver "SettingsDialog.*")
 tessivo_wine_test(e2e.about tessivo_driver "About.*")
 tessivo_wine_test(e2e.quicklink tessivo_driver "QuickLink.*")
+tessivo_wine_test(e2e.soak.replace tessivo_driver "Soak.TwoHundred*" TIMEOUT 900)
+tessivo_wine_test(e2e.soak.confirm tessivo_driver "Soak.AThousand*" TIMEOUT 900)
+tessivo_wine_test(e2e.reentrancy tessivo_driver "Reentrancy.*")
+tessivo_wine_test(e2e.hostile tessivo_driver "HostileSettings.*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})

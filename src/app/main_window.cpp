@@ -2,6 +2,7 @@
 
 #include "about/about_box.h"
 #include "app/globals.h"
+#include "app/quit.h"
 #include "hotkeys/window_placement.h"
 #include "quicklink/quicklink_menu.h"
 #include "res/resource.h"
@@ -26,7 +27,7 @@ void RunMainCommand(HWND hwnd, WORD wId)
 INT_PTR HandleRegisteredMessage(UINT uMsg)
 {
     if (CloseMessage != 0 && uMsg == CloseMessage)
-        PostQuitMessage(0);
+        RequestQuit();
     else if (TaskbarCreatedMessage != 0 && uMsg == TaskbarCreatedMessage)
         RestoreTrayIcon();
     return FALSE;
@@ -44,7 +45,7 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         PaintLink(GetDlgItem(hwnd, IDC_LINK));
         return FALSE;
     case WM_QUIT:  // only ever sent, never posted, to reach a dialog procedure
-        PostQuitMessage(0);
+        RequestQuit();
         return FALSE;
     case WM_COMMAND:
         RunMainCommand(hwnd, LOWORD(wParam));

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/globals.h"
+#include "app/quit.h"
 #include "hotkeys/placement.h"
 #include "quicklink/quicklink_menu.h"
 
@@ -48,7 +49,7 @@ void Apply(HWND hwnd, const Placement& p)
         break;
     }
     case PlacementAction::Quit:
-        PostQuitMessage(0);
+        RequestQuit();
         break;
     case PlacementAction::None:
         break;

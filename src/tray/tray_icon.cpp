@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "app/globals.h"
+#include "app/quit.h"
 #include "common/win_handles.h"
 #include "res/resource.h"
 #include "tray/tray_tip.h"
@@ -81,7 +82,7 @@ void RunTrayCommand(WORD wId)
     switch (wId) {
     case ID_TRAY_SETTINGS: ShowWindow(hwndSettings, SW_SHOW); break;
     case ID_TRAY_ABOUT: ShowWindow(hwndMain, SW_SHOW); break;
-    case ID_TRAY_EXIT: PostQuitMessage(0); break;
+    case ID_TRAY_EXIT: RequestQuit(); break;
     default: break;
     }
 }

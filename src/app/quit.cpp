@@ -1,0 +1,9 @@
+#include "app/quit.h"
+
+#include <windows.h>
+
+void RequestQuit()
+{
+    EndMenu();
+    PostQuitMessage(0);
+}

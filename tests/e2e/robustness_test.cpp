@@ -1,0 +1,249 @@
+// Long runs and unfriendly conditions: copies started over each other,
+// Settings confirmed again and again, messages arriving while a menu, a
+// dialog or a message box is open, and settings nobody should have written.
+#include "e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+using testsupport::PressChord;
+using testsupport::PumpFor;
+using testsupport::WaitFor;
+
+HWND OpenMenu(DWORD pid)
+{
+    for (HWND hwnd : WindowsOf(pid, L"#32768", nullptr))
+        if (IsWindowVisible(hwnd))
+            return hwnd;
+    return nullptr;
+}
+
+void Click(HWND dlg, int id)
+{
+    SendMessageTimeoutW(GetDlgItem(dlg, id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
+class Soak : public E2E {};
+
+TEST_F(Soak, TwoHundredCopiesStartedOverEachOther)
+{
+    auto previous = std::make_unique<TessivoProcess>();
+    ASSERT_TRUE(previous->Start("", dir_.path()));
+    ASSERT_TRUE(previous->WaitReady());
+    for (int round = 0; round < 200; ++round) {
+        auto next = std::make_unique<TessivoProcess>();
+        ASSERT_TRUE(next->Start("", dir_.path())) << round;
+        ASSERT_TRUE(next->WaitReady()) << round;
+        ASSERT_TRUE(previous->Exited(5000)) << round;
+        ASSERT_TRUE(next->MessageBoxes(L"Tessivo").empty()) << round;
+        ASSERT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << round;
+        previous = std::move(next);
+    }
+}
+
+TEST_F(Soak, AThousandConfirmationsAlternatingTwoConfigurations)
+{
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("", dir_.path()));
+    ASSERT_TRUE(t.WaitReady());
+    HWND dlg = t.SettingsWindow();
+    const auto numpad = GridKeys(kCtrlWin, 0);
+    const auto laptop = GridKeys(MOD_ALT, 1);
+    for (int round = 0; round < 1000; ++round) {
+        const bool toLaptop = round % 2 == 0;
+        PostMessageW(t.MainWindow(), WM_COMMAND, 40017, 0);
+        ASSERT_TRUE(WaitFor([&] { return IsShown(dlg); })) << round;
+        // Ctrl, Windows, Alt toggle between Ctrl+Windows and Alt alone.
+        Click(dlg, toLaptop ? 1002 : 1001);
+        Click(dlg, 1003);
+        Click(dlg, 1004);
+        Click(dlg, 1005);
+        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg); })) << round;
+        ASSERT_EQ(Held(toLaptop ? laptop : numpad), AllHeld(10)) << round;
+        ASSERT_EQ(Held(toLaptop ? numpad : laptop), NoneHeld(10)) << round;
+        ASSERT_TRUE(t.MessageBoxes(L"Tessivo").empty()) << round;
+    }
+}
+
+class Reentrancy : public E2E {
+protected:
+    void SetUp() override
+    {
+        E2E::SetUp();
+        close_ = RegisterWindowMessageW(L"Tessivo.Close");
+    }
+    void StartIt()
+    {
+        ASSERT_TRUE(t_.Start("", dir_.path()));
+        ASSERT_TRUE(t_.WaitReady());
+    }
+    // Opens one of the modal states the program can be in.
+    void Open(const std::string& what)
+    {
+        HWND main = t_.MainWindow();
+        if (what == "tray menu") {
+            PostMessageW(main, WM_APP + 100, 0, WM_RBUTTONUP);
+            ASSERT_TRUE(WaitFor([&] { return OpenMenu(t_.pid()) != nullptr; }));
+        } else if (what == "quick link menu") {
+            window_ = std::make_unique<TestWindow>(300, 300, 300, 200);
+            PressChord(MOD_WIN, 'X');
+            ASSERT_TRUE(WaitFor([&] { return OpenMenu(t_.pid()) != nullptr; }));
+        } else if (what == "settings") {
+            PostMessageW(main, WM_COMMAND, 40017, 0);
+            ASSERT_TRUE(WaitFor([&] { return IsShown(t_.SettingsWindow()); }));
+        } else if (what == "message box") {
+            PostMessageW(main, WM_COMMAND, 40017, 0);
+            HWND dlg = t_.SettingsWindow();
+            ASSERT_TRUE(WaitFor([&] { return IsShown(dlg); }));
+            Click(dlg, 1003);
+            Click(dlg, 1004);
+            PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+            ASSERT_NE(t_.WaitMessageBox(L"Tessivo"), nullptr);
+        }
+    }
+
+    UINT close_ = 0;
+    TessivoProcess t_;
+    std::unique_ptr<TestWindow> window_;
+};
+
+const char* const kModalStates[] = {"tray menu", "quick link menu", "settings", "message box"};
+
+TEST_F(Reentrancy, CloseMessageEndsTheProgramInEveryModalState)
+{
+    for (const char* state : kModalStates) {
+        SCOPED_TRACE(state);
+        StartIt();
+        Open(state);
+        SendMessageTimeoutW(HWND_BROADCAST, close_, 0, 0, SMTO_ABORTIFHUNG, 3000, nullptr);
+        DWORD code = 99;
+        EXPECT_TRUE(t_.Exited(5000, &code));
+        EXPECT_EQ(code, 0u);
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+        t_.Stop();
+        window_.reset();
+    }
+}
+
+TEST_F(Reentrancy, HotKeysAndTrayMessagesInEveryModalStateLeaveItWorking)
+{
+    for (const char* state : kModalStates) {
+        SCOPED_TRACE(state);
+        StartIt();
+        Open(state);
+        HWND main = t_.MainWindow();
+        // Everything a user or the shell might send meanwhile.
+        for (int id : {5, 11, 13, 0, 99})
+            PostMessageW(main, WM_HOTKEY, id, 0);
+        for (LPARAM mouse : {WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_LBUTTONDOWN})
+            PostMessageW(main, WM_APP + 100, 0, mouse);
+        PostMessageW(main, WM_COMMAND, 40018, 0);
+        PumpFor(500);
+        // Close whatever is open now, however many levels deep.
+        for (int i = 0; i < 6; ++i) {
+            PressChord(0, VK_ESCAPE);
+            for (HWND box : t_.MessageBoxes(L"Tessivo"))
+                Dismiss(box);
+            PostMessageW(t_.SettingsWindow(), WM_COMMAND, IDCANCEL, 0);
+            PumpFor(150);
+        }
+        ASSERT_TRUE(WaitFor([&] { return OpenMenu(t_.pid()) == nullptr && t_.MessageBoxes(L"Tessivo").empty(); }));
+        // Still running with every key.
+        EXPECT_FALSE(t_.Exited(0));
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+        EXPECT_EQ(Held({QuickLinkKey()}), "1");
+        // And it still obeys the quit key.
+        PostMessageW(main, WM_HOTKEY, 10, 0);
+        EXPECT_TRUE(t_.Exited(5000));
+        t_.Stop();
+        window_.reset();
+    }
+}
+
+class HostileSettings : public E2E {
+protected:
+    void StartShowAndConfirm(TessivoProcess& t)
+    {
+        ASSERT_TRUE(t.Start("", dir_.path()));
+        ASSERT_TRUE(t.WaitReady());
+        for (HWND box : t.MessageBoxes(L"Tessivo"))
+            Dismiss(box);  // junk modifiers may take no key at all
+        HWND dlg = t.SettingsWindow();
+        PostMessageW(t.MainWindow(), WM_COMMAND, 40018, 0);
+        ASSERT_TRUE(WaitFor([&] { return IsShown(t.MainWindow()); }));
+        PostMessageW(t.MainWindow(), WM_COMMAND, 40017, 0);
+        ASSERT_TRUE(WaitFor([&] { return IsShown(dlg); }));
+        // Make sure at least one modifier is set, then confirm.
+        if (SendMessageW(GetDlgItem(dlg, 1003), BM_GETCHECK, 0, 0) != BST_CHECKED)
+            Click(dlg, 1003);
+        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg); }));
+        for (HWND box : t.MessageBoxes(L"Tessivo"))
+            Dismiss(box);
+        EXPECT_FALSE(t.Exited(0));
+    }
+};
+
+TEST_F(HostileSettings, AnIniFullOfJunkIsReadAndOnlyTheFiveKeysAreWritten)
+{
+    std::string junk = "garbage before any section\r\n\x01\x02\xff\xfe\r\n[Other]\r\nModifiers=1\r\n[Tessivo]\r\n";
+    junk += "KeyboardLayout=" + std::string(100000, '9') + "\r\n";
+    junk += "Modifiers=-99999999999999999999\r\n";
+    junk += "EmulateSnap=" + std::string(5000, 'T') + "\r\n";
+    junk += "ColorScheme=\xff\xfe\x80junk\r\n";
+    junk += "Unrelated=keep me\r\n";
+    WriteIni(junk);
+    TessivoProcess t;
+    StartShowAndConfirm(t);
+    const std::string ini = ReadIni();
+    // Other sections and keys stay as they were; the five are now sound texts.
+    EXPECT_NE(ini.find("[Other]\r\nModifiers=1\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Unrelated=keep me"), std::string::npos);
+    for (const char* line : {"KeyboardLayout=2147483647\r\n", "EmulateSnap=False\r\n", "EmulateQuickLink=True\r\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line;
+    EXPECT_EQ(ini.find(std::string(300, '9')), std::string::npos);
+    t.Stop();
+}
+
+TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreSurvivedAndKeptInPlace)
+{
+    using testsupport::SetRaw;
+    testsupport::CreateKey(kSettingsKey);
+    const std::wstring huge(60000, L'7');
+    SetRaw(kSettingsKey, L"KeyboardLayout", REG_SZ, huge.c_str(), static_cast<DWORD>(huge.size() * 2));
+    SetRaw(kSettingsKey, L"Modifiers", REG_SZ, L"2", 2);  // no NUL
+    const DWORD dword = 0xFFFFFFFF;
+    SetRaw(kSettingsKey, L"EmulateSnap", REG_DWORD, &dword, sizeof dword);
+    const BYTE junk[7] = {0xff, 0xfe, 0x00, 0xd8, 0x41, 0x00, 0x13};
+    SetRaw(kSettingsKey, L"EmulateQuickLink", REG_BINARY, junk, sizeof junk);
+    SetRaw(kSettingsKey, L"ColorScheme", REG_MULTI_SZ, L"9\0\0", 6);
+    testsupport::SetString(kSettingsKey, L"Unrelated", L"keep me");
+    TessivoProcess t;
+    StartShowAndConfirm(t);
+    // The long value stays untouched; the rest keep their types and get sound texts.
+    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"KeyboardLayout"), huge);
+    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Modifiers"), L"2");
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    ASSERT_TRUE(testsupport::GetRaw(kSettingsKey, L"EmulateSnap", &type, &data));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+    ASSERT_TRUE(testsupport::GetRaw(kSettingsKey, L"ColorScheme", &type, &data));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_MULTI_SZ));
+    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"ColorScheme"), L"9");
+    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Unrelated"), L"keep me");
+    // Nothing else was created: no new values, no INI.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD values = 0, subkeys = 0;
+    RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr, nullptr,
+                     nullptr, nullptr);
+    RegCloseKey(key);
+    EXPECT_EQ(values, 6u);
+    EXPECT_EQ(subkeys, 0u);
+    EXPECT_FALSE(testsupport::FileExists(IniPath()));
+    t.Stop();
+}
+
+}  // namespace
+}  // namespace e2e
