@@ -16,6 +16,8 @@ set(TESSIVO_WIN32_SOURCES
 )
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The static runtime with MSVC too: one file, nothing to install beside it.
+set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
 
 add_library(tessivo_core STATIC ${TESSIVO_PURE_SOURCES} ${TESSIVO_WIN32_SOURCES})
 target_include_directories(tessivo_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
@@ -25,7 +27,6 @@ target_link_libraries(tessivo_core PUBLIC comctl32 shell32 user32 gdi32 advapi32
 
 if(MSVC)
     target_compile_options(tessivo_core PUBLIC /W4 /permissive-)
-    set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
 else()
     target_compile_options(tessivo_core PUBLIC -Wall -Wextra -Os -ffunction-sections -fdata-sections)
     # The static runtime: the program is one file with no DLLs of ours beside it.

@@ -1,0 +1,71 @@
+// The least a program of this kind can do: one hidden dialog, the hot keys,
+// one message loop; a hot key moves the foreground window with one
+// SetWindowPos. The benchmark measures Tessivo against it.
+//
+// Built a second time as bare_tray.exe with BARE_WITH_PLATFORM: the same, plus
+// the platform pieces Tessivo's design asks for at start-up (common controls
+// 6 through the manifest, and an icon in the notification area), to show
+// which part of Tessivo's cost those pieces explain.
+#include <windows.h>
+#ifdef BARE_WITH_PLATFORM
+#include <commctrl.h>
+#include <shellapi.h>
+#endif
+
+namespace {
+
+INT_PTR CALLBACK BareDlgProc(HWND, UINT uMsg, WPARAM wParam, LPARAM)
+{
+    if (uMsg != WM_HOTKEY)
+        return uMsg == WM_INITDIALOG;
+    HWND hwnd = GetForegroundWindow();
+    RECT r;
+    if (hwnd == nullptr || !GetWindowRect(hwnd, &r))
+        return TRUE;
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &mi);
+    const int cx = r.right - r.left, cy = r.bottom - r.top;
+    // Hot key 1 is the top-left cell, 3 the top-right one, as in Tessivo.
+    const int x = wParam == 1 ? mi.rcWork.left : mi.rcWork.right - cx;
+    SetWindowPos(hwnd, HWND_TOP, x, mi.rcWork.top, cx, cy,
+                 SWP_SHOWWINDOW | (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId() ? SWP_ASYNCWINDOWPOS : 0));
+    return TRUE;
+}
+
+// A dialog template in memory: no resources at all.
+struct Template {
+    DLGTEMPLATE dlg;
+    WORD menu, cls, title;
+};
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
+{
+    static const Template tmpl = {{WS_POPUP | WS_CAPTION, 0, 0, 0, 0, 100, 50}, 0, 0, 0};
+    HWND hwnd = CreateDialogIndirectParamW(hInst, &tmpl.dlg, nullptr, BareDlgProc, 0);
+    SetWindowTextW(hwnd, L"Tessivo bare benchmark");
+#ifdef BARE_WITH_PLATFORM
+    InitCommonControls();
+    NOTIFYICONDATAW nid = {};
+    nid.cbSize = sizeof nid;
+    nid.hWnd = hwnd;
+    nid.uFlags = NIF_ICON;
+    nid.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    Shell_NotifyIconW(NIM_ADD, &nid);
+#endif
+    RegisterHotKey(hwnd, 1, MOD_CONTROL | MOD_WIN, VK_NUMPAD7);
+    RegisterHotKey(hwnd, 3, MOD_CONTROL | MOD_WIN, VK_NUMPAD9);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageW(hwnd, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+#ifdef BARE_WITH_PLATFORM
+    Shell_NotifyIconW(NIM_DELETE, &nid);
+#endif
+    return 0;
+}

@@ -1,0 +1,289 @@
+// Measures Tessivo against the bare program (bare.exe) in one run, under the
+// same Wine session: start-up time, private memory idle and after heavy use,
+// file and resource sizes, and the latency of a grid key. Prints one table;
+// exits non-zero only when it could not measure.
+//   tessivo_bench.exe [--quick]
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tessivo_process.h"
+#include "win_test_support.h"
+
+namespace {
+
+using testsupport::HotKeyHeldElsewhere;
+using testsupport::PumpFor;
+using testsupport::WaitFor;
+
+double Now()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+double Percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+struct Program {
+    const wchar_t* exe;
+    const wchar_t* title;  // of its main window
+    UINT lastModifiers, lastKey;  // the key it registers last
+};
+
+const Program kTessivo = {L"tessivo.exe", L"About Tessivo", MOD_WIN, 'X'};
+const Program kBare = {L"bare.exe", L"Tessivo bare benchmark", MOD_CONTROL | MOD_WIN, VK_NUMPAD9};
+const Program kBarePlatform = {L"bare_platform.exe", L"Tessivo bare benchmark", MOD_CONTROL | MOD_WIN, VK_NUMPAD9};
+
+std::wstring Cwd()
+{
+    wchar_t cwd[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, cwd);
+    return cwd;
+}
+
+void Stop(e2e::TessivoProcess& p, const Program& program)
+{
+    if (program.exe != kTessivo.exe)
+        TerminateProcess(p.process(), 0);
+    p.Stop();
+}
+
+// Milliseconds from CreateProcess until the main window exists and the last
+// hot key is held; negative when the run must be repeated (the probe can
+// collide with the program's own registration of the key).
+double StartOnce(const Program& program)
+{
+    e2e::TessivoProcess p;
+    const double t0 = Now();
+    if (!p.Start("", Cwd(), program.exe))
+        return -1;
+    double t1 = -1;
+    while (Now() - t0 < 5000) {
+        if (!e2e::WindowsOf(p.pid(), L"#32770", program.title).empty() &&
+            HotKeyHeldElsewhere(program.lastModifiers, program.lastKey)) {
+            t1 = Now();
+            break;
+        }
+        Sleep(1);
+    }
+    const bool collided = !p.MessageBoxes(L"Tessivo").empty();
+    Stop(p, program);
+    return collided ? -1 : (t1 < 0 ? -1 : t1 - t0);
+}
+
+std::vector<double> StartTimes(const Program& program, int runs)
+{
+    std::vector<double> times;
+    for (int attempts = 0; static_cast<int>(times.size()) < runs && attempts < runs * 3; ++attempts) {
+        const double t = StartOnce(program);
+        if (t >= 0)
+            times.push_back(t);
+    }
+    return times;
+}
+
+double PrivateMiB(HANDLE process)
+{
+    PROCESS_MEMORY_COUNTERS_EX pmc = {};
+    pmc.cb = sizeof pmc;
+    if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof pmc))
+        return -1;
+    // Wine leaves PrivateUsage at 0 and reports the same figure as PagefileUsage.
+    const SIZE_T bytes = pmc.PrivateUsage != 0 ? pmc.PrivateUsage : pmc.PagefileUsage;
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The size of the file and of its resource section.
+bool Sizes(const std::wstring& path, double* fileKiB, double* resourceKiB)
+{
+    const std::string bytes = testsupport::ReadFileBytes(path);
+    if (bytes.size() < sizeof(IMAGE_DOS_HEADER))
+        return false;
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes.data());
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(bytes.data() + dos->e_lfanew);
+    const auto* section = IMAGE_FIRST_SECTION(nt);
+    *fileKiB = static_cast<double>(bytes.size()) / 1024.0;
+    *resourceKiB = 0;
+    for (int i = 0; i < nt->FileHeader.NumberOfSections; ++i)
+        if (std::string(reinterpret_cast<const char*>(section[i].Name), 5) == ".rsrc")
+            *resourceKiB = static_cast<double>(section[i].SizeOfRawData) / 1024.0;
+    return true;
+}
+
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    return DefWindowProcW(h, m, w, l);
+}
+
+// Milliseconds from SendInput to the foreground window standing in the cell
+// the key names, alternating two cells so that every press moves it.
+std::vector<double> GridLatency(int presses)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = PlainProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"TessivoBenchWindow";
+    RegisterClassW(&wc);
+    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 400,
+                                300, nullptr, nullptr, wc.hInstance, nullptr);
+    PumpFor(100);
+    SetForegroundWindow(hwnd);
+    WaitFor([hwnd] { return GetForegroundWindow() == hwnd; });
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &mi);
+    std::vector<double> times;
+    for (int i = 0; i < presses; ++i) {
+        const bool left = i % 2 == 0;
+        const LONG x = left ? mi.rcWork.left : mi.rcWork.right - 400;
+        const double t0 = Now();
+        testsupport::PressChord(MOD_CONTROL | MOD_WIN, left ? VK_NUMPAD7 : VK_NUMPAD9);
+        for (;;) {
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+            RECT r;
+            GetWindowRect(hwnd, &r);
+            if (r.left == x && r.top == mi.rcWork.top)
+                break;
+            if (Now() - t0 > 2000)
+                return {};
+        }
+        times.push_back(Now() - t0);
+    }
+    DestroyWindow(hwnd);
+    return times;
+}
+
+std::vector<double> LatencyOf(const Program& program, int presses)
+{
+    e2e::TessivoProcess p;
+    if (!p.Start("", Cwd(), program.exe))
+        return {};
+    WaitFor([&] { return !e2e::WindowsOf(p.pid(), L"#32770", program.title).empty(); });
+    PumpFor(500);
+    std::vector<double> times = GridLatency(presses);
+    Stop(p, program);
+    return times;
+}
+
+void Click(HWND dlg, int id)
+{
+    SendMessageTimeoutW(GetDlgItem(dlg, id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
+struct Memory {
+    double idle = -1, afterRepaints = -1, afterConfirmations = -1;
+};
+
+Memory TessivoMemory(int repaints, int confirmations)
+{
+    Memory m;
+    e2e::TessivoProcess p;
+    if (!p.Start("", Cwd()) || !p.WaitReady())
+        return m;
+    PumpFor(1000);
+    m.idle = PrivateMiB(p.process());
+    HWND about = p.MainWindow();
+    PostMessageW(about, WM_COMMAND, 40018, 0);
+    WaitFor([&] { return IsWindowVisible(about) != FALSE; });
+    for (int i = 0; i < repaints; ++i)
+        RedrawWindow(about, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    SendMessageTimeoutW(about, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+    PumpFor(500);
+    m.afterRepaints = PrivateMiB(p.process());
+    HWND dlg = p.SettingsWindow();
+    for (int i = 0; i < confirmations; ++i) {
+        PostMessageW(about, WM_COMMAND, 40017, 0);
+        WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
+        Click(dlg, i % 2 ? 1001 : 1002);
+        Click(dlg, 1008 + i % 3);
+        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+        WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
+    }
+    PumpFor(500);
+    m.afterConfirmations = PrivateMiB(p.process());
+    p.Stop();
+    return m;
+}
+
+double IdleMemory(const Program& program)
+{
+    e2e::TessivoProcess p;
+    if (!p.Start("", Cwd(), program.exe))
+        return -1;
+    WaitFor([&] { return !e2e::WindowsOf(p.pid(), L"#32770", program.title).empty(); });
+    PumpFor(1000);
+    const double mib = PrivateMiB(p.process());
+    Stop(p, program);
+    return mib;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    const int starts = quick ? 5 : 30, presses = quick ? 50 : 500;
+    const int repaints = quick ? 1000 : 10000, confirmations = quick ? 100 : 1000;
+
+    // Warm the Wine session up so that neither program pays for it.
+    StartOnce(kBare);
+
+    const auto tStart = StartTimes(kTessivo, starts);
+    const auto bStart = StartTimes(kBare, starts);
+    const auto tLatency = LatencyOf(kTessivo, presses);
+    const auto bLatency = LatencyOf(kBare, presses);
+    const Memory tMemory = TessivoMemory(repaints, confirmations);
+    const double bIdle = IdleMemory(kBare);
+    const auto pStart = StartTimes(kBarePlatform, starts);
+    const double pIdle = IdleMemory(kBarePlatform);
+    double exeKiB = 0, rsrcKiB = 0, bareKiB = 0, bareRsrc = 0;
+    const bool sized = Sizes(e2e::BesideDriver(L"tessivo.exe"), &exeKiB, &rsrcKiB) &&
+                       Sizes(e2e::BesideDriver(L"bare.exe"), &bareKiB, &bareRsrc);
+
+    if (tStart.empty() || bStart.empty() || tLatency.empty() || bLatency.empty() || tMemory.idle < 0 ||
+        bIdle < 0 || !sized) {
+        std::printf("could not measure (start %zu/%zu, latency %zu/%zu, memory %.2f/%.2f)\n", tStart.size(),
+                    bStart.size(), tLatency.size(), bLatency.size(), tMemory.idle, bIdle);
+        return 1;
+    }
+    std::printf("%-44s %12s %12s %8s\n", "measure", "tessivo", "bare", "ratio");
+    auto row = [](const char* name, double t, double b) {
+        std::printf("%-44s %12.3f %12.3f %8.2f\n", name, t, b, b > 0 ? t / b : 0.0);
+    };
+    row("start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(bStart, 0.5));
+    row("start-up to keys held, p90 (ms)", Percentile(tStart, 0.9), Percentile(bStart, 0.9));
+    row("grid key to window moved, median (ms)", Percentile(tLatency, 0.5), Percentile(bLatency, 0.5));
+    row("grid key to window moved, p99 (ms)", Percentile(tLatency, 0.99), Percentile(bLatency, 0.99));
+    row("private memory idle (MiB)", tMemory.idle, bIdle);
+    std::printf("%-44s %12.3f\n", "growth after About repaints (MiB)", tMemory.afterRepaints - tMemory.idle);
+    std::printf("%-44s %12.3f\n", "growth after Settings confirmations (MiB)",
+                tMemory.afterConfirmations - tMemory.afterRepaints);
+    row("file size (KiB)", exeKiB, bareKiB);
+    std::printf("%-44s %12.1f\n", "of which resources (KiB)", rsrcKiB);
+    if (!pStart.empty()) {
+        std::printf("bare program plus common controls 6 and a tray icon, as Tessivo's design needs:\n");
+        row("  start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(pStart, 0.5));
+        row("  private memory idle (MiB)", tMemory.idle, pIdle);
+    }
+    std::printf("(%d starts, %d presses, %d repaints, %d confirmations)\n", static_cast<int>(tStart.size()),
+                static_cast<int>(tLatency.size()), repaints, confirmations);
+    return 0;
+}
