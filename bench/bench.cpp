@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e_fixture.h"
 #include "tessivo_process.h"
 #include "win_test_support.h"
 
@@ -183,11 +184,6 @@ std::vector<double> LatencyOf(const Program& program, int presses)
     return times;
 }
 
-void Click(HWND dlg, int id)
-{
-    SendMessageTimeoutW(GetDlgItem(dlg, id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-}
-
 struct Memory {
     double idle = -1, afterRepaints = -1, afterConfirmations = -1;
 };
@@ -212,8 +208,8 @@ Memory TessivoMemory(int repaints, int confirmations)
     for (int i = 0; i < confirmations; ++i) {
         PostMessageW(about, WM_COMMAND, 40017, 0);
         WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
-        Click(dlg, i % 2 ? 1001 : 1002);
-        Click(dlg, 1008 + i % 3);
+        e2e::Click(dlg, i % 2 ? 1001 : 1002);
+        e2e::Click(dlg, 1008 + i % 3);
         PostMessageW(dlg, WM_COMMAND, IDOK, 0);
         WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
     }

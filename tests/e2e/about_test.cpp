@@ -86,23 +86,9 @@ protected:
 TEST_F(About, OkEscapeAndTheCloseBoxHideIt)
 {
     StartAndShow();
-    const struct {
-        const char* name;
-        void (*close)(HWND);
-    } ways[] = {
-        {"OK", [](HWND b) {
-             SendMessageTimeoutW(GetDlgItem(b, IDCANCEL), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
-         }},
-        {"close box", [](HWND b) { PostMessageW(b, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"Escape", [](HWND b) {
-             SetForegroundWindow(b);
-             WaitFor([b] { return GetForegroundWindow() == b; });
-             testsupport::PressChord(0, VK_ESCAPE);
-         }},
-    };
-    for (const auto& w : ways) {
+    for (const DismissWay& w : kDismissWays) {
         SCOPED_TRACE(w.name);
-        w.close(box_);
+        w.dismiss(box_);
         EXPECT_TRUE(WaitFor([&] { return !IsShown(box_); }));
         EXPECT_FALSE(tessivo_.Exited(0));
         Show();

@@ -69,6 +69,34 @@ const wchar_t* TestWindowClass()
 
 }  // namespace
 
+HWND OpenMenu(DWORD pid)
+{
+    for (HWND hwnd : WindowsOf(pid, L"#32768", nullptr))
+        if (IsWindowVisible(hwnd))
+            return hwnd;
+    return nullptr;
+}
+
+void Click(HWND dlg, int id)
+{
+    SendMessageTimeoutW(GetDlgItem(dlg, id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
+bool BringToFront(HWND hwnd)
+{
+    SetForegroundWindow(hwnd);
+    return testsupport::WaitFor([hwnd] { return GetForegroundWindow() == hwnd; });
+}
+
+const DismissWay kDismissWays[3] = {
+    {"button 2", [](HWND d) { Click(d, IDCANCEL); }},
+    {"close box", [](HWND d) { PostMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"Escape", [](HWND d) {
+         BringToFront(d);
+         testsupport::PressChord(0, VK_ESCAPE);
+     }},
+};
+
 RECT Sized(int x, int y, int cx, int cy)
 {
     return RECT{x, y, x + cx, y + cy};
@@ -147,6 +175,16 @@ void E2E::TearDown()
 {
     testsupport::DeleteKeyTree(kSettingsKey);
     SetReportedVersion(nullptr);
+}
+
+void E2E::StartOn(TessivoProcess& t, const std::string& ini, const wchar_t* version, const char* args)
+{
+    DeleteFileW(IniPath().c_str());
+    if (!ini.empty())
+        WriteIni(ini);
+    SetReportedVersion(version);
+    ASSERT_TRUE(t.Start(args, dir_.path()));
+    ASSERT_TRUE(t.WaitReady());
 }
 
 void E2E::WriteIni(const std::string& text)

@@ -56,6 +56,21 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// A visible pop-up menu of process pid, or null.
+HWND OpenMenu(DWORD pid);
+// Clicks a button of a dialog of another process.
+void Click(HWND dlg, int id);
+// Brings a window to the foreground and waits until it is there.
+bool BringToFront(HWND hwnd);
+
+// The three ways a user dismisses a dialog: its button with identifier 2
+// (Cancel, or the About box's OK), the caption's close box, the Escape key.
+struct DismissWay {
+    const char* name;
+    void (*dismiss)(HWND dlg);
+};
+extern const DismissWay kDismissWays[3];
+
 RECT Sized(int x, int y, int cx, int cy);
 std::string Describe(const RECT& r);
 // The work area of the monitor at a point.
@@ -67,6 +82,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Starts the program on the given INI text (empty for none) and Windows
+    // version, and waits until it is ready.
+    void StartOn(TessivoProcess& t, const std::string& ini, const wchar_t* version = nullptr,
+                 const char* args = "");
     void WriteIni(const std::string& text);
     std::string ReadIni() const;
     std::wstring IniPath() const { return dir_.File(L"Tessivo.ini"); }

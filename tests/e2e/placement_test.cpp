@@ -23,16 +23,20 @@ RECT Cell(int id, const RECT& w, int cx, int cy)
 
 class Placement : public E2E {
 protected:
-    // ini: the settings file's text; empty for none.
     void StartWith(const std::string& ini, const wchar_t* version = nullptr)
     {
-        DeleteFileW(IniPath().c_str());
-        if (!ini.empty())
-            WriteIni(ini);
-        SetReportedVersion(version);
-        ASSERT_TRUE(tessivo_.Start("", dir_.path()));
-        ASSERT_TRUE(tessivo_.WaitReady());
+        StartOn(tessivo_, ini, version);
         ASSERT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
+    }
+
+    // Starts with "c" and puts the program's own Settings dialog in front.
+    HWND StartWithSettingsInFront()
+    {
+        StartOn(tessivo_, "", nullptr, "c");
+        HWND settings = tessivo_.SettingsWindow();
+        EXPECT_TRUE(WaitFor([&] { return IsShown(settings); }));
+        EXPECT_TRUE(BringToFront(settings));
+        return settings;
     }
 
     // Presses the chord and waits until the program has set the window's
@@ -109,25 +113,14 @@ TEST_F(Placement, TheQuitKeyEndsTheProgramWhateverIsInTheForeground)
         tessivo_.Stop();
     }
     // With the program's own Settings dialog in the foreground.
-    DeleteFileW(IniPath().c_str());
-    ASSERT_TRUE(tessivo_.Start("c", dir_.path()));
-    ASSERT_TRUE(tessivo_.WaitReady());
-    HWND settings = tessivo_.SettingsWindow();
-    ASSERT_TRUE(WaitFor([&] { return IsShown(settings); }));
-    SetForegroundWindow(settings);
-    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == settings; }));
+    StartWithSettingsInFront();
     PressChord(kCtrlWin, VK_NUMPAD0);
     EXPECT_TRUE(tessivo_.Exited(5000));
 }
 
 TEST_F(Placement, TheProgramsOwnDialogIsMovedLikeAnyOther)
 {
-    ASSERT_TRUE(tessivo_.Start("c", dir_.path()));
-    ASSERT_TRUE(tessivo_.WaitReady());
-    HWND settings = tessivo_.SettingsWindow();
-    ASSERT_TRUE(WaitFor([&] { return IsShown(settings); }));
-    SetForegroundWindow(settings);
-    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == settings; }));
+    HWND settings = StartWithSettingsInFront();
     RECT r = {};
     GetWindowRect(settings, &r);
     const RECT expected = Cell(9, WorkAreaAt(r.left, r.top), r.right - r.left, r.bottom - r.top);

@@ -12,14 +12,6 @@ using testsupport::PressChord;
 using testsupport::PumpFor;
 using testsupport::WaitFor;
 
-HWND OpenMenu(DWORD pid)
-{
-    for (HWND hwnd : WindowsOf(pid, L"#32768", nullptr))
-        if (IsWindowVisible(hwnd))
-            return hwnd;
-    return nullptr;
-}
-
 struct Child {
     DWORD pid = 0;
     std::wstring exe;
@@ -85,15 +77,7 @@ std::wstring Lower(std::wstring s)
 
 class QuickLink : public E2E {
 protected:
-    void StartWith(const std::string& ini, const wchar_t* version = L"win7")
-    {
-        DeleteFileW(IniPath().c_str());
-        if (!ini.empty())
-            WriteIni(ini);
-        SetReportedVersion(version);
-        ASSERT_TRUE(tessivo_.Start("", dir_.path()));
-        ASSERT_TRUE(tessivo_.WaitReady());
-    }
+    void StartWith(const std::string& ini, const wchar_t* version = L"win7") { StartOn(tessivo_, ini, version); }
     void TearDown() override
     {
         for (const Child& c : ChildrenOf(tessivo_.pid())) {

@@ -10,19 +10,6 @@ using testsupport::PressChord;
 using testsupport::PumpFor;
 using testsupport::WaitFor;
 
-HWND OpenMenu(DWORD pid)
-{
-    for (HWND hwnd : WindowsOf(pid, L"#32768", nullptr))
-        if (IsWindowVisible(hwnd))
-            return hwnd;
-    return nullptr;
-}
-
-void Click(HWND dlg, int id)
-{
-    SendMessageTimeoutW(GetDlgItem(dlg, id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-}
-
 class Soak : public E2E {};
 
 TEST_F(Soak, TwoHundredCopiesStartedOverEachOther)

@@ -103,23 +103,11 @@ TEST_F(SettingsDialog, TheLayoutButtonsSwapThePictureAndCancelRestoresIt)
     Click(kDefault);
 
     // Each way out of the dialog drops the pending choice.
-    const struct {
-        const char* name;
-        void (*close)(HWND);
-    } ways[] = {
-        {"Cancel", [](HWND d) { PostMessageW(d, WM_COMMAND, IDCANCEL, 0); }},
-        {"close box", [](HWND d) { PostMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"Escape", [](HWND d) {
-             SetForegroundWindow(d);
-             WaitFor([d] { return GetForegroundWindow() == d; });
-             testsupport::PressChord(0, VK_ESCAPE);
-         }},
-    };
-    for (const auto& w : ways) {
+    for (const DismissWay& w : kDismissWays) {
         SCOPED_TRACE(w.name);
         Click(kDefault);
         Click(kAlt);
-        w.close(dlg_);
+        w.dismiss(dlg_);
         ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
         EXPECT_TRUE(Checked(kLaptop));
         EXPECT_FALSE(Checked(kAlt));

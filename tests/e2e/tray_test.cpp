@@ -22,15 +22,6 @@ bool IconPresent(HWND owner)
     return Shell_NotifyIconW(NIM_MODIFY, &nid) != FALSE;
 }
 
-// A visible pop-up menu of the thread that owns owner.
-HWND OpenMenu(DWORD pid)
-{
-    for (HWND hwnd : WindowsOf(pid, L"#32768", nullptr))
-        if (IsWindowVisible(hwnd))
-            return hwnd;
-    return nullptr;
-}
-
 class Tray : public E2E {
 protected:
     void SetUp() override
@@ -121,7 +112,7 @@ TEST_F(Tray, ExitWhileSettingsIsOpenStoresNothing)
 {
     PostMessageW(main_, WM_COMMAND, 40017, 0);
     ASSERT_TRUE(WaitFor([&] { return IsShown(settings_); }));
-    SendMessageTimeoutW(GetDlgItem(settings_, 1002), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+    Click(settings_, 1002);
     PostMessageW(main_, WM_COMMAND, 40019, 0);
     ASSERT_TRUE(tessivo_.Exited(5000));
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
