@@ -60,6 +60,28 @@ TEST_F(Startup, KeysFollowTheWindowsGeneration)
     }
 }
 
+TEST_F(Startup, TheHeldKeysShowWhichSettingsWereRead)
+{
+    // The INI file alone: Windows+laptop keys.
+    WriteIni("[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=8\r\n");
+    {
+        TessivoProcess t;
+        ASSERT_TRUE(t.Start("", dir_.path()));
+        ASSERT_TRUE(t.WaitReady());
+        EXPECT_EQ(Held(GridKeys(MOD_WIN, 1)), AllHeld(10));
+    }
+    // With the registry key present, the INI file beside it is ignored.
+    for (const wchar_t* name : {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink", L"ColorScheme"})
+        testsupport::SetString(kSettingsKey, name, L"0");
+    testsupport::SetString(kSettingsKey, L"Modifiers", L"3");
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("", dir_.path()));
+    ASSERT_TRUE(t.WaitReady());
+    EXPECT_EQ(Held(GridKeys(MOD_CONTROL | MOD_ALT, 0)), AllHeld(10));
+    EXPECT_EQ(Held(GridKeys(MOD_WIN, 1)), NoneHeld(10));
+    EXPECT_EQ(Held({QuickLinkKey()}), "0");  // EmulateQuickLink "0" is not "True"
+}
+
 TEST_F(Startup, CloseLetterWithoutARunningCopyEndsAtOnce)
 {
     TessivoProcess t;
