@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds tessivo.exe and starts it under Wine. On a desktop it uses your
+# Builds tessivo.exe (in build/run) and starts it under Wine. On a desktop it uses your
 # display and a Wine prefix of its own (~/.local/share/tessivo/wine); without
 # a display it runs headless on the bench until you press Ctrl+C.
 #   scripts/run.sh [ARGUMENT]      (ARGUMENT: "c" opens Settings, "x" closes a running copy)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/build/win
+build=$root/build/run
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DTESSIVO_WINDOWS_TESTS=OFF >/dev/null

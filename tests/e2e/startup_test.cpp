@@ -194,6 +194,7 @@ TEST_F(Startup, SettingsLetterShowsTheDialogWithGenerationDefaults)
         {L"vista", true, true},
         {L"win7", false, true},
         {L"win8", false, false},
+        {L"win2k", false, false},  // an unknown generation keeps the stored flags
     };
     // Stored flags opposite to the defaults where a box is enabled.
     WriteIni("[Tessivo]\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\n");
