@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "e2e_fixture.h"
 #include "tessivo_process.h"
 #include "win_test_support.h"
 
@@ -26,14 +27,11 @@ int ShowScene(const std::string& scene, int seconds)
         return 1;
     HWND main = tessivo.MainWindow();
     HWND settings = tessivo.SettingsWindow();
-    auto click = [settings](int id) {
-        SendMessageTimeoutW(GetDlgItem(settings, id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
-    };
     if (scene == "settings" || scene == "settings-laptop") {
         PostMessageW(main, WM_COMMAND, 40017, 0);
         testsupport::WaitFor([&] { return e2e::IsShown(settings); });
         if (scene == "settings-laptop")
-            click(1002);
+            e2e::Click(settings, 1002);
     } else if (scene == "about") {
         PostMessageW(main, WM_COMMAND, 40018, 0);
     } else if (scene == "menu-file") {
@@ -45,7 +43,7 @@ int ShowScene(const std::string& scene, int seconds)
         // tray-0, tray-1, tray-2: confirm Settings with that colour.
         PostMessageW(main, WM_COMMAND, 40017, 0);
         testsupport::WaitFor([&] { return e2e::IsShown(settings); });
-        click(1008 + (scene[5] - '0'));
+        e2e::Click(settings, 1008 + (scene[5] - '0'));
         PostMessageW(settings, WM_COMMAND, IDOK, 0);
     }
     // Tell the screenshot script where to look: the window the scene is about.
@@ -56,9 +54,7 @@ int ShowScene(const std::string& scene, int seconds)
     else if (scene == "about")
         target = main;
     else if (scene.rfind("menu-", 0) == 0)
-        for (HWND hwnd : e2e::WindowsOf(tessivo.pid(), L"#32768", nullptr))
-            if (IsWindowVisible(hwnd))
-                target = hwnd;
+        target = e2e::OpenMenu(tessivo.pid());
     if (scene.rfind("tray-", 0) == 0)
         target = FindWindowW(nullptr, L"Wine System Tray");
     RECT r = {};
