@@ -58,7 +58,9 @@ if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${name}
                  COMMAND ${TESSIVO_BENCH} --monitors ${ARG_MONITORS} wine $<TARGET_FILE:${exe}>
                          --gtest_filter=${filter} --gtest_color=no)
-        set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+        # A Wine session is several processes; counting two processors for
+        # each keeps a wide machine from starting dozens at once.
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2)
     endfunction()
 else()
     function(tessivo_wine_test name exe filter)

@@ -76,7 +76,7 @@ protected:
     // Waits until the link shows colour c (its underline at least).
     bool LinkDrawnIn(COLORREF c)
     {
-        return WaitFor([&] { return CountPixels(LinkRect(), c) >= 20; }, 3000);
+        return WaitFor([&] { return CountPixels(LinkRect(), c) >= 20; });
     }
 
     TessivoProcess tessivo_;

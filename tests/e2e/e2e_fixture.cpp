@@ -147,7 +147,7 @@ void TestWindow::MoveTo(int x, int y, int cx, int cy)
 bool TestWindow::Foreground()
 {
     SetForegroundWindow(hwnd_);
-    return testsupport::WaitFor([this] { return GetForegroundWindow() == hwnd_; }, 2000);
+    return testsupport::WaitFor([this] { return GetForegroundWindow() == hwnd_; });
 }
 
 unsigned TestWindow::PositionRequests()

@@ -50,7 +50,7 @@ public:
     // hot key was handled when nothing visible changed.
     static unsigned PositionRequests();
     // Pumps messages until the window stands at the rectangle.
-    bool WaitRect(const RECT& expected, DWORD ms = 3000) const;
+    bool WaitRect(const RECT& expected, DWORD ms = testsupport::kPatienceMs) const;
 
 private:
     HWND hwnd_ = nullptr;

@@ -106,7 +106,7 @@ TEST_F(Placement, TheQuitKeyEndsTheProgramWhateverIsInTheForeground)
         ASSERT_TRUE(window.Foreground());
         PressChord(kCtrlWin, layout == 0 ? VK_NUMPAD0 : 'M');
         DWORD code = 99;
-        ASSERT_TRUE(tessivo_.Exited(5000, &code)) << "layout " << layout;
+        ASSERT_TRUE(tessivo_.Exited(kPatienceMs, &code)) << "layout " << layout;
         EXPECT_EQ(code, 0u);
         const RECT after = window.Rect();
         EXPECT_TRUE(EqualRect(&before, &after)) << "the window is not moved";
@@ -115,7 +115,7 @@ TEST_F(Placement, TheQuitKeyEndsTheProgramWhateverIsInTheForeground)
     // With the program's own Settings dialog in the foreground.
     StartWithSettingsInFront();
     PressChord(kCtrlWin, VK_NUMPAD0);
-    EXPECT_TRUE(tessivo_.Exited(5000));
+    EXPECT_TRUE(tessivo_.Exited(kPatienceMs));
 }
 
 TEST_F(Placement, TheProgramsOwnDialogIsMovedLikeAnyOther)

@@ -21,7 +21,7 @@ TEST_F(Soak, TwoHundredCopiesStartedOverEachOther)
         auto next = std::make_unique<TessivoProcess>();
         ASSERT_TRUE(next->Start("", dir_.path())) << round;
         ASSERT_TRUE(next->WaitReady()) << round;
-        ASSERT_TRUE(previous->Exited(5000)) << round;
+        ASSERT_TRUE(previous->Exited(kPatienceMs)) << round;
         ASSERT_TRUE(next->MessageBoxes(L"Tessivo").empty()) << round;
         ASSERT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << round;
         previous = std::move(next);
@@ -105,7 +105,7 @@ TEST_F(Reentrancy, CloseMessageEndsTheProgramInEveryModalState)
         Open(state);
         SendMessageTimeoutW(HWND_BROADCAST, close_, 0, 0, SMTO_ABORTIFHUNG, 3000, nullptr);
         DWORD code = 99;
-        EXPECT_TRUE(t_.Exited(5000, &code));
+        EXPECT_TRUE(t_.Exited(kPatienceMs, &code));
         EXPECT_EQ(code, 0u);
         EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
         t_.Stop();
@@ -142,7 +142,7 @@ TEST_F(Reentrancy, HotKeysAndTrayMessagesInEveryModalStateLeaveItWorking)
         EXPECT_EQ(Held({QuickLinkKey()}), "1");
         // And it still obeys the quit key.
         PostMessageW(main, WM_HOTKEY, 10, 0);
-        EXPECT_TRUE(t_.Exited(5000));
+        EXPECT_TRUE(t_.Exited(kPatienceMs));
         t_.Stop();
         window_.reset();
     }

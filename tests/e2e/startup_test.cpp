@@ -87,7 +87,7 @@ TEST_F(Startup, CloseLetterWithoutARunningCopyEndsAtOnce)
     TessivoProcess t;
     ASSERT_TRUE(t.Start("x", dir_.path()));
     DWORD code = 99;
-    ASSERT_TRUE(t.Exited(5000, &code));
+    ASSERT_TRUE(t.Exited(kPatienceMs, &code));
     EXPECT_EQ(code, 0u);
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
@@ -103,11 +103,11 @@ TEST_F(Startup, CloseLetterEndsTheRunningCopy)
         TessivoProcess closer;
         ASSERT_TRUE(closer.Start(args, dir_.path()));
         DWORD code = 99;
-        ASSERT_TRUE(closer.Exited(8000, &code));
+        ASSERT_TRUE(closer.Exited(kPatienceMs, &code));
         EXPECT_EQ(code, 0u);
         if (running.process() != nullptr) {
             DWORD runningCode = 99;
-            ASSERT_TRUE(running.Exited(5000, &runningCode));
+            ASSERT_TRUE(running.Exited(kPatienceMs, &runningCode));
             EXPECT_EQ(runningCode, 0u);
             running.Stop();
         }
@@ -142,7 +142,7 @@ TEST_F(Startup, ANewCopyReplacesTheRunningOneWithoutComplaint)
         ASSERT_TRUE(next->Start("", dir_.path()));
         ASSERT_TRUE(next->WaitReady());
         DWORD code = 99;
-        ASSERT_TRUE(previous->Exited(5000, &code));
+        ASSERT_TRUE(previous->Exited(kPatienceMs, &code));
         EXPECT_EQ(code, 0u);
         EXPECT_TRUE(next->MessageBoxes(L"Tessivo").empty());
         EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
@@ -169,7 +169,7 @@ TEST_F(Startup, CloseMessageAndMessage18EndTheProgram)
         else
             SendMessageTimeoutW(t.MainWindow(), c.message, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
         DWORD code = 99;
-        ASSERT_TRUE(t.Exited(5000, &code));
+        ASSERT_TRUE(t.Exited(kPatienceMs, &code));
         EXPECT_EQ(code, 0u);
         EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
     }
@@ -224,7 +224,7 @@ TEST_F(Startup, AKeyHeldElsewhereIsReportedOnceAndTheRestRegistered)
     ASSERT_TRUE(RegisterHotKey(nullptr, 2, kCtrlWin, VK_NUMPAD1));
     TessivoProcess t;
     ASSERT_TRUE(t.Start("", dir_.path()));
-    HWND box = t.WaitMessageBox(L"Tessivo", 10000);
+    HWND box = t.WaitMessageBox(L"Tessivo");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), kHotKeyFailure);
     // Every other key was still attempted: two are this thread's, eight the program's.
@@ -244,12 +244,12 @@ TEST_F(Startup, ADialogThatCannotBeCreatedIsFatal)
     // The same program without its resources: neither dialog can be made.
     TessivoProcess t;
     ASSERT_TRUE(t.Start("", dir_.path(), L"tessivo_nores.exe"));
-    HWND box = t.WaitMessageBox(L"Fatal Error", 10000);
+    HWND box = t.WaitMessageBox(L"Fatal Error");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), L"Can't initialize Tessivo. The program will close.");
     Dismiss(box);
     DWORD code = 99;
-    ASSERT_TRUE(t.Exited(5000, &code));
+    ASSERT_TRUE(t.Exited(kPatienceMs, &code));
     EXPECT_EQ(code, 0u);
 }
 

@@ -201,9 +201,9 @@ void TessivoProcess::Stop()
         const UINT close = RegisterWindowMessageW(L"Tessivo.Close");
         if (HWND main = MainWindow())
             PostMessageW(main, close, 0, 0);
-        if (!Exited(5000)) {
+        if (!Exited(kPatienceMs)) {
             TerminateProcess(process_, 1);
-            Exited(5000);
+            Exited(kPatienceMs);
         }
     }
     CloseHandle(process_);

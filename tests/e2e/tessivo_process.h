@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "win_test_support.h"
+
 namespace e2e {
+
+using testsupport::kPatienceMs;
 
 // tessivo.exe, or another program built beside the driver.
 std::wstring BesideDriver(const wchar_t* name);
@@ -37,14 +41,14 @@ public:
     HANDLE process() const { return process_; }
     // Waits until start-up is over: the thread runs its message loop, or a
     // message box's, or the process has ended.
-    bool WaitReady(DWORD ms = 15000) const;
+    bool WaitReady(DWORD ms = 2 * kPatienceMs) const;
     bool Exited(DWORD ms, DWORD* exitCode = nullptr) const;
 
     HWND MainWindow() const;
     HWND SettingsWindow() const;
     std::vector<HWND> MessageBoxes(const wchar_t* title) const;
     // Waits for one message box with this title; returns null if none came.
-    HWND WaitMessageBox(const wchar_t* title, DWORD ms = 5000) const;
+    HWND WaitMessageBox(const wchar_t* title, DWORD ms = kPatienceMs) const;
 
     // Asks it to quit with "Tessivo.Close", then makes sure it is gone.
     void Stop();

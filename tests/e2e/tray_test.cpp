@@ -45,7 +45,7 @@ TEST_F(Tray, TheIconIsAddedAtStartAndRemovedAtExit)
     EXPECT_TRUE(IconPresent(main_));
     PostMessageW(main_, WM_COMMAND, 40019, 0);  // E&xit
     DWORD code = 99;
-    ASSERT_TRUE(tessivo_.Exited(5000, &code));
+    ASSERT_TRUE(tessivo_.Exited(kPatienceMs, &code));
     EXPECT_EQ(code, 0u);
     EXPECT_FALSE(IconPresent(main_));
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
@@ -114,7 +114,7 @@ TEST_F(Tray, ExitWhileSettingsIsOpenStoresNothing)
     ASSERT_TRUE(WaitFor([&] { return IsShown(settings_); }));
     Click(settings_, 1002);
     PostMessageW(main_, WM_COMMAND, 40019, 0);
-    ASSERT_TRUE(tessivo_.Exited(5000));
+    ASSERT_TRUE(tessivo_.Exited(kPatienceMs));
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
 }
 
@@ -141,7 +141,7 @@ TEST_F(Tray, AColourThatNamesNoIconStillRuns)
     EXPECT_TRUE(IconPresent(t.MainWindow()));
     PostMessageW(t.MainWindow(), WM_COMMAND, 40019, 0);
     DWORD code = 99;
-    ASSERT_TRUE(t.Exited(5000, &code));
+    ASSERT_TRUE(t.Exited(kPatienceMs, &code));
     EXPECT_EQ(code, 0u);
 }
 

@@ -8,7 +8,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus"
 cd "$work"
-"$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" "$seeds" \
+# Lower priority: the fuzzers share the machine with the Wine sessions.
+nice -n 10 "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" "$seeds" \
     >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")
 echo "$(basename "$fuzzer"): $runs inputs in ${seconds}s, no finding"

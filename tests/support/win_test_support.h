@@ -11,7 +11,10 @@
 namespace testsupport {
 
 // Runs the thread's messages until pred() holds or timeoutMs passes.
-bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs = 5000);
+// Generous: many Wine sessions may share the machine; a wait that succeeds
+// returns as soon as it can.
+constexpr DWORD kPatienceMs = 15000;
+bool WaitFor(const std::function<bool()>& pred, DWORD timeoutMs = kPatienceMs);
 void PumpFor(DWORD ms);
 
 // A new empty folder under the temporary folder, removed with its files.
