@@ -88,13 +88,21 @@ double StartOnce(const Program& program)
     return collided ? -1 : (t1 < 0 ? -1 : t1 - t0);
 }
 
-std::vector<double> StartTimes(const Program& program, int runs)
+// Start-up times of several programs, interleaved run by run so that drift
+// of a shared machine falls on all of them alike.
+std::vector<std::vector<double>> StartTimes(const std::vector<Program>& programs, int runs)
 {
-    std::vector<double> times;
-    for (int attempts = 0; static_cast<int>(times.size()) < runs && attempts < runs * 3; ++attempts) {
-        const double t = StartOnce(program);
-        if (t >= 0)
-            times.push_back(t);
+    std::vector<std::vector<double>> times(programs.size());
+    for (int run = 0; run < runs; ++run) {
+        for (size_t i = 0; i < programs.size(); ++i) {
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                const double t = StartOnce(programs[i]);
+                if (t >= 0) {
+                    times[i].push_back(t);
+                    break;
+                }
+            }
+        }
     }
     return times;
 }
@@ -242,13 +250,22 @@ int main(int argc, char** argv)
     // Warm the Wine session up so that neither program pays for it.
     StartOnce(kBare);
 
-    const auto tStart = StartTimes(kTessivo, starts);
-    const auto bStart = StartTimes(kBare, starts);
-    const auto tLatency = LatencyOf(kTessivo, presses);
-    const auto bLatency = LatencyOf(kBare, presses);
+    const auto startTimes = StartTimes({kTessivo, kBare, kBarePlatform}, starts);
+    const auto& tStart = startTimes[0];
+    const auto& bStart = startTimes[1];
+    const auto& pStart = startTimes[2];
+    // Latency in alternating rounds, for the same reason.
+    std::vector<double> tLatency, bLatency;
+    for (int round = 0; round < 5; ++round) {
+        for (auto [program, into] : {std::make_pair(&kTessivo, &tLatency), std::make_pair(&kBare, &bLatency)}) {
+            const auto times = LatencyOf(*program, presses / 5);
+            if (times.empty())
+                into->clear();
+            into->insert(into->end(), times.begin(), times.end());
+        }
+    }
     const Memory tMemory = TessivoMemory(repaints, confirmations);
     const double bIdle = IdleMemory(kBare);
-    const auto pStart = StartTimes(kBarePlatform, starts);
     const double pIdle = IdleMemory(kBarePlatform);
     double exeKiB = 0, rsrcKiB = 0, bareKiB = 0, bareRsrc = 0;
     const bool sized = Sizes(e2e::BesideDriver(L"tessivo.exe"), &exeKiB, &rsrcKiB) &&
