@@ -1,22 +1,6 @@
 #include "about/anchor_color.h"
 
-namespace {
-
-int FieldNumber(const char* field)
-{
-    const char* p = field;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = (*p++ == '-');
-    int value = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        value = value * 10 + (*p - '0');  // at most three characters: no overflow
-    return negative ? -value : value;
-}
-
-}  // namespace
+#include "common/decimal.h"
 
 uint32_t ParseAnchorColor(const wchar_t* text)
 {
@@ -35,6 +19,6 @@ uint32_t ParseAnchorColor(const wchar_t* text)
     }
     uint32_t color = 0;
     for (int i = 0; i < 3; ++i)
-        color |= (static_cast<uint32_t>(FieldNumber(szRGB[i])) & 0xFF) << (8 * i);
+        color |= (static_cast<uint32_t>(ReadLeadingInt32(szRGB[i])) & 0xFF) << (8 * i);
     return color;
 }

@@ -1,38 +1,11 @@
 #include "settings/setting_text.h"
 
-#include <climits>
-
-namespace {
-
-bool IsSpace(wchar_t c)
-{
-    return c == L' ' || (c >= L'\t' && c <= L'\r');
-}
-
-}  // namespace
+#include "common/decimal.h"
 
 uint32_t ParseSettingNumber(const wchar_t* text)
 {
-    const wchar_t* p = text;
-    while (IsSpace(*p))
-        ++p;
-    bool negative = false;
-    if (*p == L'+' || *p == L'-') {
-        negative = (*p == L'-');
-        ++p;
-    }
-    // Accumulate the magnitude in 64 bits and stop growing once past the
-    // limit, so arbitrarily long digit runs cannot overflow.
-    const int64_t limit = negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX;
-    int64_t magnitude = 0;
-    for (; *p >= L'0' && *p <= L'9'; ++p) {
-        if (magnitude <= limit)
-            magnitude = magnitude * 10 + (*p - L'0');
-    }
-    if (magnitude > limit)
-        magnitude = limit;
-    const int64_t value = negative ? -magnitude : magnitude;
-    return static_cast<uint32_t>(static_cast<int32_t>(value));
+    // The field keeps the two's-complement pattern of the signed value.
+    return static_cast<uint32_t>(ReadLeadingInt32(text));
 }
 
 void FormatSettingNumber(uint32_t value, wchar_t* text, size_t cchText)
