@@ -110,9 +110,12 @@ TEST_F(About, TheLinkIsExactlyAsLargeAsItsText)
     SelectObject(dc, old);
     DeleteObject(font);
     ReleaseDC(nullptr, dc);
-    const RECT r = LinkRect();
-    EXPECT_EQ(r.right - r.left, size.cx);
-    EXPECT_EQ(r.bottom - r.top, size.cy);
+    // The label is fitted when the box paints, which may come a little later.
+    RECT r = {};
+    EXPECT_TRUE(WaitFor([&] {
+        r = LinkRect();
+        return r.right - r.left == size.cx && r.bottom - r.top == size.cy;
+    })) << (r.right - r.left) << "x" << (r.bottom - r.top) << ", text " << size.cx << "x" << size.cy;
 }
 
 TEST_F(About, TheLinkUsesTheBrowsersDefaultColours)
