@@ -2,7 +2,7 @@
 // one message loop; a hot key moves the foreground window with one
 // SetWindowPos. The benchmark measures Tessivo against it.
 //
-// Built a second time as bare_tray.exe with BARE_WITH_PLATFORM: the same, plus
+// Built a second time as bare_platform.exe with BARE_WITH_PLATFORM: the same, plus
 // the platform pieces Tessivo's design asks for at start-up (common controls
 // 6 through the manifest, and an icon in the notification area), to show
 // which part of Tessivo's cost those pieces explain.

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,57 +134,46 @@ bool Sizes(const std::wstring& path, double* fileKiB, double* resourceKiB)
     return true;
 }
 
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l)
-{
-    return DefWindowProcW(h, m, w, l);
-}
-
 // Milliseconds from SendInput to the foreground window standing in the cell
-// the key names, alternating two cells so that every press moves it.
+// the key names, alternating two cells so that every press moves it. Empty
+// when a press was not answered.
 std::vector<double> GridLatency(int presses)
 {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = PlainProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TessivoBenchWindow";
-    RegisterClassW(&wc);
-    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 400,
-                                300, nullptr, nullptr, wc.hInstance, nullptr);
-    PumpFor(100);
-    SetForegroundWindow(hwnd);
-    WaitFor([hwnd] { return GetForegroundWindow() == hwnd; });
-    MONITORINFO mi = {};
-    mi.cbSize = sizeof mi;
-    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &mi);
+    e2e::TestWindow window(300, 300, 400, 300);
+    const RECT work = e2e::WorkAreaAt(300, 300);
     std::vector<double> times;
     for (int i = 0; i < presses; ++i) {
         const bool left = i % 2 == 0;
-        const LONG x = left ? mi.rcWork.left : mi.rcWork.right - 400;
+        const LONG x = left ? work.left : work.right - 400;
         const double t0 = Now();
         testsupport::PressChord(MOD_CONTROL | MOD_WIN, left ? VK_NUMPAD7 : VK_NUMPAD9);
         for (;;) {
             MSG msg;
             while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
                 DispatchMessageW(&msg);
-            RECT r;
-            GetWindowRect(hwnd, &r);
-            if (r.left == x && r.top == mi.rcWork.top)
+            const RECT r = window.Rect();
+            if (r.left == x && r.top == work.top)
                 break;
             if (Now() - t0 > 2000)
                 return {};
         }
         times.push_back(Now() - t0);
     }
-    DestroyWindow(hwnd);
     return times;
+}
+
+// Starts a program and waits for its main window.
+bool StartProgram(e2e::TessivoProcess& p, const Program& program)
+{
+    return p.Start("", Cwd(), program.exe) &&
+           WaitFor([&] { return !e2e::WindowsOf(p.pid(), L"#32770", program.title).empty(); });
 }
 
 std::vector<double> LatencyOf(const Program& program, int presses)
 {
     e2e::TessivoProcess p;
-    if (!p.Start("", Cwd(), program.exe))
+    if (!StartProgram(p, program))
         return {};
-    WaitFor([&] { return !e2e::WindowsOf(p.pid(), L"#32770", program.title).empty(); });
     PumpFor(500);
     std::vector<double> times = GridLatency(presses);
     Stop(p, program);
@@ -230,9 +218,8 @@ Memory TessivoMemory(int repaints, int confirmations)
 double IdleMemory(const Program& program)
 {
     e2e::TessivoProcess p;
-    if (!p.Start("", Cwd(), program.exe))
+    if (!StartProgram(p, program))
         return -1;
-    WaitFor([&] { return !e2e::WindowsOf(p.pid(), L"#32770", program.title).empty(); });
     PumpFor(1000);
     const double mib = PrivateMiB(p.process());
     Stop(p, program);
@@ -254,13 +241,14 @@ int main(int argc, char** argv)
     const auto& tStart = startTimes[0];
     const auto& bStart = startTimes[1];
     const auto& pStart = startTimes[2];
-    // Latency in alternating rounds, for the same reason.
+    // Latency in alternating rounds, for the same reason; one unanswered
+    // round makes the whole measure fail.
     std::vector<double> tLatency, bLatency;
+    bool latencyMeasured = true;
     for (int round = 0; round < 5; ++round) {
         for (auto [program, into] : {std::make_pair(&kTessivo, &tLatency), std::make_pair(&kBare, &bLatency)}) {
             const auto times = LatencyOf(*program, presses / 5);
-            if (times.empty())
-                into->clear();
+            latencyMeasured = latencyMeasured && !times.empty();
             into->insert(into->end(), times.begin(), times.end());
         }
     }
@@ -271,7 +259,7 @@ int main(int argc, char** argv)
     const bool sized = Sizes(e2e::BesideDriver(L"tessivo.exe"), &exeKiB, &rsrcKiB) &&
                        Sizes(e2e::BesideDriver(L"bare.exe"), &bareKiB, &bareRsrc);
 
-    if (tStart.empty() || bStart.empty() || tLatency.empty() || bLatency.empty() || tMemory.idle < 0 ||
+    if (tStart.empty() || bStart.empty() || !latencyMeasured || tMemory.idle < 0 ||
         bIdle < 0 || !sized) {
         std::printf("could not measure (start %zu/%zu, latency %zu/%zu, memory %.2f/%.2f)\n", tStart.size(),
                     bStart.size(), tLatency.size(), bLatency.size(), tMemory.idle, bIdle);

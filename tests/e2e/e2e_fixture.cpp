@@ -146,8 +146,7 @@ void TestWindow::MoveTo(int x, int y, int cx, int cy)
 
 bool TestWindow::Foreground()
 {
-    SetForegroundWindow(hwnd_);
-    return testsupport::WaitFor([this] { return GetForegroundWindow() == hwnd_; });
+    return BringToFront(hwnd_);
 }
 
 unsigned TestWindow::PositionRequests()

@@ -76,7 +76,8 @@ std::string Describe(const RECT& r);
 // The work area of the monitor at a point.
 RECT WorkAreaAt(int x, int y);
 
-// Starts the program on the given settings (an INI text) and Windows version.
+// Every end-to-end test: a current directory of its own for the program, no
+// settings key, and Wine's default Windows version, before and after.
 class E2E : public ::testing::Test {
 protected:
     void SetUp() override;
