@@ -6,10 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build/run
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-      -DCMAKE_BUILD_TYPE=Release -DTESSIVO_WINDOWS_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target tessivo
+"$root/scripts/cross-build.sh" "$build" OFF tessivo
 echo "built $build/tessivo.exe"
 if [ -n "${DISPLAY:-}" ]; then
     export WINEPREFIX=${WINEPREFIX:-$HOME/.local/share/tessivo/wine}

@@ -6,11 +6,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshots}
 build=${BUILD:-$root/build/win}
-"$root/scripts/install-deps.sh"
 if [ -z "${BUILD:-}" ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-          -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" -j "$(nproc)" --target tessivo tessivo_driver
+    "$root/scripts/cross-build.sh" "$build" ON tessivo tessivo_driver
+else
+    "$root/scripts/install-deps.sh"
 fi
 mkdir -p "$out"
 shoot() {  # scene, output file
