@@ -3,13 +3,15 @@
 enable_language(RC)
 
 set(TESSIVO_WIN32_SOURCES
-    src/app/globals.cpp
+    src/common/globals.cpp
+    src/common/quit.cpp
+    src/common/registry.cpp
+    src/app/apply_settings.cpp
     src/app/main_window.cpp
-    src/app/quit.cpp
     src/settings/settings_store.cpp
     src/settings/settings_dialog.cpp
-    src/hotkeys/hotkeys.cpp
-    src/hotkeys/window_placement.cpp
+    src/hotkeys/hotkey_registration.cpp
+    src/hotkeys/hotkey_handler.cpp
     src/quicklink/quicklink_menu.cpp
     src/tray/tray_icon.cpp
     src/about/about_box.cpp

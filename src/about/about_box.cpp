@@ -3,46 +3,46 @@
 #include <shellapi.h>
 
 #include "about/anchor_color.h"
-#include "app/globals.h"
+#include "common/globals.h"
+#include "common/registry.h"
 #include "common/text.h"
 #include "common/win_handles.h"
 #include "res/resource.h"
-#include "settings/settings_store.h"
+
+HFONT hLinkFont = nullptr;
+HBRUSH hLinkBrush = nullptr;
 
 namespace {
 
+bool LinkVisited = false;
+
 const wchar_t kInternetSettingsKey[] = L"Software\\Microsoft\\Internet Explorer\\Settings";
 constexpr WORD kHelpHandCursor = 106;
+const wchar_t kHelpFile[] = L"\\winhlp32.exe";
+// The Windows folder must fit a path; the help file's name is appended.
+constexpr UINT kWindowsFolderChars = MAX_PATH;
+constexpr size_t kHelpPathChars = MAX_PATH + sizeof kHelpFile / sizeof kHelpFile[0];
+constexpr size_t kLinkTextChars = MAX_PATH;
+constexpr int kAboutIconSize = 64;
 
 // Only the cursor resource is wanted: map the file as data so none of its
 // code runs. Windows before Vista know only the plain data-file flag.
-OwnedLibrary LoadResourceOnly(const wchar_t* pszPath)
+OwnedLibrary LoadResourceOnly(const wchar_t* path)
 {
-    HMODULE hModule = LoadLibraryExW(pszPath, nullptr,
+    HMODULE hModule = LoadLibraryExW(path, nullptr,
                                      LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (hModule == nullptr)
-        hModule = LoadLibraryExW(pszPath, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        hModule = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
     return OwnedLibrary(hModule);
 }
 
-}  // namespace
-
-void InitAboutBox(HWND hwnd)
-{
-    HWND hPicture = GetDlgItem(hwnd, IDC_PICTURE);
-    SetWindowPos(hPicture, HWND_TOP, 0, 0, 64, 64, SWP_NOMOVE);
-    HICON hIcon = static_cast<HICON>(
-        LoadImageW(hInstance, MAKEINTRESOURCEW(IDI_TRAY_BLACK), IMAGE_ICON, 64, 64, LR_DEFAULTCOLOR));
-    SendMessageW(hPicture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hIcon));
-    SetLinkCursor(GetDlgItem(hwnd, IDC_LINK));
-}
-
+// The help viewer's hand, else the system's.
 void SetLinkCursor(HWND hLabel)
 {
-    wchar_t szHelp[276];
-    const UINT cch = GetWindowsDirectoryW(szHelp, 260);
+    wchar_t szHelp[kHelpPathChars];
+    const UINT length = GetWindowsDirectoryW(szHelp, kWindowsFolderChars);
     HCURSOR hCursor = nullptr;
-    if (cch > 0 && cch < 260 && AppendText(szHelp, 276, L"\\winhlp32.exe")) {
+    if (length > 0 && length < kWindowsFolderChars && AppendText(szHelp, kHelpPathChars, kHelpFile)) {
         OwnedLibrary hHelp = LoadResourceOnly(szHelp);
         if (hHelp) {
             HCURSOR hHelpCursor = LoadCursorW(hHelp.get(), MAKEINTRESOURCEW(kHelpHandCursor));
@@ -54,6 +54,58 @@ void SetLinkCursor(HWND hLabel)
         hCursor = CopyIcon(LoadCursorW(nullptr, IDC_HAND));
     if (hCursor != nullptr)
         SetClassLongPtrW(hLabel, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(hCursor));
+}
+
+// The label is exactly as large as its text in its current font, so only
+// the text reacts to the hand cursor and to clicks.
+void FitLinkToText(HWND hLabel)
+{
+    RECT rect = {};
+    GetWindowRect(hLabel, &rect);
+    POINT corner = {rect.left, rect.top};
+    ScreenToClient(GetParent(hLabel), &corner);
+
+    wchar_t szText[kLinkTextChars];
+    szText[0] = L'\0';
+    const int length = static_cast<int>(
+        SendMessageW(hLabel, WM_GETTEXT, kLinkTextChars, reinterpret_cast<LPARAM>(szText)));
+    HFONT hFont = reinterpret_cast<HFONT>(SendMessageW(hLabel, WM_GETFONT, 0, 0));
+    SIZE size = {};
+    {
+        WindowDC dc(hLabel);
+        HGDIOBJ hOld = SelectObject(dc.get(), hFont);
+        GetTextExtentPoint32W(dc.get(), szText, length, &size);
+        SelectObject(dc.get(), hOld);
+    }
+    MoveWindow(hLabel, corner.x, corner.y, size.cx, size.cy, TRUE);
+}
+
+void OpenLink(HWND hLabel)
+{
+    wchar_t szURL[kLinkTextChars];
+    szURL[0] = L'\0';
+    SendMessageW(hLabel, WM_GETTEXT, kLinkTextChars, reinterpret_cast<LPARAM>(szURL));
+    ShellExecuteW(nullptr, L"open", szURL, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+COLORREF ReadAnchorColor(const wchar_t* valueName, COLORREF fallback)
+{
+    wchar_t szValue[kRegTextChars];
+    if (!RegReadString(HKEY_CURRENT_USER, kInternetSettingsKey, valueName, szValue))
+        return fallback;
+    return ParseAnchorColor(szValue);
+}
+
+}  // namespace
+
+void InitAboutBox(HWND hwnd)
+{
+    HWND hPicture = GetDlgItem(hwnd, IDC_PICTURE);
+    SetWindowPos(hPicture, HWND_TOP, 0, 0, kAboutIconSize, kAboutIconSize, SWP_NOMOVE);
+    HICON hIcon = static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(IDI_TRAY_BLACK), IMAGE_ICON,
+                                                kAboutIconSize, kAboutIconSize, LR_DEFAULTCOLOR));
+    SendMessageW(hPicture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hIcon));
+    SetLinkCursor(GetDlgItem(hwnd, IDC_LINK));
 }
 
 void PaintLink(HWND hLabel)
@@ -71,55 +123,19 @@ void PaintLink(HWND hLabel)
     FitLinkToText(hLabel);
 }
 
-void FitLinkToText(HWND hLabel)
+HBRUSH LinkCtlColor(HDC hdc)
 {
-    RECT rc = {};
-    GetWindowRect(hLabel, &rc);
-    POINT ptCorner = {rc.left, rc.top};
-    ScreenToClient(GetParent(hLabel), &ptCorner);
-
-    wchar_t szText[MAX_PATH];
-    szText[0] = L'\0';
-    const int cch = static_cast<int>(SendMessageW(hLabel, WM_GETTEXT, MAX_PATH, reinterpret_cast<LPARAM>(szText)));
-    HFONT hFont = reinterpret_cast<HFONT>(SendMessageW(hLabel, WM_GETFONT, 0, 0));
-    SIZE size = {};
-    {
-        WindowDC dc(hLabel);
-        HGDIOBJ hOld = SelectObject(dc.get(), hFont);
-        GetTextExtentPoint32W(dc.get(), szText, cch, &size);
-        SelectObject(dc.get(), hOld);
-    }
-    MoveWindow(hLabel, ptCorner.x, ptCorner.y, size.cx, size.cy, TRUE);
-}
-
-HBRUSH LinkCtlColor(HDC hdc, bool bVisited)
-{
-    const COLORREF crText = bVisited ? ReadAnchorColor(L"Anchor Color Visited", kDefaultAnchorColorVisited)
-                                     : ReadAnchorColor(L"Anchor Color", kDefaultAnchorColor);
-    SetTextColor(hdc, crText);
+    const COLORREF textColor = LinkVisited
+                                   ? ReadAnchorColor(L"Anchor Color Visited", kDefaultAnchorColorVisited)
+                                   : ReadAnchorColor(L"Anchor Color", kDefaultAnchorColor);
+    SetTextColor(hdc, textColor);
     // The label has finished painting with the previous brush by now.
     if (hLinkBrush != nullptr)
         DeleteObject(hLinkBrush);
-    const COLORREF crFace = GetSysColor(COLOR_BTNFACE);
-    hLinkBrush = CreateSolidBrush(crFace);
-    SetBkColor(hdc, crFace);
+    const COLORREF faceColor = GetSysColor(COLOR_BTNFACE);
+    hLinkBrush = CreateSolidBrush(faceColor);
+    SetBkColor(hdc, faceColor);
     return hLinkBrush;
-}
-
-void OpenLink(HWND hLabel)
-{
-    wchar_t szURL[MAX_PATH];
-    szURL[0] = L'\0';
-    SendMessageW(hLabel, WM_GETTEXT, MAX_PATH, reinterpret_cast<LPARAM>(szURL));
-    ShellExecuteW(nullptr, L"open", szURL, nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-COLORREF ReadAnchorColor(const wchar_t* pszValueName, COLORREF crDefault)
-{
-    wchar_t szValue[kSettingTextChars];
-    if (!RegReadString(HKEY_CURRENT_USER, kInternetSettingsKey, pszValueName, szValue))
-        return crDefault;
-    return ParseAnchorColor(szValue);
 }
 
 void OnLinkClicked(HWND hLabel)

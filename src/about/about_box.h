@@ -1,12 +1,15 @@
 #pragma once
+// The About box's content: the big icon and the link label. The About box is
+// also the program's hidden main window (app/main_window.h).
 #include <windows.h>
 
+// The link label's underlined font and background brush: at most one of
+// each exists, replaced at every paint.
+extern HFONT hLinkFont;
+extern HBRUSH hLinkBrush;
+
 void InitAboutBox(HWND hwnd);
-void SetLinkCursor(HWND hLabel);
 void PaintLink(HWND hLabel);
-void FitLinkToText(HWND hLabel);
-HBRUSH LinkCtlColor(HDC hdc, bool bVisited);
-void OpenLink(HWND hLabel);
-COLORREF ReadAnchorColor(const wchar_t* pszValueName, COLORREF crDefault);
+HBRUSH LinkCtlColor(HDC hdc);
 // The label was clicked: show it as followed and open it.
 void OnLinkClicked(HWND hLabel);

@@ -10,11 +10,11 @@ bool IsBlank(char c)
 
 }  // namespace
 
-const char* ArgumentsOf(const char* pszCommandLine)
+const char* ArgumentsOf(const char* commandLine)
 {
-    if (pszCommandLine == nullptr)
+    if (commandLine == nullptr)
         return nullptr;
-    const char* p = pszCommandLine;
+    const char* p = commandLine;
     if (*p == '"') {
         // A quoted name ends at its closing quote.
         do
@@ -31,46 +31,20 @@ const char* ArgumentsOf(const char* pszCommandLine)
     return p;
 }
 
-LaunchCommand ClassifyCommandLine(const char* pszArgs)
+LaunchCommand ClassifyCommandLine(const char* args)
 {
-    if (pszArgs == nullptr)
+    if (args == nullptr)
         return LaunchCommand::Normal;
-    while (*pszArgs == ' ' || *pszArgs == '\t')
-        ++pszArgs;
-    switch (*pszArgs) {
+    while (*args == ' ' || *args == '\t')
+        ++args;
+    switch (*args) {
     case 'x': return LaunchCommand::CloseOnly;
     case 'c': return LaunchCommand::ShowSettings;
     default:  return LaunchCommand::Normal;
     }
 }
 
-uint32_t ClassifyWindowsVersion(uint32_t major, uint32_t minor)
-{
-    if (major == 5 && minor >= 1)
-        return 1;
-    if (major == 6) {
-        switch (minor) {
-        case 0: return 2;
-        case 1: return 3;
-        case 2: return 4;
-        default: break;
-        }
-    }
-    return 0;
-}
-
 bool IsPowerStatusKnown(uint8_t acLineStatus)
 {
     return acLineStatus == 0 || acLineStatus == 1;
-}
-
-void ApplyGenerationDefaults(uint32_t generation, bool& emulateSnap, bool& emulateQuickLink)
-{
-    switch (generation) {
-    case 1:
-    case 2: emulateSnap = true;  emulateQuickLink = true;  break;
-    case 3: emulateSnap = false; emulateQuickLink = true;  break;
-    case 4: emulateSnap = false; emulateQuickLink = false; break;
-    default: break;
-    }
 }

@@ -1,43 +1,43 @@
 #include "app/main_window.h"
 
 #include "about/about_box.h"
-#include "app/globals.h"
-#include "app/quit.h"
-#include "hotkeys/window_placement.h"
+#include "common/globals.h"
+#include "common/quit.h"
+#include "hotkeys/hotkey_handler.h"
 #include "quicklink/quicklink_menu.h"
 #include "res/resource.h"
 #include "tray/tray_icon.h"
 
 namespace {
 
-void RunMainCommand(HWND hwnd, WORD wId)
+void RunMainCommand(HWND hwnd, WORD id)
 {
-    if (wId == IDCANCEL)
+    if (id == IDCANCEL)
         ShowWindow(hwndMain, SW_HIDE);
-    else if (wId == IDC_LINK)
+    else if (id == IDC_LINK)
         OnLinkClicked(GetDlgItem(hwnd, IDC_LINK));
-    else if (wId >= ID_QL_PROGRAMS && wId <= ID_QL_DESKTOP)
-        RunQuickLinkCommand(wId);
-    else if (wId >= ID_TRAY_SETTINGS && wId <= ID_TRAY_EXIT)
-        RunTrayCommand(wId);
+    else if (id >= ID_QL_PROGRAMS && id <= ID_QL_DESKTOP)
+        RunQuickLinkCommand(id);
+    else if (id >= ID_TRAY_SETTINGS && id <= ID_TRAY_EXIT)
+        RunTrayCommand(id);
 }
 
 // Registered messages lie at 0xC000 and above, so they never meet the fixed
 // numbers of the switch.
-INT_PTR HandleRegisteredMessage(UINT uMsg)
+INT_PTR HandleRegisteredMessage(UINT message)
 {
-    if (CloseMessage != 0 && uMsg == CloseMessage)
+    if (CloseMessage != 0 && message == CloseMessage)
         RequestQuit();
-    else if (TaskbarCreatedMessage != 0 && uMsg == TaskbarCreatedMessage)
+    else if (TaskbarCreatedMessage != 0 && message == TaskbarCreatedMessage)
         RestoreTrayIcon();
     return FALSE;
 }
 
 }  // namespace
 
-INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (uMsg) {
+    switch (message) {
     case WM_INITDIALOG:
         InitAboutBox(hwnd);
         return TRUE;
@@ -53,7 +53,7 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
         if (reinterpret_cast<HWND>(lParam) != GetDlgItem(hwnd, IDC_LINK))
             return FALSE;
-        return reinterpret_cast<INT_PTR>(LinkCtlColor(reinterpret_cast<HDC>(wParam), LinkVisited));
+        return reinterpret_cast<INT_PTR>(LinkCtlColor(reinterpret_cast<HDC>(wParam)));
     case WM_HOTKEY:
         HandleHotKey(static_cast<int>(wParam));
         return TRUE;
@@ -61,6 +61,6 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         HandleTrayNotify(wParam, lParam);
         return FALSE;
     default:
-        return HandleRegisteredMessage(uMsg);
+        return HandleRegisteredMessage(message);
     }
 }

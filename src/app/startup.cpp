@@ -3,11 +3,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "app/globals.h"
+#include "app/apply_settings.h"
 #include "app/launch.h"
 #include "app/main_window.h"
+#include "common/globals.h"
 #include "common/win_handles.h"
-#include "hotkeys/hotkeys.h"
+#include "common/windows_generation.h"
+#include "hotkeys/hotkey_registration.h"
+#include "hotkeys/hotkey_set.h"
+#include "quicklink/quicklink_menu.h"
 #include "res/resource.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_store.h"
@@ -31,11 +35,11 @@ struct RunningCopies {
         HWND hwnd = nullptr;
         while (count < MAXIMUM_WAIT_OBJECTS &&
                (hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"About Tessivo")) != nullptr) {
-            DWORD dwProcessId = 0;
-            GetWindowThreadProcessId(hwnd, &dwProcessId);
-            if (dwProcessId == 0 || dwProcessId == GetCurrentProcessId())
+            DWORD processId = 0;
+            GetWindowThreadProcessId(hwnd, &processId);
+            if (processId == 0 || processId == GetCurrentProcessId())
                 continue;
-            HANDLE hProcess = OpenProcess(SYNCHRONIZE, FALSE, dwProcessId);
+            HANDLE hProcess = OpenProcess(SYNCHRONIZE, FALSE, processId);
             if (hProcess != nullptr)
                 processes[count++] = OwnedHandle(hProcess);
         }
@@ -60,9 +64,9 @@ void CloseRunningCopies(RunningCopies& copies)
     copies.Collect();
     // Bounded per window, so a frozen window of another program cannot hold
     // up start-up; a copy of ours answers at once.
-    DWORD_PTR dwResult = 0;
+    DWORD_PTR result = 0;
     SendMessageTimeoutW(HWND_BROADCAST, CloseMessage, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL,
-                        kBroadcastTimeoutMs, &dwResult);
+                        kBroadcastTimeoutMs, &result);
 }
 
 void SampleSystem()
@@ -84,7 +88,7 @@ void SampleSystem()
 void CreateDialogs()
 {
     hwndSettings = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_SETTINGS), nullptr,
-                                      SettingsDlgProc, 0);
+                                      SettingsDlgProc, reinterpret_cast<LPARAM>(&ApplySettings));
     if (hwndSettings != nullptr)
         ShowWindow(hwndSettings, SW_HIDE);
 
@@ -109,9 +113,9 @@ void RunMessageLoop()
 
 void Shutdown()
 {
-    UnregisterHotKeys(hwndMain, Settings.EmulateSnap, Settings.EmulateQuickLink);
+    UnregisterHotKeys(hwndMain);
     if (hQuickLinkMenu != nullptr) {
-        DestroyMenu(hQuickLinkMenu);
+        FreeQuickLinkMenu();
         UnregisterHotKey(hwndMain, kHotKeyQuickLink);
     }
     if (hwndSettings != nullptr)
@@ -144,8 +148,8 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     TaskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
     CreateDialogs();
     copies.WaitUntilEnded();
-    RegisterHotKeys(hwndMain, Settings.EmulateSnap, Settings.EmulateQuickLink);
-    hQuickLinkMenu = LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS));
+    RegisterHotKeys(hwndMain);
+    LoadQuickLinkMenu();
 
     if (hwndSettings == nullptr || hwndMain == nullptr) {
         MessageBoxW(hwndMain, L"Can't initialize Tessivo. The program will close.", L"Fatal Error",

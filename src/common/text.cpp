@@ -31,3 +31,14 @@ bool CopyText(wchar_t* dest, size_t cchDest, const wchar_t* src)
     dest[0] = L'\0';
     return AppendText(dest, cchDest, src);
 }
+
+void TerminateReceivedText(wchar_t* buffer, size_t cchBuffer, uint32_t cbReceived)
+{
+    if (cchBuffer == 0)
+        return;
+    // Round up: an odd trailing byte is still a character received.
+    size_t end = (static_cast<size_t>(cbReceived) + 1) / 2;
+    if (end >= cchBuffer)
+        end = cchBuffer - 1;
+    buffer[end] = L'\0';
+}

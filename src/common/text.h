@@ -2,6 +2,7 @@
 // Bounded wide-text helpers for the fixed buffers the program uses. They never
 // write past cchDest and always leave terminated text when cchDest > 0.
 #include <cstddef>
+#include <cstdint>
 
 // Copies src into dest; returns false when src had to be cut.
 bool CopyText(wchar_t* dest, size_t cchDest, const wchar_t* src);
@@ -9,3 +10,8 @@ bool CopyText(wchar_t* dest, size_t cchDest, const wchar_t* src);
 bool AppendText(wchar_t* dest, size_t cchDest, const wchar_t* src);
 // Length of s, but never looks beyond cchMax characters.
 size_t BoundedLength(const wchar_t* s, size_t cchMax);
+
+// Registry data arrive as raw bytes in a wide buffer; cbReceived of them were
+// written. Leaves the text ending right after the last character received,
+// also when the writer stored no NUL or an odd number of bytes.
+void TerminateReceivedText(wchar_t* buffer, size_t cchBuffer, uint32_t cbReceived);

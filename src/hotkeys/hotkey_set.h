@@ -1,10 +1,16 @@
 #pragma once
 // Which system-wide hot keys the program holds, as a function of the settings
-// and the Windows generation. Registration and unregistration both take their
-// identifiers from here, so they can never select different sets.
+// and the Windows generation.
 #include <cstddef>
 #include <cstdint>
 
+// Modifier bits as RegisterHotKey takes them.
+constexpr uint32_t kModAlt = 0x0001;
+constexpr uint32_t kModControl = 0x0002;
+constexpr uint32_t kModShift = 0x0004;
+constexpr uint32_t kModWin = 0x0008;
+
+// Identifiers 1..9 are the grid cells in reading order.
 constexpr int kHotKeyQuit = 10;
 constexpr int kHotKeyQuickLink = 11;
 constexpr int kHotKeySnapLeft = 12;
@@ -15,7 +21,8 @@ constexpr int kHotKeySnapDown = 15;
 constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
 constexpr uint32_t kVkX = 0x58;
 
-// Row 0 numeric keypad, row 1 laptop; column = hot-key identifier 1..10, column 0 unused.
+// Row 0 DefaultLayoutKeys (numeric keypad), row 1 LaptopLayoutKeys;
+// column = hot-key identifier 1..10, column 0 unused.
 using HotKeyTable = uint32_t[2][11];
 
 void FillHotKeyTable(HotKeyTable& table);
@@ -31,12 +38,7 @@ struct HotKeySet {
     size_t count;
 };
 
-// In registration order: 1..10, then 12..15 when Snap applies, then 11 when
-// Quick Link applies. Any layout other than 0 takes the laptop row.
+// In registration order: 1..10, then 12..15 when Snap is wanted and offered,
+// then 11 when Quick Link is. Any layout other than 0 takes the laptop row.
 HotKeySet SelectHotKeys(const HotKeyTable& table, uint32_t keyboardLayout, uint32_t modifiers,
                         bool emulateSnap, bool emulateQuickLink, uint32_t generation);
-
-// Snap keys exist where the Settings dialog offers the box: before Windows 7.
-bool SnapKeysApply(bool emulateSnap, uint32_t generation);
-// Win+X belongs to the system from Windows 8 on.
-bool QuickLinkKeyApplies(bool emulateQuickLink, uint32_t generation);

@@ -85,10 +85,11 @@ Placement DecidePlacement(const PlacementInput& in)
         return in.id == kHotKeySnapLeft ? LeftHalf(in.work) : RightHalf(in.work);
     if (!in.hasNeighbour)
         return StayAt(in.window);
-    const Rect& v = in.neighbourWork;
+    const Rect& neighbour = in.neighbourWork;
     if (in.id == kHotKeySnapLeft)
-        return MoveTo(in.window.left - Half(Width(v)), v.top, Half(Width(v)), Height(v));
-    return LeftHalf(v);
+        return MoveTo(in.window.left - Half(Width(neighbour)), neighbour.top, Half(Width(neighbour)),
+                      Height(neighbour));
+    return LeftHalf(neighbour);
 }
 
 uint32_t SetWindowPosFlagsFor(bool windowOfOtherThread)

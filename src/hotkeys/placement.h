@@ -18,7 +18,7 @@ struct Placement {
     int32_t x, y, cx, cy;
 };
 
-// half(): signed division truncating toward zero.
+// Signed division by two, truncating toward zero.
 inline int32_t Half(int32_t n) { return n / 2; }
 
 // The docking keys look one pixel beyond an already docked window for a
@@ -31,9 +31,9 @@ struct PlacementInput {
     bool hasWindow;            // GetForegroundWindow found one
     Rect window;               // its window rectangle
     bool hasWork;              // its monitor was found
-    Rect work;                 // that monitor's work area W
+    Rect work;                 // that monitor's work area
     bool hasNeighbour;         // the probe point lies on a monitor
-    Rect neighbourWork;        // that monitor's work area V
+    Rect neighbourWork;        // the work area of the monitor under the probe point
 };
 
 Placement DecidePlacement(const PlacementInput& in);

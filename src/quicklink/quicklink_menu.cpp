@@ -2,9 +2,13 @@
 
 #include <shellapi.h>
 
-#include "app/globals.h"
+#include "common/globals.h"
 #include "common/text.h"
+#include "common/windows_generation.h"
 #include "quicklink/quicklink_commands.h"
+#include "res/resource.h"
+
+HMENU hQuickLinkMenu = nullptr;
 
 namespace {
 
@@ -23,44 +27,56 @@ void GetFolder(QuickLinkFolder folder, wchar_t (&wstrPath)[MAX_PATH])
         cch = GetWindowsDirectoryW(wstrPath, MAX_PATH);
     else if (folder == QuickLinkFolder::Home)
         cch = ExpandEnvironmentStringsW(L"%HOMEDRIVE%%HOMEPATH%", wstrPath, MAX_PATH);
-    const bool bUsable = folder == QuickLinkFolder::Home ? IsUsableExpansion(wstrPath, cch, MAX_PATH)
-                                                         : cch > 0 && cch < MAX_PATH;
-    if (!bUsable)
+    const bool usable = folder == QuickLinkFolder::Home ? IsUsableExpansion(wstrPath, cch, MAX_PATH)
+                                                        : cch > 0 && cch < MAX_PATH;
+    if (!usable)
         wstrPath[0] = L'\0';
 }
 
-void SendTaskbarRequest(UINT uCommand)
+void SendTaskbarRequest(UINT command)
 {
     HWND hwndTaskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
     if (hwndTaskbar == nullptr)
         return;
-    DWORD_PTR dwResult = 0;
-    SendMessageTimeoutW(hwndTaskbar, WM_COMMAND, uCommand, 0, SMTO_ABORTIFHUNG, kTaskbarTimeoutMs,
-                        &dwResult);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(hwndTaskbar, WM_COMMAND, command, 0, SMTO_ABORTIFHUNG, kTaskbarTimeoutMs,
+                        &result);
 }
 
 }  // namespace
 
-void ShowQuickLinkMenu(const MONITORINFO* pmi)
+void LoadQuickLinkMenu()
+{
+    hQuickLinkMenu = LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS));
+}
+
+void FreeQuickLinkMenu()
+{
+    if (hQuickLinkMenu != nullptr)
+        DestroyMenu(hQuickLinkMenu);
+    hQuickLinkMenu = nullptr;
+}
+
+void ShowQuickLinkMenu(const MONITORINFO* monitorInfo)
 {
     if (!Settings.EmulateQuickLink)
         return;
     HMENU hPopup = GetSubMenu(hQuickLinkMenu, 0);
     if (hPopup == nullptr)
         return;
-    if (!PowerStatusKnown || WindowsGeneration == 1)
+    if (!MobilityCenterAvailable(WindowsGeneration, PowerStatusKnown))
         EnableMenuItem(hPopup, kQuickLinkMobilityCenter, MF_BYCOMMAND | MF_GRAYED);
     SetForegroundWindow(hwndMain);
     // x stays at the primary monitor's left edge; the system lifts the menu
     // above the bottom edge it is given.
-    const LONG y = pmi != nullptr ? pmi->rcMonitor.bottom : GetSystemMetrics(SM_CYSCREEN);
+    const LONG y = monitorInfo != nullptr ? monitorInfo->rcMonitor.bottom : GetSystemMetrics(SM_CYSCREEN);
     TrackPopupMenu(hPopup, 0, 0, y, 0, hwndMain, nullptr);
 }
 
-void RunQuickLinkCommand(WORD wId)
+void RunQuickLinkCommand(WORD id)
 {
     QuickLinkCommand command;
-    if (!LookupQuickLinkCommand(wId, WindowsGeneration, &command))
+    if (!LookupQuickLinkCommand(id, WindowsGeneration, &command))
         return;
     if (command.start == QuickLinkStart::TaskbarRequest) {
         SendTaskbarRequest(command.taskbarCommand);
@@ -79,14 +95,14 @@ void RunQuickLinkCommand(WORD wId)
     }
     wchar_t wstrDirectory[MAX_PATH];
     GetFolder(command.directory, wstrDirectory);
-    const wchar_t* pszDirectory = wstrDirectory[0] != L'\0' ? wstrDirectory : nullptr;
+    const wchar_t* directory = wstrDirectory[0] != L'\0' ? wstrDirectory : nullptr;
 
     switch (command.start) {
     case QuickLinkStart::Shell:
-        ShellExecuteW(nullptr, nullptr, wstrFile, command.parameters, pszDirectory, SW_SHOWNORMAL);
+        ShellExecuteW(nullptr, nullptr, wstrFile, command.parameters, directory, SW_SHOWNORMAL);
         break;
     case QuickLinkStart::ShellDesktopOwner:
-        ShellExecuteW(GetDesktopWindow(), nullptr, wstrFile, command.parameters, pszDirectory,
+        ShellExecuteW(GetDesktopWindow(), nullptr, wstrFile, command.parameters, directory,
                       SW_SHOWNORMAL);
         break;
     case QuickLinkStart::RunAsAdmin: {
@@ -95,7 +111,7 @@ void RunQuickLinkCommand(WORD wId)
         sei.cbSize = sizeof sei;
         sei.lpVerb = L"runas";
         sei.lpFile = wstrFile;
-        sei.lpDirectory = pszDirectory;
+        sei.lpDirectory = directory;
         sei.nShow = SW_SHOWNORMAL;
         ShellExecuteExW(&sei);
         break;

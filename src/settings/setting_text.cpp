@@ -52,14 +52,3 @@ uint32_t StoredTextBytes(const wchar_t* text)
         ++chars;
     return 2 * (chars + 1);  // UTF-16 units on Windows, whatever wchar_t is here
 }
-
-void TerminateReceivedText(wchar_t* buffer, size_t cchBuffer, uint32_t cbReceived)
-{
-    if (cchBuffer == 0)
-        return;
-    // Round up: an odd trailing byte is still a character received.
-    size_t end = (static_cast<size_t>(cbReceived) + 1) / 2;
-    if (end >= cchBuffer)
-        end = cchBuffer - 1;
-    buffer[end] = L'\0';
-}

@@ -20,8 +20,3 @@ const wchar_t* FormatSettingFlag(bool value);
 
 // A REG_SZ value counts its terminating NUL: "True" is 10 bytes.
 uint32_t StoredTextBytes(const wchar_t* text);
-
-// Registry data arrive as raw bytes in a wide buffer; cbReceived of them were
-// written. Leaves the text ending right after the last character received,
-// also when the writer stored no NUL or an odd number of bytes.
-void TerminateReceivedText(wchar_t* buffer, size_t cchBuffer, uint32_t cbReceived);

@@ -1,28 +1,30 @@
 #include "settings/settings_dialog.h"
 
-#include "app/globals.h"
-#include "hotkeys/hotkeys.h"
+#include "common/globals.h"
 #include "res/resource.h"
 #include "settings/settings_form.h"
-#include "settings/settings_store.h"
-#include "tray/tray_icon.h"
 
 namespace {
 
-void SetCheck(HWND hDlg, int nId, bool bChecked)
+// The two layout pictures, loaded once for the run.
+HBITMAP hbmLayoutDefault = nullptr;
+HBITMAP hbmLayoutLaptop = nullptr;
+ApplySettingsFunction ApplyConfirmed = nullptr;
+
+void SetCheck(HWND hDlg, int id, bool checked)
 {
-    SendMessageW(GetDlgItem(hDlg, nId), BM_SETCHECK, bChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(GetDlgItem(hDlg, id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-bool GetCheck(HWND hDlg, int nId)
+bool GetCheck(HWND hDlg, int id)
 {
-    return SendMessageW(GetDlgItem(hDlg, nId), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageW(GetDlgItem(hDlg, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void ShowLayoutPicture(HWND hDlg, bool bLaptop)
+void ShowLayoutPicture(HWND hDlg, bool laptop)
 {
     SendMessageW(GetDlgItem(hDlg, IDC_PICTURE), STM_SETIMAGE, IMAGE_BITMAP,
-                 reinterpret_cast<LPARAM>(bLaptop ? hbmLayoutLaptop : hbmLayoutDefault));
+                 reinterpret_cast<LPARAM>(laptop ? hbmLayoutLaptop : hbmLayoutDefault));
 }
 
 void FillSettingsControls(HWND hDlg)
@@ -61,8 +63,9 @@ SettingsForm ReadSettingsControls(HWND hDlg)
     return form;
 }
 
-void InitSettingsDialog(HWND hDlg)
+void InitSettingsDialog(HWND hDlg, LPARAM applyFunction)
 {
+    ApplyConfirmed = reinterpret_cast<ApplySettingsFunction>(applyFunction);
     hbmLayoutDefault = static_cast<HBITMAP>(
         LoadImageW(hInstance, MAKEINTRESOURCEW(IDB_LAYOUT_DEFAULT), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
     hbmLayoutLaptop = static_cast<HBITMAP>(
@@ -78,18 +81,14 @@ void ConfirmSettings(HWND hDlg)
                     MB_ICONINFORMATION | MB_OK);
         return;
     }
-    UnregisterHotKeys(hwndMain, Settings.EmulateSnap, Settings.EmulateQuickLink);
-    Settings = SettingsFromForm(form, Settings);
-    SaveSettings();
-    RegisterHotKeys(hwndMain, Settings.EmulateSnap, Settings.EmulateQuickLink);
-    UpdateTrayTip();
-    SetTrayIcon(hwndMain, Settings.ColorScheme);
+    if (ApplyConfirmed != nullptr)
+        ApplyConfirmed(SettingsFromForm(form, Settings));
     ShowWindow(hDlg, SW_HIDE);
 }
 
-void RunSettingsCommand(HWND hDlg, WORD wId)
+void RunSettingsCommand(HWND hDlg, WORD id)
 {
-    switch (wId) {
+    switch (id) {
     case IDOK: ConfirmSettings(hDlg); break;
     case IDCANCEL: ShowWindow(hDlg, SW_HIDE); break;
     case IDC_LAYOUT_DEFAULT: ShowLayoutPicture(hDlg, false); break;
@@ -100,11 +99,11 @@ void RunSettingsCommand(HWND hDlg, WORD wId)
 
 }  // namespace
 
-INT_PTR CALLBACK SettingsDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM)
+INT_PTR CALLBACK SettingsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (uMsg) {
+    switch (message) {
     case WM_INITDIALOG:
-        InitSettingsDialog(hDlg);
+        InitSettingsDialog(hDlg, lParam);
         return TRUE;
     case WM_SHOWWINDOW:
         FillSettingsControls(hDlg);

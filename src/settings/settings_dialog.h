@@ -1,4 +1,12 @@
 #pragma once
+// The Settings dialog: shows the shared settings record and hands a confirmed
+// choice to the function given as the dialog's creation parameter.
 #include <windows.h>
 
-INT_PTR CALLBACK SettingsDlgProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+#include "common/settings_record.h"
+
+using ApplySettingsFunction = void (*)(const SettingsRecord& confirmed);
+
+// Create with CreateDialogParamW, passing the ApplySettingsFunction as its
+// last argument.
+INT_PTR CALLBACK SettingsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,8 @@
 #include "settings/settings_form.h"
 
+#include "common/windows_generation.h"
+#include "hotkeys/hotkey_set.h"
+
 SettingsForm FormFromSettings(const SettingsRecord& s, uint32_t generation)
 {
     SettingsForm f{};
@@ -9,9 +12,9 @@ SettingsForm FormFromSettings(const SettingsRecord& s, uint32_t generation)
     f.ctrl = (s.Modifiers & kModControl) != 0;
     f.windows = (s.Modifiers & kModWin) != 0;
     f.alt = (s.Modifiers & kModAlt) != 0;
-    f.snapEnabled = generation < 3;
+    f.snapEnabled = OffersSnapEmulation(generation);
     f.snapChecked = f.snapEnabled && s.EmulateSnap;
-    f.quickLinkEnabled = generation < 4;
+    f.quickLinkEnabled = OffersQuickLinkEmulation(generation);
     f.quickLinkChecked = f.quickLinkEnabled && s.EmulateQuickLink;
     f.black = s.ColorScheme == 0;
     f.gray = s.ColorScheme == 1;

@@ -2,12 +2,14 @@
 // What the Settings dialog shows for a settings record, and what a confirmed
 // dialog means. The dialog procedure only moves these values in and out of
 // its controls.
-#include "settings/settings_record.h"
+#include "common/settings_record.h"
+
+#include <cstdint>
 
 struct SettingsForm {
     bool layoutDefault;
     bool layoutLaptop;
-    bool laptopPicture;      // bitmap 112 rather than 111
+    bool laptopPicture;      // the laptop layout picture rather than the keypad one
     bool ctrl, windows, alt;
     bool snapChecked, snapEnabled;
     bool quickLinkChecked, quickLinkEnabled;

@@ -1,7 +1,10 @@
 #include "settings/settings_store.h"
 
-#include "app/globals.h"
-#include "common/win_handles.h"
+#include "common/globals.h"
+#include "common/registry.h"
+#include "settings/setting_text.h"
+
+static_assert(kSettingTextChars == kRegTextChars, "setting texts pass through the registry buffer");
 
 namespace {
 
@@ -9,120 +12,65 @@ const wchar_t kSettingsKey[] = L"Software\\Orvandel\\Tessivo";
 const wchar_t kIniFile[] = L".\\Tessivo.ini";
 const wchar_t kIniSection[] = L"Tessivo";
 
-OwnedRegKey OpenKey(HKEY hRoot, const wchar_t* pszPath)
+// One stored setting: its name, the text a missing INI key reads as, and
+// the record member it fills (a number or a flag).
+struct StoredSetting {
+    const wchar_t* name;
+    const wchar_t* iniDefault;
+    uint32_t SettingsRecord::*number;
+    bool SettingsRecord::*flag;
+};
+
+const StoredSetting kStoredSettings[] = {
+    {L"KeyboardLayout", L"0", &SettingsRecord::KeyboardLayout, nullptr},
+    {L"Modifiers", L"10", &SettingsRecord::Modifiers, nullptr},
+    {L"EmulateSnap", L"False", nullptr, &SettingsRecord::EmulateSnap},
+    {L"EmulateQuickLink", L"True", nullptr, &SettingsRecord::EmulateQuickLink},
+    {L"ColorScheme", L"0", &SettingsRecord::ColorScheme, nullptr},
+};
+
+void ReadInto(SettingsRecord& record, const StoredSetting& s, const wchar_t* text)
 {
-    HKEY hOpenedKey = nullptr;
-    if (RegOpenKeyExW(hRoot, pszPath, 0, KEY_ALL_ACCESS, &hOpenedKey) != ERROR_SUCCESS)
-        return OwnedRegKey();
-    return OwnedRegKey(hOpenedKey);
+    if (s.number != nullptr)
+        record.*s.number = ParseSettingNumber(text);
+    else
+        record.*s.flag = ParseSettingFlag(text);
 }
 
-// One stored setting and the text buffer it passes through, in table order.
-struct StoredSetting {
-    const wchar_t* pszName;
-    const wchar_t* pszIniDefault;
-    wchar_t (*pszText)[kSettingTextChars];
-};
+void WriteFrom(const SettingsRecord& record, const StoredSetting& s,
+               wchar_t (&szText)[kSettingTextChars])
+{
+    if (s.number != nullptr)
+        FormatSettingNumber(record.*s.number, szText, kSettingTextChars);
+    else
+        lstrcpynW(szText, FormatSettingFlag(record.*s.flag), kSettingTextChars);
+}
 
 }  // namespace
 
-int RegKeyExists(HKEY hRoot, const wchar_t* pszPath)
-{
-    return OpenKey(hRoot, pszPath) ? 1 : 0;
-}
-
-int RegReadString(HKEY hRoot, const wchar_t* pszPath, const wchar_t* pszName,
-                  wchar_t (&szBuffer)[kSettingTextChars])
-{
-    ZeroMemory(szBuffer, sizeof szBuffer);
-    OwnedRegKey hOpenedKey = OpenKey(hRoot, pszPath);
-    if (!hOpenedKey)
-        return 0;
-    DWORD dwType = 0;
-    DWORD cbData = 256;  // bytes, so at most 128 characters arrive
-    const LONG lResult = RegQueryValueExW(hOpenedKey.get(), pszName, nullptr, &dwType,
-                                          reinterpret_cast<BYTE*>(szBuffer), &cbData);
-    hOpenedKey.reset();
-    if (lResult != ERROR_SUCCESS) {
-        szBuffer[0] = L'\0';
-        return 0;
-    }
-    TerminateReceivedText(szBuffer, kSettingTextChars, cbData);
-    return 1;
-}
-
-int RegWriteString(HKEY hRoot, const wchar_t* pszPath, const wchar_t* pszName,
-                   const wchar_t* pszData, DWORD cbData)
-{
-    OwnedRegKey hOpenedKey = OpenKey(hRoot, pszPath);
-    if (!hOpenedKey)
-        return 0;
-    // Only an existing value is replaced, and it keeps its type.
-    BYTE abTmp[256];
-    DWORD dwType = 0;
-    DWORD cbTmp = sizeof abTmp;
-    if (RegQueryValueExW(hOpenedKey.get(), pszName, nullptr, &dwType, abTmp, &cbTmp) != ERROR_SUCCESS)
-        return 0;
-    return RegSetValueExW(hOpenedKey.get(), pszName, 0, dwType,
-                          reinterpret_cast<const BYTE*>(pszData), cbData) == ERROR_SUCCESS
-               ? 1
-               : 0;
-}
-
 void LoadSettings()
 {
-    wchar_t szKeyboardLayout[kSettingTextChars];
-    wchar_t szModifiers[kSettingTextChars];
-    wchar_t szEmulateSnap[kSettingTextChars];
-    wchar_t szEmulateQuickLink[kSettingTextChars];
-    wchar_t szColorScheme[kSettingTextChars];
-    const StoredSetting settings[] = {
-        {L"KeyboardLayout", L"0", &szKeyboardLayout},
-        {L"Modifiers", L"10", &szModifiers},
-        {L"EmulateSnap", L"False", &szEmulateSnap},
-        {L"EmulateQuickLink", L"True", &szEmulateQuickLink},
-        {L"ColorScheme", L"0", &szColorScheme},
-    };
-    if (RegKeyExists(HKEY_CURRENT_USER, kSettingsKey)) {
-        for (const StoredSetting& s : settings)
-            RegReadString(HKEY_CURRENT_USER, kSettingsKey, s.pszName, *s.pszText);
-    } else {
-        for (const StoredSetting& s : settings)
-            GetPrivateProfileStringW(kIniSection, s.pszName, s.pszIniDefault, *s.pszText,
-                                     kSettingTextChars, kIniFile);
+    const bool fromRegistry = RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) != 0;
+    for (const StoredSetting& s : kStoredSettings) {
+        wchar_t szText[kSettingTextChars];
+        if (fromRegistry)
+            RegReadString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText);
+        else
+            GetPrivateProfileStringW(kIniSection, s.name, s.iniDefault, szText, kSettingTextChars,
+                                     kIniFile);
+        ReadInto(Settings, s, szText);
     }
-    Settings.KeyboardLayout = ParseSettingNumber(szKeyboardLayout);
-    Settings.Modifiers = ParseSettingNumber(szModifiers);
-    Settings.EmulateSnap = ParseSettingFlag(szEmulateSnap);
-    Settings.EmulateQuickLink = ParseSettingFlag(szEmulateQuickLink);
-    Settings.ColorScheme = ParseSettingNumber(szColorScheme);
 }
 
 void SaveSettings()
 {
-    wchar_t szKeyboardLayout[kSettingTextChars];
-    wchar_t szModifiers[kSettingTextChars];
-    wchar_t szEmulateSnap[kSettingTextChars];
-    wchar_t szEmulateQuickLink[kSettingTextChars];
-    wchar_t szColorScheme[kSettingTextChars];
-    FormatSettingNumber(Settings.KeyboardLayout, szKeyboardLayout, kSettingTextChars);
-    FormatSettingNumber(Settings.Modifiers, szModifiers, kSettingTextChars);
-    lstrcpynW(szEmulateSnap, FormatSettingFlag(Settings.EmulateSnap), kSettingTextChars);
-    lstrcpynW(szEmulateQuickLink, FormatSettingFlag(Settings.EmulateQuickLink), kSettingTextChars);
-    FormatSettingNumber(Settings.ColorScheme, szColorScheme, kSettingTextChars);
-    const StoredSetting settings[] = {
-        {L"KeyboardLayout", nullptr, &szKeyboardLayout},
-        {L"Modifiers", nullptr, &szModifiers},
-        {L"EmulateSnap", nullptr, &szEmulateSnap},
-        {L"EmulateQuickLink", nullptr, &szEmulateQuickLink},
-        {L"ColorScheme", nullptr, &szColorScheme},
-    };
-    if (RegKeyExists(HKEY_CURRENT_USER, kSettingsKey)) {
-        for (const StoredSetting& s : settings)
-            RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.pszName, *s.pszText,
-                           StoredTextBytes(*s.pszText));
-    } else {
-        for (const StoredSetting& s : settings)
-            WritePrivateProfileStringW(kIniSection, s.pszName, *s.pszText, kIniFile);
+    const bool toRegistry = RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) != 0;
+    for (const StoredSetting& s : kStoredSettings) {
+        wchar_t szText[kSettingTextChars];
+        WriteFrom(Settings, s, szText);
+        if (toRegistry)
+            RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText));
+        else
+            WritePrivateProfileStringW(kIniSection, s.name, szText, kIniFile);
     }
 }

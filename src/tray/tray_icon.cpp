@@ -2,8 +2,8 @@
 
 #include <shellapi.h>
 
-#include "app/globals.h"
-#include "app/quit.h"
+#include "common/globals.h"
+#include "common/quit.h"
 #include "common/win_handles.h"
 #include "res/resource.h"
 #include "tray/tray_tip.h"
@@ -14,29 +14,17 @@ static_assert(sizeof(NOTIFYICONDATAW) == 976, "the newest NOTIFYICONDATAW layout
 
 namespace {
 
-HICON LoadTrayIcon(UINT uColorScheme)
+HICON hTrayIcon = nullptr;
+wchar_t TrayTip[kTrayTipChars] = L"";
+
+HICON LoadTrayIcon(UINT colorScheme)
 {
     // Only 0, 1 and 2 name an icon group; any other value loads nothing.
-    return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(static_cast<WORD>(IDI_TRAY_BLACK + uColorScheme)),
+    return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(static_cast<WORD>(IDI_TRAY_BLACK + colorScheme)),
                                          IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
 }
 
-}  // namespace
-
-void UpdateTrayTip()
-{
-    BuildTrayTip(Settings.Modifiers, TrayTip, kTrayTipChars);
-}
-
-void SetTrayIcon(HWND hwnd, UINT uColorScheme)
-{
-    if (hTrayIcon != nullptr)
-        DestroyIcon(hTrayIcon);
-    hTrayIcon = LoadTrayIcon(uColorScheme);
-    NotifyTrayIcon(hwnd, NIM_MODIFY);
-}
-
-BOOL NotifyTrayIcon(HWND hwnd, DWORD dwMessage)
+BOOL NotifyTrayIcon(HWND hwnd, DWORD action)
 {
     NOTIFYICONDATAW nid;
     ZeroMemory(&nid, sizeof nid);
@@ -46,8 +34,8 @@ BOOL NotifyTrayIcon(HWND hwnd, DWORD dwMessage)
     nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     nid.uCallbackMessage = WM_TRAYNOTIFY;
     nid.hIcon = hTrayIcon;
-    lstrcpynW(nid.szTip, TrayTip, 64);
-    return Shell_NotifyIconW(dwMessage, &nid);
+    lstrcpynW(nid.szTip, TrayTip, kTrayTipChars);
+    return Shell_NotifyIconW(action, &nid);
 }
 
 void ShowTrayMenu(HWND hwnd)
@@ -64,6 +52,21 @@ void ShowTrayMenu(HWND hwnd)
     TrackPopupMenu(hPopup, 0, pt.x, pt.y, 0, hwnd, nullptr);
 }
 
+}  // namespace
+
+void UpdateTrayTip()
+{
+    BuildTrayTip(Settings.Modifiers, TrayTip, kTrayTipChars);
+}
+
+void SetTrayIcon(HWND hwnd, UINT colorScheme)
+{
+    if (hTrayIcon != nullptr)
+        DestroyIcon(hTrayIcon);
+    hTrayIcon = LoadTrayIcon(colorScheme);
+    NotifyTrayIcon(hwnd, NIM_MODIFY);
+}
+
 void HandleTrayNotify(WPARAM wParam, LPARAM lParam)
 {
     if (wParam != 0)
@@ -71,15 +74,19 @@ void HandleTrayNotify(WPARAM wParam, LPARAM lParam)
     if (lParam == WM_LBUTTONDBLCLK) {
         ShowWindow(hwndSettings, SW_SHOW);
     } else if (lParam == WM_RBUTTONUP) {
+        // A pop-up menu closes on a click elsewhere only while its owner is
+        // the foreground window. The call after the menu has closed makes
+        // the task switch that keeps the next right-click's menu from
+        // vanishing at once.
         SetForegroundWindow(hwndMain);
         ShowTrayMenu(hwndMain);
         SetForegroundWindow(hwndMain);
     }
 }
 
-void RunTrayCommand(WORD wId)
+void RunTrayCommand(WORD id)
 {
-    switch (wId) {
+    switch (id) {
     case ID_TRAY_SETTINGS: ShowWindow(hwndSettings, SW_SHOW); break;
     case ID_TRAY_ABOUT: ShowWindow(hwndMain, SW_SHOW); break;
     case ID_TRAY_EXIT: RequestQuit(); break;

@@ -1,15 +1,21 @@
 #pragma once
+// The notification-area icon of the main window: its picture, tool tip,
+// callback and File menu.
 #include <windows.h>
 
-void UpdateTrayTip();
-void SetTrayIcon(HWND hwnd, UINT uColorScheme);
-BOOL NotifyTrayIcon(HWND hwnd, DWORD dwMessage);
-void ShowTrayMenu(HWND hwnd);
-void HandleTrayNotify(WPARAM wParam, LPARAM lParam);
-void RunTrayCommand(WORD wId);
+// The icon's callback message to the main window.
+constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
 
 // Start-up and shutdown.
 void AddTrayIcon(HWND hwnd);
 void RemoveTrayIcon(HWND hwnd);
 // The taskbar was created anew (Explorer restarted, or it came up after us).
 void RestoreTrayIcon();
+
+// After new settings: the tip from the shared record's modifiers, then the
+// picture, which also sends the tip to the shell.
+void UpdateTrayTip();
+void SetTrayIcon(HWND hwnd, UINT colorScheme);
+
+void HandleTrayNotify(WPARAM wParam, LPARAM lParam);
+void RunTrayCommand(WORD id);

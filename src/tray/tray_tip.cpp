@@ -1,7 +1,7 @@
 #include "tray/tray_tip.h"
 
 #include "common/text.h"
-#include "settings/settings_record.h"
+#include "hotkeys/hotkey_set.h"
 
 void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
 {

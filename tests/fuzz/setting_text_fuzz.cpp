@@ -1,4 +1,5 @@
 // Setting texts from a hand-edited INI file or another program's registry value.
+#include "common/text.h"
 #include "fuzz_text.h"
 #include "settings/setting_text.h"
 

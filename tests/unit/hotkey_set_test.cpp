@@ -1,7 +1,5 @@
 #include "hotkeys/hotkey_set.h"
 
-#include "settings/settings_record.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,5 +1,7 @@
 #include "settings/settings_form.h"
 
+#include "hotkeys/hotkey_set.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "tray/tray_tip.h"
 
+#include "hotkeys/hotkey_set.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

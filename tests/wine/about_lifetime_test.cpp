@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "common/globals.h"
+#include "about/about_box.h"
 #include "app/main_window.h"
 #include "res/resource.h"
 #include "win_test_support.h"

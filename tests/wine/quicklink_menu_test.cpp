@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "common/globals.h"
 #include "quicklink/quicklink_menu.h"
 #include "res/resource.h"
 #include "win_test_support.h"

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "common/globals.h"
+#include "common/registry.h"
 #include "settings/settings_store.h"
 #include "win_test_support.h"
 
@@ -283,7 +284,7 @@ TEST_F(Store, CreatingTheKeyMovesTheNextSaveToTheRegistry)
 
 TEST_F(Store, RegReadStringAlwaysLeavesTerminatedText)
 {
-    wchar_t buffer[kSettingTextChars];
+    wchar_t buffer[kRegTextChars];
     for (wchar_t& c : buffer)
         c = L'#';
     EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, kKey, L"Modifiers", buffer), 0);  // no key

@@ -1,9 +1,9 @@
-#include "hotkeys/window_placement.h"
+#include "hotkeys/hotkey_handler.h"
 
 #include <windows.h>
 
-#include "app/globals.h"
-#include "app/quit.h"
+#include "common/quit.h"
+#include "hotkeys/hotkey_set.h"
 #include "hotkeys/placement.h"
 #include "quicklink/quicklink_menu.h"
 
@@ -34,18 +34,18 @@ void ProbeNeighbour(PlacementInput& in)
 
 void Apply(HWND hwnd, const Placement& p)
 {
-    const bool bOtherThread = hwnd != nullptr && GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
+    const bool otherThread = hwnd != nullptr && GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
     switch (p.action) {
     case PlacementAction::Move:
-        SetWindowPos(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(bOtherThread));
+        SetWindowPos(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(otherThread));
         break;
     case PlacementAction::Maximize:
     case PlacementAction::Minimize: {
-        const int nCmdShow = p.action == PlacementAction::Maximize ? SW_SHOWMAXIMIZED : SW_MINIMIZE;
-        if (UseShowWindowAsync(bOtherThread))
-            ShowWindowAsync(hwnd, nCmdShow);
+        const int showCommand = p.action == PlacementAction::Maximize ? SW_SHOWMAXIMIZED : SW_MINIMIZE;
+        if (UseShowWindowAsync(otherThread))
+            ShowWindowAsync(hwnd, showCommand);
         else
-            ShowWindow(hwnd, nCmdShow);
+            ShowWindow(hwnd, showCommand);
         break;
     }
     case PlacementAction::Quit:

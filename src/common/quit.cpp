@@ -1,4 +1,4 @@
-#include "app/quit.h"
+#include "common/quit.h"
 
 #include <windows.h>
 

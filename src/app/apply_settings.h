@@ -1,0 +1,7 @@
+#pragma once
+// Putting confirmed settings into force: the Settings dialog hands them here.
+#include "common/settings_record.h"
+
+// Releases the keys held now, stores and saves the new record, holds the
+// keys it selects, then refreshes the tray tip and icon.
+void ApplySettings(const SettingsRecord& confirmed);

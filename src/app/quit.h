@@ -1,7 +1,0 @@
-#pragma once
-
-// Every quit request: the tenth grid key, the tray menu's Exit, a newer
-// copy's "Tessivo.Close" and message 18. A pop-up menu's modal loop only
-// looks at input, so a quit posted while a menu is open would wait for the
-// user to close it; the menu is ended first.
-void RequestQuit();

@@ -1,0 +1,62 @@
+#include "common/registry.h"
+
+#include "common/text.h"
+#include "common/win_handles.h"
+
+namespace {
+
+// Bytes RegReadString lets a value deliver: half the buffer's characters.
+constexpr DWORD kRegReadBytes = 256;
+
+OwnedRegKey OpenKey(HKEY hRoot, const wchar_t* path)
+{
+    HKEY hOpenedKey = nullptr;
+    if (RegOpenKeyExW(hRoot, path, 0, KEY_ALL_ACCESS, &hOpenedKey) != ERROR_SUCCESS)
+        return OwnedRegKey();
+    return OwnedRegKey(hOpenedKey);
+}
+
+}  // namespace
+
+int RegKeyExists(HKEY hRoot, const wchar_t* path)
+{
+    return OpenKey(hRoot, path) ? 1 : 0;
+}
+
+int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
+                  wchar_t (&szBuffer)[kRegTextChars])
+{
+    ZeroMemory(szBuffer, sizeof szBuffer);
+    OwnedRegKey hOpenedKey = OpenKey(hRoot, path);
+    if (!hOpenedKey)
+        return 0;
+    DWORD type = 0;
+    DWORD bytes = kRegReadBytes;
+    const LONG result = RegQueryValueExW(hOpenedKey.get(), name, nullptr, &type,
+                                         reinterpret_cast<BYTE*>(szBuffer), &bytes);
+    hOpenedKey.reset();
+    if (result != ERROR_SUCCESS) {
+        szBuffer[0] = L'\0';
+        return 0;
+    }
+    TerminateReceivedText(szBuffer, kRegTextChars, bytes);
+    return 1;
+}
+
+int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,
+                   DWORD bytes)
+{
+    OwnedRegKey hOpenedKey = OpenKey(hRoot, path);
+    if (!hOpenedKey)
+        return 0;
+    // Only an existing value is replaced, and it keeps its type.
+    BYTE abTmp[kRegReadBytes];
+    DWORD type = 0;
+    DWORD existingBytes = sizeof abTmp;
+    if (RegQueryValueExW(hOpenedKey.get(), name, nullptr, &type, abTmp, &existingBytes) != ERROR_SUCCESS)
+        return 0;
+    return RegSetValueExW(hOpenedKey.get(), name, 0, type, reinterpret_cast<const BYTE*>(data),
+                          bytes) == ERROR_SUCCESS
+               ? 1
+               : 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Reading and writing string values of a registry key. Each function opens
+// the key with full access, also for reading, closes it before returning,
+// and returns 1 or 0.
+#include <windows.h>
+
+#include <cstddef>
+
+constexpr size_t kRegTextChars = 256;
+
+int RegKeyExists(HKEY hRoot, const wchar_t* path);
+// Reads at most 256 bytes (128 characters) and always leaves terminated
+// text, empty on failure.
+int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
+                  wchar_t (&szBuffer)[kRegTextChars]);
+// Replaces an existing value only, keeping its type.
+int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,
+                   DWORD bytes);
