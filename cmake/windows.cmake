@@ -4,6 +4,7 @@ enable_language(RC)
 
 set(TESSIVO_WIN32_SOURCES
     src/common/globals.cpp
+    src/common/keyboard_menu.cpp
     src/common/quit.cpp
     src/common/registry.cpp
     src/app/apply_settings.cpp

@@ -41,6 +41,7 @@ add_executable(tessivo_driver
     tests/e2e/about_test.cpp
     tests/e2e/quicklink_test.cpp
     tests/e2e/robustness_test.cpp
+    tests/e2e/real_input_test.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support)
 add_dependencies(tessivo_driver tessivo tessivo_nores)
@@ -82,6 +83,7 @@ tessivo_wine_test(e2e.soak.replace tessivo_driver "Soak.TwoHundred*" TIMEOUT 900
 tessivo_wine_test(e2e.soak.confirm tessivo_driver "Soak.AThousand*" TIMEOUT 900)
 tessivo_wine_test(e2e.reentrancy tessivo_driver "Reentrancy.*")
 tessivo_wine_test(e2e.hostile tessivo_driver "HostileSettings.*")
+tessivo_wine_test(e2e.realinput tessivo_driver "RealInput.*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "common/globals.h"
+#include "common/keyboard_menu.h"
 #include "common/text.h"
 #include "common/windows_generation.h"
 #include "quicklink/quicklink_commands.h"
@@ -70,7 +71,7 @@ void ShowQuickLinkMenu(const MONITORINFO* monitorInfo)
     // x stays at the primary monitor's left edge; the system lifts the menu
     // above the bottom edge it is given.
     const LONG y = monitorInfo != nullptr ? monitorInfo->rcMonitor.bottom : GetSystemMetrics(SM_CYSCREEN);
-    TrackPopupMenu(hPopup, 0, 0, y, 0, hwndMain, nullptr);
+    TrackKeyboardMenu(hPopup, 0, 0, y, hwndMain);
 }
 
 void RunQuickLinkCommand(WORD id)

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "common/globals.h"
+#include "common/keyboard_menu.h"
 #include "common/quit.h"
 #include "common/win_handles.h"
 #include "res/resource.h"
@@ -49,7 +50,7 @@ void ShowTrayMenu(HWND hwnd)
     if (hPopup == nullptr)
         return;
     SetMenuDefaultItem(hPopup, ID_TRAY_SETTINGS, FALSE);
-    TrackPopupMenu(hPopup, 0, pt.x, pt.y, 0, hwnd, nullptr);
+    TrackKeyboardMenu(hPopup, 0, pt.x, pt.y, hwnd);
 }
 
 }  // namespace

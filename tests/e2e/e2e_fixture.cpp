@@ -1,6 +1,34 @@
 #include "e2e_fixture.h"
 
+#include <tlhelp32.h>
+
 namespace e2e {
+
+std::vector<Child> ChildrenOf(DWORD parent)
+{
+    std::vector<Child> out;
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W pe = {};
+    pe.dwSize = sizeof pe;
+    for (BOOL ok = Process32FirstW(snap, &pe); ok; ok = Process32NextW(snap, &pe))
+        if (pe.th32ParentProcessID == parent)
+            out.push_back(Child{pe.th32ProcessID, pe.szExeFile});
+    CloseHandle(snap);
+    return out;
+}
+
+void TerminateChildrenOf(DWORD parent)
+{
+    for (const Child& c : ChildrenOf(parent)) {
+        TerminateChildrenOf(c.pid);  // a console program's console host, say
+        HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, c.pid);
+        if (h) {
+            TerminateProcess(h, 0);
+            WaitForSingleObject(h, kPatienceMs);
+            CloseHandle(h);
+        }
+    }
+}
 
 std::vector<Chord> GridKeys(UINT modifiers, int layout)
 {

@@ -56,6 +56,15 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// The processes that process parent started, with their file names.
+struct Child {
+    DWORD pid = 0;
+    std::wstring exe;
+};
+std::vector<Child> ChildrenOf(DWORD parent);
+// Ends them and their own children, and waits until they are gone.
+void TerminateChildrenOf(DWORD parent);
+
 // A visible pop-up menu of process pid, or null.
 HWND OpenMenu(DWORD pid);
 // Clicks a button of a dialog of another process.

@@ -2,7 +2,6 @@
 // and which tools start in which folders.
 #include "e2e_fixture.h"
 
-#include <tlhelp32.h>
 #include <winternl.h>
 
 namespace e2e {
@@ -11,24 +10,6 @@ namespace {
 using testsupport::PressChord;
 using testsupport::PumpFor;
 using testsupport::WaitFor;
-
-struct Child {
-    DWORD pid = 0;
-    std::wstring exe;
-};
-
-std::vector<Child> ChildrenOf(DWORD parent)
-{
-    std::vector<Child> out;
-    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32W pe = {};
-    pe.dwSize = sizeof pe;
-    for (BOOL ok = Process32FirstW(snap, &pe); ok; ok = Process32NextW(snap, &pe))
-        if (pe.th32ParentProcessID == parent)
-            out.push_back(Child{pe.th32ProcessID, pe.szExeFile});
-    CloseHandle(snap);
-    return out;
-}
 
 // The current directory a process was started in, read from its process
 // parameters (the x64 layout: PEB+0x20, then CurrentDirectory at +0x38).
@@ -80,13 +61,7 @@ protected:
     void StartWith(const std::string& ini, const wchar_t* version = L"win7") { StartOn(tessivo_, ini, version); }
     void TearDown() override
     {
-        for (const Child& c : ChildrenOf(tessivo_.pid())) {
-            HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, c.pid);
-            if (h) {
-                TerminateProcess(h, 0);
-                CloseHandle(h);
-            }
-        }
+        TerminateChildrenOf(tessivo_.pid());
         tessivo_.Stop();
         E2E::TearDown();
     }

@@ -1,0 +1,61 @@
+#include "common/keyboard_menu.h"
+
+#include "common/globals.h"
+
+namespace {
+
+// The anchor's pixel must lie on a monitor (a window wholly off screen is
+// never mapped, and an unmapped window gets no focus); the menu covers it,
+// since the system places the menu's corner at the anchor or, lifted above
+// a bottom edge, right over it.
+POINT PixelOnScreen(int x, int y)
+{
+    POINT pt = {x, y};
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    if (GetMonitorInfoW(MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST), &mi)) {
+        if (pt.x >= mi.rcMonitor.right)
+            pt.x = mi.rcMonitor.right - 1;
+        if (pt.x < mi.rcMonitor.left)
+            pt.x = mi.rcMonitor.left;
+        if (pt.y >= mi.rcMonitor.bottom)
+            pt.y = mi.rcMonitor.bottom - 1;
+        if (pt.y < mi.rcMonitor.top)
+            pt.y = mi.rcMonitor.top;
+    }
+    return pt;
+}
+
+// A focus request carries the time of the thread's last posted message, and
+// a window system that orders requests by time (the X server under Wine)
+// ignores one older than the last focus change. The tray's callback arrives
+// sent, not posted, so that time can lie before the click that opened the
+// menu; taking a posted message of our own makes it now.
+void StampThreadWithNow(HWND hwnd)
+{
+    MSG msg;
+    if (PostMessageW(hwnd, WM_NULL, 0, 0))
+        PeekMessageW(&msg, hwnd, WM_NULL, WM_NULL, PM_REMOVE);
+}
+
+}  // namespace
+
+void TrackKeyboardMenu(HMENU hPopup, UINT flags, int x, int y, HWND hwndOwner)
+{
+    // A tool window owned by the main window: no taskbar button.
+    const POINT anchor = PixelOnScreen(x, y);
+    HWND hwndAnchor = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP, anchor.x,
+                                      anchor.y, 1, 1, hwndOwner, nullptr, hInstance, nullptr);
+    if (hwndAnchor == nullptr) {
+        TrackPopupMenu(hPopup, flags, x, y, 0, hwndOwner, nullptr);
+        return;
+    }
+    StampThreadWithNow(hwndAnchor);
+    ShowWindow(hwndAnchor, SW_SHOW);
+    SetForegroundWindow(hwndAnchor);
+    const UINT id = static_cast<UINT>(
+        TrackPopupMenu(hPopup, flags | TPM_RETURNCMD, x, y, 0, hwndAnchor, nullptr));
+    DestroyWindow(hwndAnchor);
+    if (id != 0)
+        PostMessageW(hwndOwner, WM_COMMAND, id, 0);
+}

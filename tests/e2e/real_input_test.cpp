@@ -1,0 +1,243 @@
+// The menus and a grid key driven the way a person drives them: real key
+// presses and clicks through the X server of this Wine session (xdotool),
+// against Wine's notepad. SendInput goes to Wine's foreground window; real
+// keys go to the window that holds the X focus, which a hidden window never
+// does, so only this shows whether a menu answers the keyboard.
+#include "e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+using testsupport::PumpFor;
+using testsupport::WaitFor;
+
+// Wine's own export names the Unix file behind a Windows path.
+std::string UnixPathOf(const std::wstring& path)
+{
+    using Convert = char*(CDECL*)(const wchar_t*);
+    auto convert = reinterpret_cast<Convert>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* unix = convert != nullptr ? convert(path.c_str()) : nullptr;
+    if (unix == nullptr)
+        return std::string();
+    std::string out = unix;
+    HeapFree(GetProcessHeap(), 0, unix);
+    return out;
+}
+
+// Runs xdotool with the arguments and waits for it. Wine starts a Unix
+// program given by its path (it inherits this session's DISPLAY) but hands
+// back no process handle, so a shell around it leaves xdotool's exit status
+// in a file when it is done.
+bool Xdotool(const std::wstring& args)
+{
+    static unsigned calls = 0;
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);  // in this session's own prefix
+    const std::wstring markerPath = temp + (L"xdotool-" + std::to_wstring(++calls) + L".status");
+    const std::string marker = UnixPathOf(markerPath);
+    if (marker.empty())
+        return false;
+    std::wstring commandLine = L"/bin/sh -c \"/usr/bin/xdotool " + args + L"; echo $? > '" +
+                              std::wstring(marker.begin(), marker.end()) + L"'\"";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    if (pi.hProcess != nullptr)
+        CloseHandle(pi.hProcess);
+    if (pi.hThread != nullptr)
+        CloseHandle(pi.hThread);
+    std::string status;
+    const bool done = WaitFor([&] {
+        status = testsupport::ReadFileBytes(markerPath);
+        return !status.empty() && status.back() == '\n';
+    });
+    DeleteFileW(markerPath.c_str());
+    // Let the keys and clicks reach the programs before the next step.
+    PumpFor(150);
+    return done && status == "0\n";
+}
+
+bool ClickAt(POINT pt, int button)
+{
+    return Xdotool(L"mousemove " + std::to_wstring(pt.x) + L" " + std::to_wstring(pt.y) + L" click " +
+                   std::to_wstring(button));
+}
+
+POINT CentreOf(HWND hwnd)
+{
+    RECT r = {};
+    GetClientRect(hwnd, &r);
+    POINT pt = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(hwnd, &pt);
+    return pt;
+}
+
+class RealInput : public E2E {
+protected:
+    void SetUp() override
+    {
+        E2E::SetUp();
+        ASSERT_TRUE(testsupport::FileExists(L"Z:\\usr\\bin\\xdotool")) << "xdotool is missing";
+        StartOn(tessivo_, "", L"win7");
+        StartNotepad();
+    }
+    void TearDown() override
+    {
+        TerminateChildrenOf(tessivo_.pid());
+        tessivo_.Stop();
+        if (notepad_.hProcess != nullptr) {
+            TerminateProcess(notepad_.hProcess, 0);
+            WaitForSingleObject(notepad_.hProcess, kPatienceMs);
+            CloseHandle(notepad_.hProcess);
+            CloseHandle(notepad_.hThread);
+        }
+        E2E::TearDown();
+    }
+
+    void StartNotepad()
+    {
+        wchar_t system[MAX_PATH];
+        GetSystemDirectoryW(system, MAX_PATH);
+        std::wstring commandLine = std::wstring(system) + L"\\notepad.exe";
+        STARTUPINFOW si = {};
+        si.cb = sizeof si;
+        ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                                   &notepad_));
+        ASSERT_TRUE(WaitFor([&] {
+            for (HWND hwnd : WindowsOf(notepad_.dwProcessId, L"Notepad", nullptr))
+                if (IsWindowVisible(hwnd))
+                    notepadWindow_ = hwnd;
+            return notepadWindow_ != nullptr;
+        }));
+        // Away from the notification area at the top-left.
+        SetWindowPos(notepadWindow_, nullptr, 500, 300, 500, 400, SWP_NOZORDER);
+        ASSERT_TRUE(WaitFor([&] {
+            RECT r = {};
+            GetWindowRect(notepadWindow_, &r);
+            return r.left == 500 && r.top == 300;
+        }));
+    }
+
+    // A real click into notepad: it holds the foreground and the X focus.
+    // A tool started by an earlier step may still stand over it for a moment.
+    void FocusNotepad()
+    {
+        const POINT pt = CentreOf(notepadWindow_);
+        ASSERT_TRUE(WaitFor([&] { return GetAncestor(WindowFromPoint(pt), GA_ROOT) == notepadWindow_; }));
+        // A window that comes up late may take the foreground back once.
+        ASSERT_TRUE(WaitFor([&] {
+            return ClickAt(pt, 1) && WaitFor([&] { return GetForegroundWindow() == notepadWindow_; }, 1000);
+        }));
+    }
+
+    HWND WaitMenu()
+    {
+        HWND menu = nullptr;
+        WaitFor([&] { return (menu = OpenMenu(tessivo_.pid())) != nullptr; });
+        return menu;
+    }
+
+    bool MenuGone()
+    {
+        return WaitFor([&] { return OpenMenu(tessivo_.pid()) == nullptr; });
+    }
+
+    bool StartedChild(const wchar_t* exe)
+    {
+        return WaitFor([&] {
+            for (const Child& c : ChildrenOf(tessivo_.pid()))
+                if (lstrcmpiW(c.exe.c_str(), exe) == 0)
+                    return true;
+            return false;
+        });
+    }
+
+    // Our icon is the only one in Wine's notification area, at its client
+    // area's top-left.
+    void RightClickTrayIcon()
+    {
+        HWND tray = FindWindowW(nullptr, L"Wine System Tray");
+        ASSERT_NE(tray, nullptr);
+        POINT pt = {GetSystemMetrics(SM_CXSMICON) / 2 + 2, GetSystemMetrics(SM_CYSMICON) / 2 + 2};
+        ClientToScreen(tray, &pt);
+        ASSERT_TRUE(ClickAt(pt, 3));
+    }
+
+    TessivoProcess tessivo_;
+    PROCESS_INFORMATION notepad_ = {};
+    HWND notepadWindow_ = nullptr;
+};
+
+const wchar_t kWinX[] = L"keydown super key x keyup super";
+
+TEST_F(RealInput, EscapeClosesTheQuickLinkMenuAndGivesNotepadBack)
+{
+    FocusNotepad();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(Xdotool(kWinX));
+        ASSERT_NE(WaitMenu(), nullptr);
+        ASSERT_TRUE(Xdotool(L"key Escape"));
+        EXPECT_TRUE(MenuGone());
+        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepadWindow_; }));
+    }
+    EXPECT_TRUE(ChildrenOf(tessivo_.pid()).empty()) << "dismissing runs no command";
+}
+
+TEST_F(RealInput, TheKeyboardChoosesAQuickLinkItem)
+{
+    const struct {
+        const wchar_t* keys;
+        const wchar_t* started;
+    } cases[] = {
+        {L"key c", L"cmd.exe"},                 // the access key of "&Command Prompt"
+        {L"key Up Up Up Up Up Return", L"control.exe"},  // up from the bottom to "Control Panel"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(c.keys));
+        FocusNotepad();
+        ASSERT_TRUE(Xdotool(kWinX));
+        ASSERT_NE(WaitMenu(), nullptr);
+        ASSERT_TRUE(Xdotool(c.keys));
+        EXPECT_TRUE(MenuGone());
+        EXPECT_TRUE(StartedChild(c.started));
+        TerminateChildrenOf(tessivo_.pid());
+    }
+}
+
+TEST_F(RealInput, TheTrayMenuAnswersTheKeyboard)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        RightClickTrayIcon();
+        ASSERT_NE(WaitMenu(), nullptr);
+        ASSERT_TRUE(Xdotool(L"key Escape"));
+        EXPECT_TRUE(MenuGone());
+    }
+    RightClickTrayIcon();
+    ASSERT_NE(WaitMenu(), nullptr);
+    ASSERT_TRUE(Xdotool(L"key a"));  // "&About"
+    EXPECT_TRUE(MenuGone());
+    EXPECT_TRUE(WaitFor([&] { return IsShown(tessivo_.MainWindow()); }));
+}
+
+TEST_F(RealInput, AKeypadGridKeyMovesNotepadWithNumLockOn)
+{
+    FocusNotepad();
+    // The X server starts with Num Lock off; with it off the keypad sends
+    // Home, Up and the like instead of digits.
+    ASSERT_TRUE(Xdotool(L"key Num_Lock"));
+    ASSERT_TRUE(Xdotool(L"keydown ctrl keydown super key KP_9 keyup super keyup ctrl"));
+    const RECT work = WorkAreaAt(600, 400);
+    EXPECT_TRUE(WaitFor([&] {
+        RECT r = {};
+        GetWindowRect(notepadWindow_, &r);
+        return r.right == work.right && r.top == work.top;
+    })) << "notepad at the top-right cell";
+}
+
+}  // namespace
+}  // namespace e2e
