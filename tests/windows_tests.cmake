@@ -27,6 +27,7 @@ add_executable(inwine_tests
     tests/wine/about_lifetime_test.cpp
     tests/wine/quicklink_menu_test.cpp
     tests/wine/version_test.cpp
+    tests/wine/refused_move_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_win_main version)
 add_dependencies(inwine_tests tessivo)
@@ -42,9 +43,20 @@ add_executable(tessivo_driver
     tests/e2e/quicklink_test.cpp
     tests/e2e/robustness_test.cpp
     tests/e2e/real_input_test.cpp
+    tests/e2e/frame_test.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support)
-add_dependencies(tessivo_driver tessivo tessivo_nores)
+target_include_directories(tessivo_driver PRIVATE tests/standin)
+add_dependencies(tessivo_driver tessivo tessivo_nores standin_dwmapi)
+
+# Reports a visible frame inside every window, as Windows 10 does; kept out
+# of the program's folder so that only the tests that ask for it load it.
+add_library(standin_dwmapi SHARED tests/standin/dwmapi.cpp)
+set_target_properties(standin_dwmapi PROPERTIES OUTPUT_NAME dwmapi PREFIX ""
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/standin)
+if(NOT MSVC)
+    target_link_options(standin_dwmapi PRIVATE -static -static-libgcc -static-libstdc++)
+endif()
 
 if(CMAKE_CROSSCOMPILING)
     set(TESSIVO_BENCH ${CMAKE_SOURCE_DIR}/scripts/winebench)
@@ -73,6 +85,7 @@ tessivo_wine_test(wine.store inwine_tests "Store*")
 tessivo_wine_test(wine.about inwine_tests "AboutBox*")
 tessivo_wine_test(wine.quicklink inwine_tests "QuickLinkMenu*")
 tessivo_wine_test(wine.version inwine_tests "VersionInfo*")
+tessivo_wine_test(wine.refusedmove inwine_tests "RefusedMove*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
@@ -84,6 +97,7 @@ tessivo_wine_test(e2e.soak.confirm tessivo_driver "Soak.AThousand*" TIMEOUT 900)
 tessivo_wine_test(e2e.reentrancy tessivo_driver "Reentrancy.*")
 tessivo_wine_test(e2e.hostile tessivo_driver "HostileSettings.*")
 tessivo_wine_test(e2e.realinput tessivo_driver "RealInput.*")
+tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})

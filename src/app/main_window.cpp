@@ -10,6 +10,20 @@
 
 namespace {
 
+const wchar_t kRefusedMoveText[] =
+    L"Tessivo can't move windows of programs that run as administrator. To move them too, start "
+    L"Tessivo as administrator.";
+bool RefusedMoveExplained = false;
+
+// The user hears once per run why a key did nothing to such a window.
+void OnHotKey(int id)
+{
+    if (HandleHotKey(id) && !RefusedMoveExplained) {
+        RefusedMoveExplained = true;
+        ShowTrayBalloon(hwndMain, kRefusedMoveText);
+    }
+}
+
 void RunMainCommand(HWND hwnd, WORD id)
 {
     if (id == IDCANCEL)
@@ -55,7 +69,7 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             return FALSE;
         return reinterpret_cast<INT_PTR>(LinkCtlColor(reinterpret_cast<HDC>(wParam)));
     case WM_HOTKEY:
-        HandleHotKey(static_cast<int>(wParam));
+        OnHotKey(static_cast<int>(wParam));
         return TRUE;
     case WM_TRAYNOTIFY:
         HandleTrayNotify(wParam, lParam);

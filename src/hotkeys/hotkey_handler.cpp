@@ -1,7 +1,5 @@
 #include "hotkeys/hotkey_handler.h"
 
-#include <windows.h>
-
 #include "common/quit.h"
 #include "hotkeys/hotkey_set.h"
 #include "hotkeys/placement.h"
@@ -9,19 +7,61 @@
 
 static_assert(kSwpShowWindow == SWP_SHOWWINDOW, "flag values must match the system's");
 static_assert(kSwpAsyncWindowPos == SWP_ASYNCWINDOWPOS, "flag values must match the system's");
+static_assert(kErrorAccessDenied == ERROR_ACCESS_DENIED, "error values must match the system's");
+
+SetWindowPosCall MoveWindowCall = SetWindowPos;
+ShowWindowCall ShowWindowAsyncCall = ShowWindowAsync;
 
 namespace {
+
+// DWMWA_EXTENDED_FRAME_BOUNDS: the visible frame, in physical pixels.
+constexpr DWORD kExtendedFrameBounds = 9;
+// Window class names are at most 256 characters.
+constexpr int kClassNameChars = 257;
 
 Rect FromRECT(const RECT& r)
 {
     return Rect{r.left, r.top, r.right, r.bottom};
 }
 
-// Looks one pixel beyond a docked window for the neighbouring monitor.
+// dwmapi exists from Vista on, so it is looked up, never imported; loaded
+// once for the run.
+using GetWindowAttributeCall = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+GetWindowAttributeCall DwmWindowAttribute()
+{
+    static bool looked = false;
+    static GetWindowAttributeCall call = nullptr;
+    if (!looked) {
+        looked = true;
+        HMODULE hDwm = LoadLibraryW(L"dwmapi.dll");
+        if (hDwm != nullptr)
+            call = reinterpret_cast<GetWindowAttributeCall>(
+                reinterpret_cast<void*>(GetProcAddress(hDwm, "DwmGetWindowAttribute")));
+    }
+    return call;
+}
+
+// Zero insets where the system draws no invisible border or cannot say.
+FrameInsets InsetsOf(HWND hwnd, const Rect& window)
+{
+    RECT frame = {};
+    GetWindowAttributeCall call = DwmWindowAttribute();
+    if (call == nullptr || FAILED(call(hwnd, kExtendedFrameBounds, &frame, sizeof frame)))
+        return FrameInsets{0, 0, 0, 0};
+    return InsetsOfFrame(window, FromRECT(frame));
+}
+
+bool IsShellWindow(HWND hwnd)
+{
+    wchar_t szClass[kClassNameChars];
+    return GetClassNameW(hwnd, szClass, kClassNameChars) > 0 && IsShellWindowClass(szClass);
+}
+
+// Looks one pixel beyond a docked frame for the neighbouring monitor.
 void ProbeNeighbour(PlacementInput& in)
 {
     Point pt;
-    if (!in.hasWork || !DockingProbePoint(in.id, in.window, in.work, &pt))
+    if (!in.hasWork || !DockingProbePoint(in.id, VisibleFrame(in.window, in.insets), in.work, &pt))
         return;
     HMONITOR hMonitor = MonitorFromPoint(POINT{pt.x, pt.y}, MONITOR_DEFAULTTONULL);
     MONITORINFO mi = {};
@@ -32,37 +72,40 @@ void ProbeNeighbour(PlacementInput& in)
     }
 }
 
-void Apply(HWND hwnd, const Placement& p)
+// False when the system refused the move or show; the error is then the
+// thread's last error.
+bool Apply(HWND hwnd, const Placement& p)
 {
     const bool otherThread = hwnd != nullptr && GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
     switch (p.action) {
     case PlacementAction::Move:
-        SetWindowPos(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(otherThread));
-        break;
+        return MoveWindowCall(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(otherThread)) != FALSE;
     case PlacementAction::Maximize:
     case PlacementAction::Minimize: {
         const int showCommand = p.action == PlacementAction::Maximize ? SW_SHOWMAXIMIZED : SW_MINIMIZE;
-        if (UseShowWindowAsync(otherThread))
-            ShowWindowAsync(hwnd, showCommand);
-        else
-            ShowWindow(hwnd, showCommand);
-        break;
+        if (otherThread)
+            return ShowWindowAsyncCall(hwnd, showCommand) != FALSE;
+        ShowWindow(hwnd, showCommand);  // answers the previous visibility, not success
+        return true;
     }
     case PlacementAction::Quit:
         RequestQuit();
-        break;
+        return true;
     case PlacementAction::None:
-        break;
+        return true;
     }
+    return true;
 }
 
 }  // namespace
 
-void HandleHotKey(int id)
+bool HandleHotKey(int id)
 {
     // Each call keeps its own values: a menu opened below may let another
     // hot key in before this one finishes.
     HWND hwndForeground = GetForegroundWindow();
+    if (hwndForeground != nullptr && IsShellWindow(hwndForeground))
+        hwndForeground = nullptr;
     PlacementInput in = {};
     in.id = id;
     RECT rect;
@@ -71,6 +114,7 @@ void HandleHotKey(int id)
     if (hwndForeground != nullptr && GetWindowRect(hwndForeground, &rect)) {
         in.hasWindow = true;
         in.window = FromRECT(rect);
+        in.insets = InsetsOf(hwndForeground, in.window);
         HMONITOR hMonitor = MonitorFromWindow(hwndForeground, MONITOR_DEFAULTTONULL);
         in.hasWork = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi);
         if (in.hasWork)
@@ -79,5 +123,7 @@ void HandleHotKey(int id)
     }
     if (id == kHotKeyQuickLink)
         ShowQuickLinkMenu(in.hasWork ? &mi : nullptr);
-    Apply(hwndForeground, DecidePlacement(in));
+    SetLastError(ERROR_SUCCESS);
+    const bool done = Apply(hwndForeground, DecidePlacement(in));
+    return IsRefusedForRights(done, GetLastError());
 }

@@ -2,4 +2,15 @@
 // What a WM_HOTKEY does: sample the foreground window and its monitor, run
 // the branch for the identifier (the Quick Link menu for Win+X), then move
 // the window once.
-void HandleHotKey(int id);
+#include <windows.h>
+
+// True when the system refused to move or show the window because its
+// program runs with higher rights.
+bool HandleHotKey(int id);
+
+// The calls that move and show the window; a test replaces them to see how
+// a refused move is handled.
+using SetWindowPosCall = BOOL(WINAPI*)(HWND, HWND, int, int, int, int, UINT);
+using ShowWindowCall = BOOL(WINAPI*)(HWND, int);
+extern SetWindowPosCall MoveWindowCall;
+extern ShowWindowCall ShowWindowAsyncCall;

@@ -44,22 +44,8 @@ Placement GridCell(int id, const Rect& window, const Rect& work)
     return MoveTo(xs[column], ys[row], w, h);
 }
 
-}  // namespace
-
-bool DockingProbePoint(int id, const Rect& window, const Rect& work, Point* probe)
-{
-    if (id == kHotKeySnapLeft && Fills(window, LeftHalf(work))) {
-        *probe = Point{window.left - 1, window.top};
-        return true;
-    }
-    if (id == kHotKeySnapRight && Fills(window, RightHalf(work))) {
-        *probe = Point{window.right + 1, window.top};
-        return true;
-    }
-    return false;
-}
-
-Placement DecidePlacement(const PlacementInput& in)
+// The decision for the visible frame, as if it were the window rectangle.
+Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
 {
     const Placement none{PlacementAction::None, 0, 0, 0, 0};
     if (in.id == kHotKeyQuit)
@@ -74,30 +60,87 @@ Placement DecidePlacement(const PlacementInput& in)
     const bool needsWork = (in.id >= 1 && in.id <= 9) || in.id == kHotKeySnapLeft ||
                            in.id == kHotKeySnapRight;
     if (!needsWork)
-        return StayAt(in.window);  // Quick Link and identifiers nobody registers
+        return StayAt(frame);  // Quick Link and identifiers nobody registers
     if (!in.hasWork)
         return none;
     if (in.id <= 9)
-        return GridCell(in.id, in.window, in.work);
+        return GridCell(in.id, frame, in.work);
 
     Point probe;
-    if (!DockingProbePoint(in.id, in.window, in.work, &probe))
+    if (!DockingProbePoint(in.id, frame, in.work, &probe))
         return in.id == kHotKeySnapLeft ? LeftHalf(in.work) : RightHalf(in.work);
     if (!in.hasNeighbour)
-        return StayAt(in.window);
+        return StayAt(frame);
     const Rect& neighbour = in.neighbourWork;
     if (in.id == kHotKeySnapLeft)
-        return MoveTo(in.window.left - Half(Width(neighbour)), neighbour.top, Half(Width(neighbour)),
+        return MoveTo(frame.left - Half(Width(neighbour)), neighbour.top, Half(Width(neighbour)),
                       Height(neighbour));
     return LeftHalf(neighbour);
+}
+
+}  // namespace
+
+FrameInsets InsetsOfFrame(const Rect& window, const Rect& frame)
+{
+    const FrameInsets insets{frame.left - window.left, frame.top - window.top, window.right - frame.right,
+                             window.bottom - frame.bottom};
+    const int32_t sides[4] = {insets.left, insets.top, insets.right, insets.bottom};
+    const bool empty = frame.right <= frame.left || frame.bottom <= frame.top;
+    for (int32_t side : sides)
+        if (empty || side < 0 || side > kMaxFrameInset)
+            return FrameInsets{0, 0, 0, 0};
+    return insets;
+}
+
+Rect VisibleFrame(const Rect& window, const FrameInsets& insets)
+{
+    return Rect{window.left + insets.left, window.top + insets.top, window.right - insets.right,
+                window.bottom - insets.bottom};
+}
+
+bool DockingProbePoint(int id, const Rect& frame, const Rect& work, Point* probe)
+{
+    if (id == kHotKeySnapLeft && Fills(frame, LeftHalf(work))) {
+        *probe = Point{frame.left - 1, frame.top};
+        return true;
+    }
+    if (id == kHotKeySnapRight && Fills(frame, RightHalf(work))) {
+        *probe = Point{frame.right + 1, frame.top};
+        return true;
+    }
+    return false;
+}
+
+Placement DecidePlacement(const PlacementInput& in)
+{
+    const Placement p = DecideForFrame(in, VisibleFrame(in.window, in.insets));
+    if (p.action != PlacementAction::Move)
+        return p;
+    // The window rectangle around the frame's new place.
+    const FrameInsets& i = in.insets;
+    return MoveTo(p.x - i.left, p.y - i.top, p.cx + i.left + i.right, p.cy + i.top + i.bottom);
+}
+
+bool IsShellWindowClass(const wchar_t* className)
+{
+    static const wchar_t* const kShellClasses[] = {L"Progman", L"WorkerW", L"Shell_TrayWnd",
+                                                   L"Shell_SecondaryTrayWnd"};
+    for (const wchar_t* shell : kShellClasses) {
+        size_t i = 0;
+        while (shell[i] != L'\0' && className[i] == shell[i])
+            ++i;
+        if (shell[i] == L'\0' && className[i] == L'\0')
+            return true;
+    }
+    return false;
+}
+
+bool IsRefusedForRights(bool moved, uint32_t lastError)
+{
+    return !moved && lastError == kErrorAccessDenied;
 }
 
 uint32_t SetWindowPosFlagsFor(bool windowOfOtherThread)
 {
     return kSwpShowWindow | (windowOfOtherThread ? kSwpAsyncWindowPos : 0);
-}
-
-bool UseShowWindowAsync(bool windowOfOtherThread)
-{
-    return windowOfOtherThread;
 }

@@ -21,15 +21,34 @@ struct Placement {
 // Signed division by two, truncating toward zero.
 inline int32_t Half(int32_t n) { return n / 2; }
 
-// The docking keys look one pixel beyond an already docked window for a
-// neighbouring monitor. Returns false when no probe is needed (the window is
+// How far the visible frame lies inside the window rectangle on each side.
+// Windows 10 and 11 draw invisible resize borders around most windows; the
+// keys place the visible frame. All zero: the frame is the window rectangle.
+struct FrameInsets {
+    int32_t left, top, right, bottom;
+};
+
+// Insets larger than this are no frame a system would draw.
+constexpr int32_t kMaxFrameInset = 64;
+
+// The insets of a visible frame the system reported for a window rectangle;
+// all zero when the frame is not wholly inside the rectangle, is empty, or
+// lies further in than kMaxFrameInset on any side.
+FrameInsets InsetsOfFrame(const Rect& window, const Rect& frame);
+
+// The visible frame of a window rectangle.
+Rect VisibleFrame(const Rect& window, const FrameInsets& insets);
+
+// The docking keys look one pixel beyond an already docked frame for a
+// neighbouring monitor. Returns false when no probe is needed (the frame is
 // not docked on that side, or id is not a docking key).
-bool DockingProbePoint(int id, const Rect& window, const Rect& work, Point* probe);
+bool DockingProbePoint(int id, const Rect& frame, const Rect& work, Point* probe);
 
 struct PlacementInput {
     int id;
     bool hasWindow;            // GetForegroundWindow found one
     Rect window;               // its window rectangle
+    FrameInsets insets;        // where its visible frame lies inside
     bool hasWork;              // its monitor was found
     Rect work;                 // that monitor's work area
     bool hasNeighbour;         // the probe point lies on a monitor
@@ -38,10 +57,18 @@ struct PlacementInput {
 
 Placement DecidePlacement(const PlacementInput& in);
 
+// The desktop ("Progman", "WorkerW") and the taskbars ("Shell_TrayWnd",
+// "Shell_SecondaryTrayWnd") are never moved, maximised or minimised.
+bool IsShellWindowClass(const wchar_t* className);
+
+// A window of a program running with higher rights refuses to be moved:
+// the call fails with ERROR_ACCESS_DENIED.
+constexpr uint32_t kErrorAccessDenied = 5;
+bool IsRefusedForRights(bool moved, uint32_t lastError);
+
 // Windows makes SetWindowPos and ShowWindow wait for the target window's
 // thread; for another thread's window the asynchronous forms keep a hung
 // application from freezing every hot key.
 constexpr uint32_t kSwpShowWindow = 0x0040;
 constexpr uint32_t kSwpAsyncWindowPos = 0x4000;
 uint32_t SetWindowPosFlagsFor(bool windowOfOtherThread);
-bool UseShowWindowAsync(bool windowOfOtherThread);

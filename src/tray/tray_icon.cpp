@@ -25,7 +25,8 @@ HICON LoadTrayIcon(UINT colorScheme)
                                          IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
 }
 
-BOOL NotifyTrayIcon(HWND hwnd, DWORD action)
+// balloon: the text of a warning balloon, or null for none.
+BOOL NotifyTrayIcon(HWND hwnd, DWORD action, const wchar_t* balloon = nullptr)
 {
     NOTIFYICONDATAW nid;
     ZeroMemory(&nid, sizeof nid);
@@ -36,6 +37,12 @@ BOOL NotifyTrayIcon(HWND hwnd, DWORD action)
     nid.uCallbackMessage = WM_TRAYNOTIFY;
     nid.hIcon = hTrayIcon;
     lstrcpynW(nid.szTip, TrayTip, kTrayTipChars);
+    if (balloon != nullptr) {
+        nid.uFlags |= NIF_INFO;
+        lstrcpynW(nid.szInfo, balloon, ARRAYSIZE(nid.szInfo));
+        lstrcpynW(nid.szInfoTitle, L"Tessivo", ARRAYSIZE(nid.szInfoTitle));
+        nid.dwInfoFlags = NIIF_WARNING;
+    }
     return Shell_NotifyIconW(action, &nid);
 }
 
@@ -66,6 +73,11 @@ void SetTrayIcon(HWND hwnd, UINT colorScheme)
         DestroyIcon(hTrayIcon);
     hTrayIcon = LoadTrayIcon(colorScheme);
     NotifyTrayIcon(hwnd, NIM_MODIFY);
+}
+
+BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text)
+{
+    return NotifyTrayIcon(hwnd, NIM_MODIFY, text);
 }
 
 void HandleTrayNotify(WPARAM wParam, LPARAM lParam)

@@ -17,5 +17,8 @@ void RestoreTrayIcon();
 void UpdateTrayTip();
 void SetTrayIcon(HWND hwnd, UINT colorScheme);
 
+// A balloon from the icon with a warning; false when the shell refused it.
+BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text);
+
 void HandleTrayNotify(WPARAM wParam, LPARAM lParam);
 void RunTrayCommand(WORD id);

@@ -80,19 +80,16 @@ LRESULT CALLBACK TestWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-const wchar_t* TestWindowClass()
+// Registers the class once; a second registration fails harmlessly.
+const wchar_t* TestWindowClass(const wchar_t* name)
 {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = TestWindowProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"TessivoTestWindow";
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        RegisterClassW(&wc);
-        registered = true;
-    }
-    return L"TessivoTestWindow";
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = TestWindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = name;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    RegisterClassW(&wc);
+    return name;
 }
 
 }  // namespace
@@ -144,9 +141,9 @@ RECT WorkAreaAt(int x, int y)
     return mi.rcWork;
 }
 
-TestWindow::TestWindow(int x, int y, int cx, int cy)
+TestWindow::TestWindow(int x, int y, int cx, int cy, const wchar_t* className)
 {
-    hwnd_ = CreateWindowExW(0, TestWindowClass(), L"Tessivo test window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
+    hwnd_ = CreateWindowExW(0, TestWindowClass(className), L"Tessivo test window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
                             cx, cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     testsupport::PumpFor(50);
     Foreground();
@@ -204,13 +201,14 @@ void E2E::TearDown()
     SetReportedVersion(nullptr);
 }
 
-void E2E::StartOn(TessivoProcess& t, const std::string& ini, const wchar_t* version, const char* args)
+void E2E::StartOn(TessivoProcess& t, const std::string& ini, const wchar_t* version, const char* args,
+                  const wchar_t* exe)
 {
     DeleteFileW(IniPath().c_str());
     if (!ini.empty())
         WriteIni(ini);
     SetReportedVersion(version);
-    ASSERT_TRUE(t.Start(args, dir_.path()));
+    ASSERT_TRUE(t.Start(args, dir_.path(), exe));
     ASSERT_TRUE(t.WaitReady());
 }
 

@@ -36,7 +36,9 @@ std::string NoneHeld(size_t n);
 // for the hot keys to act on.
 class TestWindow {
 public:
-    TestWindow(int x, int y, int cx, int cy);
+    // className: a class of the driver's own; the shell's class names make
+    // stand-ins for the desktop and the taskbar.
+    TestWindow(int x, int y, int cx, int cy, const wchar_t* className = L"TessivoTestWindow");
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
@@ -92,10 +94,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the program on the given INI text (empty for none) and Windows
-    // version, and waits until it is ready.
+    // Starts the program (exe: see TessivoProcess::Start) on the given INI
+    // text (empty for none) and Windows version, and waits until it is ready.
     void StartOn(TessivoProcess& t, const std::string& ini, const wchar_t* version = nullptr,
-                 const char* args = "");
+                 const char* args = "", const wchar_t* exe = L"tessivo.exe");
     void WriteIni(const std::string& text);
     std::string ReadIni() const;
     std::wstring IniPath() const { return dir_.File(L"Tessivo.ini"); }

@@ -101,7 +101,9 @@ TessivoProcess::~TessivoProcess()
 
 bool TessivoProcess::Start(const std::string& args, const std::wstring& cwd, const wchar_t* exe)
 {
-    const std::string path = testsupport::Narrow(BesideDriver(exe));
+    const std::wstring file(exe);
+    const bool absolute = file.find(L':') != std::wstring::npos;
+    const std::string path = testsupport::Narrow(absolute ? file : BesideDriver(exe));
     std::string commandLine = "\"" + path + "\"";
     if (!args.empty())
         commandLine += " " + args;

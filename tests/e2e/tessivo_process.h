@@ -35,7 +35,8 @@ public:
     TessivoProcess(const TessivoProcess&) = delete;
     TessivoProcess& operator=(const TessivoProcess&) = delete;
 
-    // Starts the program with the ANSI argument text in cwd.
+    // Starts the program with the ANSI argument text in cwd; exe is a file
+    // beside the driver or a full path.
     bool Start(const std::string& args, const std::wstring& cwd, const wchar_t* exe = L"tessivo.exe");
     DWORD pid() const { return pid_; }
     HANDLE process() const { return process_; }

@@ -156,18 +156,19 @@ struct Desk {
         return nullptr;
     }
 
-    Rect Press(int id, const Rect& window) const
+    Rect Press(int id, const Rect& window, const FrameInsets& insets = {}) const
     {
         PlacementInput in = {};
         in.id = id;
         in.hasWindow = true;
         in.window = window;
+        in.insets = insets;
         const Rect* work = MonitorOfWindow(window);
         in.hasWork = work != nullptr;
         if (work)
             in.work = *work;
         Point pt;
-        if (work && DockingProbePoint(id, window, *work, &pt)) {
+        if (work && DockingProbePoint(id, VisibleFrame(window, insets), *work, &pt)) {
             const Rect* v = MonitorAt(pt);
             in.hasNeighbour = v != nullptr;
             if (v)
@@ -236,12 +237,140 @@ TEST(Docking, ProbeIsOnePixelBeyondTheDockedEdge)
     EXPECT_FALSE(DockingProbePoint(5, Sized(0, 0, 960, 1040), work, &pt));
 }
 
+// Windows 10-like invisible borders: 7 px left, right and bottom at 100 %,
+// 11 px at 150 %; the visible frame goes where the window rectangle would.
+TEST(VisibleFrame, GridCellsPlaceTheFrame)
+{
+    const struct {
+        const char* name;
+        int id;
+        Rect window;
+        FrameInsets insets;
+        Rect work;
+        Rect expected;
+    } cases[] = {
+        {"100 %, top-left", 1, Sized(100, 100, 816, 439), {7, 0, 7, 7}, {0, 0, 1920, 1040}, Sized(-7, 0, 816, 439)},
+        {"100 %, bottom-right", 9, Sized(100, 100, 816, 439), {7, 0, 7, 7}, {0, 0, 1920, 1040},
+         Sized(1111, 608, 816, 439)},
+        {"100 %, centre", 5, Sized(100, 100, 816, 439), {7, 0, 7, 7}, {0, 0, 1920, 1040}, Sized(552, 304, 816, 439)},
+        {"150 %, top-right", 3, Sized(0, 0, 1222, 661), {11, 0, 11, 11}, {0, 0, 2880, 1560},
+         Sized(1669, 0, 1222, 661)},
+        {"150 %, bottom-left", 7, Sized(0, 0, 1222, 661), {11, 0, 11, 11}, {0, 0, 2880, 1560},
+         Sized(-11, 910, 1222, 661)},
+        {"asymmetric, bottom-right", 9, Sized(0, 0, 500, 400), {3, 1, 9, 12}, {0, 0, 1920, 1040},
+         Sized(1429, 652, 500, 400)},
+        {"asymmetric, top-left", 1, Sized(0, 0, 500, 400), {3, 1, 9, 12}, {0, 0, 1920, 1040},
+         Sized(-3, -1, 500, 400)},
+        {"second monitor on the left, top-left", 1, Sized(-1500, 50, 816, 439), {7, 0, 7, 7},
+         {-1920, 0, 0, 1040}, Sized(-1927, 0, 816, 439)},
+        {"second monitor on the left, bottom-right", 9, Sized(-1500, 50, 816, 439), {7, 0, 7, 7},
+         {-1920, 0, 0, 1040}, Sized(-809, 608, 816, 439)},
+        {"monitor above, bottom-centre", 8, Sized(10, -900, 816, 439), {7, 0, 7, 7}, {0, -1080, 1920, -40},
+         Sized(552, -472, 816, 439)},
+    };
+    for (const auto& c : cases) {
+        PlacementInput in = {};
+        in.id = c.id;
+        in.hasWindow = true;
+        in.window = c.window;
+        in.insets = c.insets;
+        in.hasWork = true;
+        in.work = c.work;
+        EXPECT_EQ(Target(DecidePlacement(in)), c.expected) << c.name;
+    }
+}
+
+TEST(VisibleFrame, DockingFillsTheHalfWithTheFrameAndWalksOn)
+{
+    const FrameInsets insets = {7, 0, 7, 7};
+    const Desk desk{{{0, 0, 1920, 1040}, {-1920, 0, 0, 1040}}};
+    const Rect expected[] = {
+        Sized(-7, 0, 974, 1047),      // the frame fills the left half of the primary
+        Sized(-967, 0, 974, 1047),    // then the right half of the left monitor
+        Sized(-1927, 0, 974, 1047),   // its left half
+        Sized(-1927, 0, 974, 1047),   // nothing further left
+    };
+    Rect window = Sized(300, 200, 800, 600);
+    for (const Rect& e : expected) {
+        window = desk.Press(12, window, insets);
+        EXPECT_EQ(window, e);
+    }
+    const Rect right[] = {Sized(953, 0, 974, 1047), Sized(953, 0, 974, 1047)};
+    window = Sized(300, 200, 800, 600);
+    for (const Rect& e : right) {
+        window = desk.Press(14, window, insets);
+        EXPECT_EQ(window, e) << "no monitor on the right";
+    }
+}
+
+TEST(VisibleFrame, OnlyASaneFrameCounts)
+{
+    const Rect window = Sized(100, 100, 800, 600);
+    const struct {
+        const char* name;
+        Rect frame;
+        FrameInsets expected;
+    } cases[] = {
+        {"Windows 10 borders", {107, 100, 893, 693}, {7, 0, 7, 7}},
+        {"the window rectangle itself", window, {0, 0, 0, 0}},
+        {"the largest inset allowed", {100 + kMaxFrameInset, 100, 900, 700}, {kMaxFrameInset, 0, 0, 0}},
+        {"one beyond it", {101 + kMaxFrameInset, 100, 900, 700}, {0, 0, 0, 0}},
+        {"sticking out on the left", {99, 100, 893, 693}, {0, 0, 0, 0}},
+        {"sticking out at the bottom", {107, 100, 893, 701}, {0, 0, 0, 0}},
+        {"somewhere else entirely", {5000, 5000, 5100, 5100}, {0, 0, 0, 0}},
+        {"empty", {400, 400, 400, 400}, {0, 0, 0, 0}},
+        {"turned inside out", {893, 693, 107, 100}, {0, 0, 0, 0}},
+        {"all zero", {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const FrameInsets got = InsetsOfFrame(window, c.frame);
+        EXPECT_TRUE(got.left == c.expected.left && got.top == c.expected.top && got.right == c.expected.right &&
+                    got.bottom == c.expected.bottom)
+            << c.name << ": " << got.left << "," << got.top << "," << got.right << "," << got.bottom;
+    }
+    // Zero insets are exactly the window rectangle's placement.
+    for (int id : {1, 5, 9, 12, 14}) {
+        PlacementInput plain = {};
+        plain.id = id;
+        plain.hasWindow = plain.hasWork = true;
+        plain.window = window;
+        plain.work = {0, 0, 1920, 1040};
+        PlacementInput framed = plain;
+        framed.insets = InsetsOfFrame(window, window);
+        EXPECT_EQ(Target(DecidePlacement(framed)), Target(DecidePlacement(plain))) << id;
+    }
+}
+
+TEST(ShellWindows, DesktopAndTaskbarsAreLeftAlone)
+{
+    for (const wchar_t* cls : {L"Progman", L"WorkerW", L"Shell_TrayWnd", L"Shell_SecondaryTrayWnd"})
+        EXPECT_TRUE(IsShellWindowClass(cls));
+    // Class names compare exactly: only the shell's own windows are spared.
+    for (const wchar_t* cls : {L"", L"Notepad", L"progman", L"Progman2", L"Prog", L"WorkerWW",
+                               L"Shell_TrayWnd ", L"Shell_Secondary", L"#32770"})
+        EXPECT_FALSE(IsShellWindowClass(cls));
+}
+
+TEST(RefusedMove, OnlyAccessDeniedMeansHigherRights)
+{
+    const struct {
+        bool moved;
+        uint32_t lastError;
+        bool refused;
+    } cases[] = {
+        {false, kErrorAccessDenied, true},
+        {true, kErrorAccessDenied, false},  // a stale error of an earlier call
+        {false, 1400, false},               // the window went away meanwhile
+        {false, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsRefusedForRights(c.moved, c.lastError), c.refused) << c.moved << " " << c.lastError;
+}
+
 TEST(Placement, AsynchronousCallsForOtherThreadsOnly)
 {
     EXPECT_EQ(SetWindowPosFlagsFor(false), kSwpShowWindow);
     EXPECT_EQ(SetWindowPosFlagsFor(true), kSwpShowWindow | kSwpAsyncWindowPos);
-    EXPECT_FALSE(UseShowWindowAsync(false));
-    EXPECT_TRUE(UseShowWindowAsync(true));
 }
 
 }  // namespace
