@@ -4,6 +4,8 @@ enable_language(RC)
 
 set(TESSIVO_WIN32_SOURCES
     src/common/globals.cpp
+    src/common/dpi_awareness.cpp
+    src/common/picture.cpp
     src/common/keyboard_menu.cpp
     src/common/quit.cpp
     src/common/registry.cpp
@@ -26,7 +28,7 @@ add_library(tessivo_core STATIC ${TESSIVO_PURE_SOURCES} ${TESSIVO_WIN32_SOURCES}
 target_include_directories(tessivo_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tessivo_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
                                                _WIN32_WINNT=0x0601 WINVER=0x0601)
-target_link_libraries(tessivo_core PUBLIC comctl32 shell32 user32 gdi32 advapi32)
+target_link_libraries(tessivo_core PUBLIC comctl32 shell32 user32 gdi32 advapi32 uuid)
 
 if(MSVC)
     target_compile_options(tessivo_core PUBLIC /W4 /permissive-)
@@ -38,8 +40,12 @@ endif()
 
 add_executable(tessivo WIN32 src/app/startup.cpp res/tessivo.rc)
 target_link_libraries(tessivo PRIVATE tessivo_core)
+# The resource object holds the manifest and every art file; windres reports
+# none of them as dependencies, so they are listed here.
+file(GLOB TESSIVO_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/art/*.ico ${CMAKE_SOURCE_DIR}/res/art/*.bmp
+     ${CMAKE_SOURCE_DIR}/res/art/*.jpg)
 set_source_files_properties(res/tessivo.rc PROPERTIES
-    OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/res/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h")
+    OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/res/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h;${TESSIVO_ART}")
 set_target_properties(tessivo PROPERTIES OUTPUT_NAME tessivo RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 if(MSVC)
     # The manifest comes from the resource script; the linker must not add its own.

@@ -2,6 +2,8 @@
 # Takes the screenshots shown in the README, each in a fresh Wine session,
 # cropped to the window the scene is about:
 #   scripts/screenshots.sh [OUT_DIR]   (default docs/screenshots; builds build/win first)
+# The dialogs are also shot at 144 and 192 dpi (150 and 200 %), named with
+# the dpi: settings-default-144.png.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshots}
@@ -12,17 +14,20 @@ else
     "$root/scripts/install-deps.sh"
 fi
 mkdir -p "$out"
-shoot() {  # scene, output file
+shoot() {  # scene, output file[, dpi]
     "$root/scripts/winebench" bash -c '
         set -e
         work=$(mktemp -d); cd "$work"
+        if [ -n "$3" ]; then
+            wine reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null 2>&1
+        fi
         wine "$0" --scene "$1" 4 > scene.out & pid=$!
         for _ in $(seq 100); do grep -q GEOMETRY scene.out 2>/dev/null && break; sleep 0.1; done
         sleep 0.3
         import -window root shot.png
         geometry=$(sed -n "s/^GEOMETRY \([^\r]*\).*/\1/p" scene.out)
         convert shot.png -crop "$geometry" +repage -bordercolor "#2d2d2d" -border 6 "$2"
-        wait $pid' "$build/tessivo_driver.exe" "$1" "$out/$2"
+        wait $pid' "$build/tessivo_driver.exe" "$1" "$out/$2" "${3:-}"
     echo "wrote $out/$2"
 }
 shoot settings settings-default.png
@@ -31,3 +36,8 @@ shoot about about.png
 shoot menu-file tray-menu.png
 shoot menu-winx quick-link-menu.png
 for c in 0 1 2; do shoot "tray-$c" "tray-icon-$c.png"; done
+for dpi in 144 192; do
+    shoot settings "settings-default-$dpi.png" "$dpi"
+    shoot settings-laptop "settings-laptop-$dpi.png" "$dpi"
+    shoot about "about-$dpi.png" "$dpi"
+done

@@ -28,6 +28,7 @@ add_executable(inwine_tests
     tests/wine/quicklink_menu_test.cpp
     tests/wine/version_test.cpp
     tests/wine/refused_move_test.cpp
+    tests/wine/dpi_change_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_win_main version)
 add_dependencies(inwine_tests tessivo)
@@ -44,6 +45,7 @@ add_executable(tessivo_driver
     tests/e2e/robustness_test.cpp
     tests/e2e/real_input_test.cpp
     tests/e2e/frame_test.cpp
+    tests/e2e/scale_test.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support)
 target_include_directories(tessivo_driver PRIVATE tests/standin)
@@ -86,6 +88,7 @@ tessivo_wine_test(wine.about inwine_tests "AboutBox*")
 tessivo_wine_test(wine.quicklink inwine_tests "QuickLinkMenu*")
 tessivo_wine_test(wine.version inwine_tests "VersionInfo*")
 tessivo_wine_test(wine.refusedmove inwine_tests "RefusedMove*")
+tessivo_wine_test(wine.dpichange inwine_tests "DpiChange*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
@@ -98,6 +101,7 @@ tessivo_wine_test(e2e.reentrancy tessivo_driver "Reentrancy.*")
 tessivo_wine_test(e2e.hostile tessivo_driver "HostileSettings.*")
 tessivo_wine_test(e2e.realinput tessivo_driver "RealInput.*")
 tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
+tessivo_wine_test(e2e.scale tessivo_driver "Scale.*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})

@@ -184,31 +184,45 @@ def laptop_layout():
     return keys, sharp
 
 
-def make_picture(path, keys, sharp, backdrop):
+# The pictures for higher scales are drawn anew at that scale (never
+# enlarged) and kept as JPEG, which keeps the program under 1 MiB; the
+# 96-dpi pictures stay 24-bit BMPs.
+SCALES = {120: 1.25, 144: 1.5, 192: 2.0}
+
+
+def make_picture(path, keys, sharp, backdrop, scale=1.0):
+    width, height = round(W * scale), round(H * scale)
     with tempfile.TemporaryDirectory() as tmp:
         mvg = "".join(key_mvg(*k) for k in keys)
+        if scale != 1.0:
+            mvg = "affine %g,0,0,%g,0,0\n" % (scale, scale) + mvg
         full = os.path.join(tmp, "full.png")
-        subprocess.run(["convert", "-size", "%dx%d" % (W, H), backdrop, "-draw", mvg, full], check=True)
+        subprocess.run(["convert", "-size", "%dx%d" % (width, height), backdrop, "-draw", mvg, full], check=True)
         mask = os.path.join(tmp, "mask.png")
         # A soft-edged mask over each grid key: those sharp, the surround blurred.
         shapes = " ".join("roundrectangle %d,%d %d,%d 6,6" % (x0 - 2, y0 - 2, x1 + 2, y1 + 2)
                           for x0, y0, x1, y1 in sharp)
+        if scale != 1.0:
+            shapes = "affine %g,0,0,%g,0,0 " % (scale, scale) + shapes
         subprocess.run(
-            ["convert", "-size", "%dx%d" % (W, H), "xc:black", "-fill", "white", "-draw", shapes,
-             "-blur", "0x1.5", mask],
+            ["convert", "-size", "%dx%d" % (width, height), "xc:black", "-fill", "white", "-draw", shapes,
+             "-blur", "0x%g" % (1.5 * scale), mask],
             check=True)
+        out = ["-alpha", "off", "-type", "TrueColor", "BMP3:" + path] if scale == 1.0 else \
+              ["-alpha", "off", "-sampling-factor", "1x1", "-quality", "93", "JPG:" + path]
         subprocess.run(
-            ["convert", full, "(", "+clone", "-blur", "0x3.2", "-modulate", "80", ")", "+swap",
-             mask, "-composite", "-alpha", "off", "-type", "TrueColor", "BMP3:" + path],
+            ["convert", full, "(", "+clone", "-blur", "0x%g" % (3.2 * scale), "-modulate", "80", ")", "+swap",
+             mask, "-composite"] + out,
             check=True)
 
 
 def make_pictures():
     backdrop = "gradient:#5d6675-#2f343d"
-    keys, sharp = keypad_layout()
-    make_picture(os.path.join(HERE, "layout-default.bmp"), keys, sharp, backdrop)
-    keys, sharp = laptop_layout()
-    make_picture(os.path.join(HERE, "layout-laptop.bmp"), keys, sharp, backdrop)
+    for name, layout in (("default", keypad_layout), ("laptop", laptop_layout)):
+        keys, sharp = layout()
+        make_picture(os.path.join(HERE, "layout-%s.bmp" % name), keys, sharp, backdrop)
+        for dpi, scale in SCALES.items():
+            make_picture(os.path.join(HERE, "layout-%s-%d.jpg" % (name, dpi)), keys, sharp, backdrop, scale)
 
 
 if __name__ == "__main__":

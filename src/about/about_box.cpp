@@ -3,6 +3,8 @@
 #include <shellapi.h>
 
 #include "about/anchor_color.h"
+#include "common/dpi.h"
+#include "common/dpi_awareness.h"
 #include "common/globals.h"
 #include "common/registry.h"
 #include "common/text.h"
@@ -23,7 +25,9 @@ const wchar_t kHelpFile[] = L"\\winhlp32.exe";
 constexpr UINT kWindowsFolderChars = MAX_PATH;
 constexpr size_t kHelpPathChars = MAX_PATH + sizeof kHelpFile / sizeof kHelpFile[0];
 constexpr size_t kLinkTextChars = MAX_PATH;
-constexpr int kAboutIconSize = 64;
+constexpr int kAboutIconSize = 64;  // at 96 dpi
+// The sizes each icon group holds; other sizes are reduced from a larger one.
+constexpr int kStoredIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // Only the cursor resource is wanted: map the file as data so none of its
 // code runs. Windows before Vista know only the plain data-file flag.
@@ -96,16 +100,49 @@ COLORREF ReadAnchorColor(const wchar_t* valueName, COLORREF fallback)
     return ParseAnchorColor(szValue);
 }
 
+// An icon of the group at size pixels: the stored image where there is one,
+// else a reduction of a larger one (comctl32's scale-down, from Vista on),
+// never an enlargement where the system can avoid it.
+HICON LoadIconAtSize(WORD id, int size)
+{
+    for (int stored : kStoredIconSizes)
+        if (stored == size)
+            return static_cast<HICON>(
+                LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    using ScaleDown = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*);
+    static const auto scaleDown = reinterpret_cast<ScaleDown>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"comctl32.dll"), "LoadIconWithScaleDown")));
+    HICON hIcon = nullptr;
+    if (scaleDown != nullptr && SUCCEEDED(scaleDown(hInstance, MAKEINTRESOURCEW(id), size, size, &hIcon)))
+        return hIcon;
+    return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
+
+// The big icon at 64 logical pixels; the one it replaces is destroyed.
+void ShowAboutIcon(HWND hwnd, uint32_t dpi)
+{
+    const int size = ScaleToDpi(kAboutIconSize, dpi);
+    HWND hPicture = GetDlgItem(hwnd, IDC_PICTURE);
+    SetWindowPos(hPicture, HWND_TOP, 0, 0, size, size, SWP_NOMOVE);
+    HICON hIcon = LoadIconAtSize(IDI_TRAY_BLACK, size);
+    HICON hOld = reinterpret_cast<HICON>(
+        SendMessageW(hPicture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hIcon)));
+    if (hOld != nullptr && hOld != hIcon)
+        DestroyIcon(hOld);
+}
+
 }  // namespace
 
 void InitAboutBox(HWND hwnd)
 {
-    HWND hPicture = GetDlgItem(hwnd, IDC_PICTURE);
-    SetWindowPos(hPicture, HWND_TOP, 0, 0, kAboutIconSize, kAboutIconSize, SWP_NOMOVE);
-    HICON hIcon = static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(IDI_TRAY_BLACK), IMAGE_ICON,
-                                                kAboutIconSize, kAboutIconSize, LR_DEFAULTCOLOR));
-    SendMessageW(hPicture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hIcon));
+    ShowAboutIcon(hwnd, DpiOfWindow(hwnd));
     SetLinkCursor(GetDlgItem(hwnd, IDC_LINK));
+}
+
+void OnAboutDpiChanged(HWND hwnd, uint32_t dpi)
+{
+    ShowAboutIcon(hwnd, UsableDpi(dpi));
+    FitLinkToText(GetDlgItem(hwnd, IDC_LINK));
 }
 
 void PaintLink(HWND hLabel)

@@ -3,12 +3,16 @@
 // also the program's hidden main window (app/main_window.h).
 #include <windows.h>
 
+#include <cstdint>
+
 // The link label's underlined font and background brush: at most one of
 // each exists, replaced at every paint.
 extern HFONT hLinkFont;
 extern HBRUSH hLinkBrush;
 
 void InitAboutBox(HWND hwnd);
+// The box moved to a monitor of another scale: the icon is chosen again.
+void OnAboutDpiChanged(HWND hwnd, uint32_t dpi);
 void PaintLink(HWND hLabel);
 HBRUSH LinkCtlColor(HDC hdc);
 // The label was clicked: show it as followed and open it.

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "about/about_box.h"
+#include "common/dpi_awareness.h"
 #include "common/globals.h"
 #include "common/quit.h"
 #include "hotkeys/hotkey_handler.h"
@@ -73,6 +74,9 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     case WM_TRAYNOTIFY:
         HandleTrayNotify(wParam, lParam);
+        return FALSE;
+    case kDpiChangedMessage:  // the system scales the dialog itself
+        OnAboutDpiChanged(hwnd, HIWORD(wParam));
         return FALSE;
     default:
         return HandleRegisteredMessage(message);

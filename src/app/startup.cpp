@@ -6,6 +6,7 @@
 #include "app/apply_settings.h"
 #include "app/launch.h"
 #include "app/main_window.h"
+#include "common/dpi_awareness.h"
 #include "common/globals.h"
 #include "common/win_handles.h"
 #include "common/windows_generation.h"
@@ -140,6 +141,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         return 0;
     }
 
+    EnsureDpiAwareness();
     InitCommonControls();
     hInstance = hInst;
     LoadSettings();

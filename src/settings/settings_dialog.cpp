@@ -1,15 +1,52 @@
 #include "settings/settings_dialog.h"
 
+#include "common/dpi.h"
+#include "common/dpi_awareness.h"
 #include "common/globals.h"
+#include "common/picture.h"
 #include "res/resource.h"
+#include "settings/layout_art.h"
 #include "settings/settings_form.h"
 
 namespace {
 
-// The two layout pictures, loaded once for the run.
+// The two layout pictures at the dialog's scale, replaced when it changes.
 HBITMAP hbmLayoutDefault = nullptr;
 HBITMAP hbmLayoutLaptop = nullptr;
+bool ShowingLaptop = false;
+// The picture control's size from the dialog template, and the dpi it was
+// measured at.
+PictureSize PictureFrame = {0, 0};
+uint32_t PictureFrameDpi = kDesignDpi;
 ApplySettingsFunction ApplyConfirmed = nullptr;
+
+// The art for each scale, in the order of kLayoutArtSizes.
+const WORD kDefaultArt[kLayoutArtCount] = {IDB_LAYOUT_DEFAULT, IDR_LAYOUT_DEFAULT_120, IDR_LAYOUT_DEFAULT_144,
+                                           IDR_LAYOUT_DEFAULT_192};
+const WORD kLaptopArt[kLayoutArtCount] = {IDB_LAYOUT_LAPTOP, IDR_LAYOUT_LAPTOP_120, IDR_LAYOUT_LAPTOP_144,
+                                          IDR_LAYOUT_LAPTOP_192};
+
+HBITMAP LoadBitmapResource(WORD id)
+{
+    return static_cast<HBITMAP>(LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+}
+
+// The picture that fills the frame; art that cannot be read falls back to
+// the 96-dpi bitmap at its own size.
+HBITMAP LoadLayoutArt(const WORD (&ids)[kLayoutArtCount], PictureSize frame)
+{
+    const ArtChoice choice = ChooseLayoutArt(frame);
+    HBITMAP hArt = choice.index == 0 ? LoadBitmapResource(ids[0]) : LoadJpegResource(hInstance, ids[choice.index]);
+    if (hArt == nullptr)
+        return choice.index == 0 ? nullptr : LoadBitmapResource(ids[0]);
+    if (!choice.reduce)
+        return hArt;
+    HBITMAP hReduced = ReduceBitmap(hArt, frame.width, frame.height);
+    if (hReduced == nullptr)
+        return hArt;
+    DeleteObject(hArt);
+    return hReduced;
+}
 
 void SetCheck(HWND hDlg, int id, bool checked)
 {
@@ -23,8 +60,27 @@ bool GetCheck(HWND hDlg, int id)
 
 void ShowLayoutPicture(HWND hDlg, bool laptop)
 {
+    ShowingLaptop = laptop;
     SendMessageW(GetDlgItem(hDlg, IDC_PICTURE), STM_SETIMAGE, IMAGE_BITMAP,
                  reinterpret_cast<LPARAM>(laptop ? hbmLayoutLaptop : hbmLayoutDefault));
+}
+
+void LoadLayoutPictures(HWND hDlg, uint32_t dpi)
+{
+    const PictureSize scaledFrame = {
+        static_cast<int32_t>(static_cast<int64_t>(PictureFrame.width) * dpi / PictureFrameDpi),
+        static_cast<int32_t>(static_cast<int64_t>(PictureFrame.height) * dpi / PictureFrameDpi)};
+    const PictureSize frame = FitLayoutPicture(scaledFrame, dpi);
+    HBITMAP hbmOldDefault = hbmLayoutDefault;
+    HBITMAP hbmOldLaptop = hbmLayoutLaptop;
+    hbmLayoutDefault = LoadLayoutArt(kDefaultArt, frame);
+    hbmLayoutLaptop = LoadLayoutArt(kLaptopArt, frame);
+    ShowLayoutPicture(hDlg, ShowingLaptop);
+    // The control shows the new picture now; the old ones are free.
+    if (hbmOldDefault != nullptr)
+        DeleteObject(hbmOldDefault);
+    if (hbmOldLaptop != nullptr)
+        DeleteObject(hbmOldLaptop);
 }
 
 void FillSettingsControls(HWND hDlg)
@@ -66,10 +122,12 @@ SettingsForm ReadSettingsControls(HWND hDlg)
 void InitSettingsDialog(HWND hDlg, LPARAM applyFunction)
 {
     ApplyConfirmed = reinterpret_cast<ApplySettingsFunction>(applyFunction);
-    hbmLayoutDefault = static_cast<HBITMAP>(
-        LoadImageW(hInstance, MAKEINTRESOURCEW(IDB_LAYOUT_DEFAULT), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-    hbmLayoutLaptop = static_cast<HBITMAP>(
-        LoadImageW(hInstance, MAKEINTRESOURCEW(IDB_LAYOUT_LAPTOP), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    // The control has no picture yet, so it still has the template's size.
+    RECT rect = {};
+    GetClientRect(GetDlgItem(hDlg, IDC_PICTURE), &rect);
+    PictureFrame = PictureSize{rect.right, rect.bottom};
+    PictureFrameDpi = DpiOfWindow(hDlg);
+    LoadLayoutPictures(hDlg, PictureFrameDpi);
     FillSettingsControls(hDlg);
 }
 
@@ -110,6 +168,9 @@ INT_PTR CALLBACK SettingsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM 
         return TRUE;
     case WM_COMMAND:
         RunSettingsCommand(hDlg, LOWORD(wParam));
+        return FALSE;
+    case kDpiChangedMessage:  // the system scales the dialog itself
+        LoadLayoutPictures(hDlg, UsableDpi(HIWORD(wParam)));
         return FALSE;
     default:
         return FALSE;

@@ -18,11 +18,21 @@ namespace {
 HICON hTrayIcon = nullptr;
 wchar_t TrayTip[kTrayTipChars] = L"";
 
+// The small-icon size of the current scale: comctl32's metric loader (from
+// Vista on) reduces a larger image where none has that size.
 HICON LoadTrayIcon(UINT colorScheme)
 {
     // Only 0, 1 and 2 name an icon group; any other value loads nothing.
-    return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(static_cast<WORD>(IDI_TRAY_BLACK + colorScheme)),
-                                         IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+    const WORD id = static_cast<WORD>(IDI_TRAY_BLACK + colorScheme);
+    using LoadMetric = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
+    static const auto loadMetric = reinterpret_cast<LoadMetric>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"comctl32.dll"), "LoadIconMetric")));
+    constexpr int kSmallMetric = 0;  // LIM_SMALL
+    HICON hIcon = nullptr;
+    if (loadMetric != nullptr && SUCCEEDED(loadMetric(hInstance, MAKEINTRESOURCEW(id), kSmallMetric, &hIcon)))
+        return hIcon;
+    const int size = GetSystemMetrics(SM_CXSMICON);
+    return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 // balloon: the text of a warning balloon, or null for none.

@@ -2,6 +2,7 @@ add_executable(unit_tests
     tests/unit/launch_test.cpp
     tests/unit/windows_generation_test.cpp
     tests/unit/text_test.cpp
+    tests/unit/dpi_test.cpp
     tests/unit/setting_text_test.cpp
     tests/unit/settings_form_test.cpp
     tests/unit/hotkey_set_test.cpp
