@@ -29,6 +29,7 @@ add_executable(inwine_tests
     tests/wine/version_test.cpp
     tests/wine/refused_move_test.cpp
     tests/wine/dpi_change_test.cpp
+    tests/wine/save_failure_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_win_main version)
 add_dependencies(inwine_tests tessivo)
@@ -89,6 +90,7 @@ tessivo_wine_test(wine.quicklink inwine_tests "QuickLinkMenu*")
 tessivo_wine_test(wine.version inwine_tests "VersionInfo*")
 tessivo_wine_test(wine.refusedmove inwine_tests "RefusedMove*")
 tessivo_wine_test(wine.dpichange inwine_tests "DpiChange*")
+tessivo_wine_test(wine.savefailure inwine_tests "SaveFailure*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")

@@ -1,16 +1,35 @@
 #include "app/apply_settings.h"
 
 #include "common/globals.h"
+#include "common/text.h"
 #include "hotkeys/hotkey_registration.h"
 #include "settings/settings_store.h"
 #include "tray/tray_icon.h"
+
+namespace {
+
+constexpr size_t kSaveFailureChars = 400;
+
+// A choice that is lost at the next start must not look saved.
+void ReportSaveFailure(const wchar_t* place)
+{
+    wchar_t szMessage[kSaveFailureChars];
+    CopyText(szMessage, kSaveFailureChars, L"Can't save the settings. They stay in force until Tessivo ends.\n\n");
+    AppendText(szMessage, kSaveFailureChars, place);
+    MessageBoxW(hwndSettings, szMessage, L"Tessivo", MB_ICONWARNING | MB_OK);
+}
+
+}  // namespace
 
 void ApplySettings(const SettingsRecord& confirmed)
 {
     UnregisterHotKeys(hwndMain);
     Settings = confirmed;
-    SaveSettings();
+    wchar_t szPlace[kSettingsPlaceChars] = L"";
+    const bool saved = SaveSettings(szPlace);
     RegisterHotKeys(hwndMain);
     UpdateTrayTip();
     SetTrayIcon(hwndMain, Settings.ColorScheme);
+    if (!saved)
+        ReportSaveFailure(szPlace);
 }

@@ -3,6 +3,8 @@
 #include "common/text.h"
 #include "common/win_handles.h"
 
+RegSetValueCall SetValueCall = RegSetValueExW;
+
 namespace {
 
 // Bytes RegReadString lets a value deliver: half the buffer's characters.
@@ -55,7 +57,7 @@ int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const w
     DWORD existingBytes = sizeof abTmp;
     if (RegQueryValueExW(hOpenedKey.get(), name, nullptr, &type, abTmp, &existingBytes) != ERROR_SUCCESS)
         return 0;
-    return RegSetValueExW(hOpenedKey.get(), name, 0, type, reinterpret_cast<const BYTE*>(data),
+    return SetValueCall(hOpenedKey.get(), name, 0, type, reinterpret_cast<const BYTE*>(data),
                           bytes) == ERROR_SUCCESS
                ? 1
                : 0;

@@ -13,6 +13,10 @@ int RegKeyExists(HKEY hRoot, const wchar_t* path);
 // text, empty on failure.
 int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
                   wchar_t (&szBuffer)[kRegTextChars]);
+// The call that writes a value; a test replaces it to see a refused write.
+using RegSetValueCall = LSTATUS(WINAPI*)(HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD);
+extern RegSetValueCall SetValueCall;
+
 // Replaces an existing value only, keeping its type.
 int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,
                    DWORD bytes);

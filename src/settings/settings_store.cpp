@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/registry.h"
+#include "common/text.h"
 #include "settings/setting_text.h"
 
 static_assert(kSettingTextChars == kRegTextChars, "setting texts pass through the registry buffer");
@@ -62,15 +63,25 @@ void LoadSettings()
     }
 }
 
-void SaveSettings()
+bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
 {
     const bool toRegistry = RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) != 0;
+    bool saved = true;
     for (const StoredSetting& s : kStoredSettings) {
         wchar_t szText[kSettingTextChars];
         WriteFrom(Settings, s, szText);
         if (toRegistry)
-            RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText));
+            saved = RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText)) != 0 && saved;
         else
-            WritePrivateProfileStringW(kIniSection, s.name, szText, kIniFile);
+            saved = WritePrivateProfileStringW(kIniSection, s.name, szText, kIniFile) != FALSE && saved;
     }
+    if (toRegistry) {
+        CopyText(szPlace, kSettingsPlaceChars, L"HKEY_CURRENT_USER\\");
+        AppendText(szPlace, kSettingsPlaceChars, kSettingsKey);
+    } else {
+        const DWORD length = GetFullPathNameW(kIniFile, kSettingsPlaceChars, szPlace, nullptr);
+        if (length == 0 || length >= kSettingsPlaceChars)
+            CopyText(szPlace, kSettingsPlaceChars, kIniFile);
+    }
+    return saved;
 }

@@ -1,5 +1,13 @@
 #pragma once
 // Loading and saving the shared settings record: the registry key when it
 // exists, otherwise .\Tessivo.ini; decided afresh each call.
+#include <cstddef>
+
 void LoadSettings();
-void SaveSettings();
+
+// Where the settings were to go, for the user: the registry key's full
+// name or the INI file's full path.
+constexpr size_t kSettingsPlaceChars = 300;
+
+// False when any of the five could not be written; place then names where.
+bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars]);

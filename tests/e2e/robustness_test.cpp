@@ -165,11 +165,18 @@ protected:
         if (SendMessageW(GetDlgItem(dlg, 1003), BM_GETCHECK, 0, 0) != BST_CHECKED)
             Click(dlg, 1003);
         PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-        ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg); }));
-        for (HWND box : t.MessageBoxes(L"Tessivo"))
-            Dismiss(box);
+        // A value that cannot be replaced is said, and the dialog then hides.
+        ASSERT_TRUE(WaitFor([&] {
+            for (HWND box : t.MessageBoxes(L"Tessivo")) {
+                saveFailures_ += MessageBoxText(box).find(L"Can't save the settings.") != std::wstring::npos;
+                Dismiss(box);
+            }
+            return !IsShown(dlg);
+        }));
         EXPECT_FALSE(t.Exited(0));
     }
+
+    int saveFailures_ = 0;
 };
 
 TEST_F(HostileSettings, AnIniFullOfJunkIsReadAndOnlyTheFiveKeysAreWritten)
@@ -183,6 +190,7 @@ TEST_F(HostileSettings, AnIniFullOfJunkIsReadAndOnlyTheFiveKeysAreWritten)
     WriteIni(junk);
     TessivoProcess t;
     StartShowAndConfirm(t);
+    EXPECT_EQ(saveFailures_, 0);
     const std::string ini = ReadIni();
     // Other sections and keys stay as they were; the five are now sound texts.
     EXPECT_NE(ini.find("[Other]\r\nModifiers=1\r\n"), std::string::npos);
@@ -208,6 +216,7 @@ TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreSurvivedAndKeptInPlace)
     testsupport::SetString(kSettingsKey, L"Unrelated", L"keep me");
     TessivoProcess t;
     StartShowAndConfirm(t);
+    EXPECT_EQ(saveFailures_, 1) << "the long value cannot be replaced, and the user is told";
     // The long value stays untouched; the rest keep their types and get sound texts.
     EXPECT_EQ(testsupport::GetString(kSettingsKey, L"KeyboardLayout"), huge);
     EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Modifiers"), L"2");

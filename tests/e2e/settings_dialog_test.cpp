@@ -138,6 +138,29 @@ TEST_F(SettingsDialog, RefusesAnEmptyModifierSetAndChangesNothing)
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
 }
 
+TEST_F(SettingsDialog, ASaveThatFailsIsSaidAndTheNewKeysHoldForTheRun)
+{
+    // A folder in the INI file's place: no write can succeed.
+    ASSERT_TRUE(CreateDirectoryW(IniPath().c_str(), nullptr));
+    StartShown("");
+    Click(kWindows);
+    Click(kAlt);  // Ctrl+Alt
+    PressOk();
+    HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box),
+              L"Can't save the settings. They stay in force until Tessivo ends.\n\n" + IniPath());
+    EXPECT_EQ(GetWindow(box, GW_OWNER), dlg_);
+    // The new keys already hold while the message is up, and after it.
+    EXPECT_EQ(Held(GridKeys(MOD_CONTROL | MOD_ALT, 0)), AllHeld(10));
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+    Dismiss(box);
+    EXPECT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+    EXPECT_EQ(Held(GridKeys(MOD_CONTROL | MOD_ALT, 0)), AllHeld(10));
+    tessivo_.Stop();
+    RemoveDirectoryW(IniPath().c_str());
+}
+
 TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
 {
     const struct {

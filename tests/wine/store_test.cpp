@@ -66,6 +66,14 @@ protected:
     void TearDown() override { DeleteKeyTree(kKey); }
 
     std::wstring Ini() const { return dir_.File(L"Tessivo.ini"); }
+    // Saves and keeps the place the store names for the user.
+    bool Save()
+    {
+        place_[0] = L'\0';
+        return SaveSettings(place_);
+    }
+
+    wchar_t place_[kSettingsPlaceChars] = L"";
 
     TempDir dir_;
     CurrentDirectory cwd_{dir_.path()};
@@ -78,7 +86,7 @@ TEST_F(Store, NeitherPlaceGivesDefaultsAndTheFirstSaveCreatesTheIni)
     ExpectSettings(Make(0, 10, false, true, 0));
     EXPECT_FALSE(FileExists(Ini()));
 
-    SaveSettings();
+    EXPECT_TRUE(Save());
     ASSERT_TRUE(FileExists(Ini()));
     const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0"};
     for (int i = 0; i < 5; ++i)
@@ -136,7 +144,7 @@ TEST_F(Store, WithTheKeyPresentOnlyTheRegistryIsUsed)
     ExpectSettings(Make(1, 9, true, false, 1));
 
     Settings = Make(0, 4294967295u, false, true, 2);
-    SaveSettings();
+    EXPECT_TRUE(Save());
     EXPECT_EQ(GetString(kKey, L"KeyboardLayout"), L"0");
     EXPECT_EQ(GetString(kKey, L"Modifiers"), L"-1");
     EXPECT_EQ(GetString(kKey, L"EmulateSnap"), L"False");
@@ -149,7 +157,7 @@ TEST_F(Store, RegistryTextsCountTheirNulAndRoundTrip)
 {
     StoreFiveValues(L"0", L"0", L"False", L"False", L"0");
     Settings = Make(1, 4294967295u, true, true, 2);
-    SaveSettings();
+    EXPECT_TRUE(Save());
     DWORD type = 0;
     std::vector<BYTE> data;
     ASSERT_TRUE(GetRaw(kKey, L"EmulateSnap", &type, &data));
@@ -169,7 +177,8 @@ TEST_F(Store, AMissingRegistryValueReadsAsZeroAndIsNeverCreated)
     ExpectSettings(Make(1, 0, true, false, 2));  // the registry side has no defaults
 
     Settings = Make(0, 10, false, true, 1);
-    SaveSettings();
+    EXPECT_FALSE(Save()) << "two of the five could not be stored";
+    EXPECT_EQ(std::wstring(place_), L"HKEY_CURRENT_USER\\Software\\Orvandel\\Tessivo");
     EXPECT_FALSE(ValueExists(kKey, L"Modifiers"));
     EXPECT_FALSE(ValueExists(kKey, L"EmulateQuickLink"));
     EXPECT_EQ(GetString(kKey, L"KeyboardLayout"), L"0");
@@ -198,7 +207,7 @@ TEST_F(Store, RegistryDataAsStoredByOtherWriters)
     ExpectSettings(Make(1, 0, true, true, 2));
 
     Settings = Make(0, 2, false, false, 1);
-    SaveSettings();
+    EXPECT_FALSE(Save()) << "the long value cannot be replaced";
     // The long value is left alone; the others keep their type and get the text.
     EXPECT_EQ(GetString(kKey, L"Modifiers"), longText);  // unchanged
     DWORD type = 0;
@@ -256,27 +265,28 @@ TEST_F(Store, AKeyTheUserMayOnlyReadCountsAsAbsent)
     ExpectSettings(Make(0, 8, false, true, 0));
 }
 
-TEST_F(Store, AnIniThatCannotBeWrittenFailsSilently)
+TEST_F(Store, AnIniThatCannotBeWrittenIsReportedWithItsPath)
 {
     // A folder in the file's place: no write can succeed.
     ASSERT_TRUE(CreateDirectoryW(Ini().c_str(), nullptr));
     Settings = Make(1, 3, true, false, 2);
-    SaveSettings();
-    ExpectSettings(Make(1, 3, true, false, 2));
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(std::wstring(place_), Ini());
     RemoveDirectoryW(Ini().c_str());
+    EXPECT_TRUE(Save()) << "a writable file again";
 }
 
 TEST_F(Store, CreatingTheKeyMovesTheNextSaveToTheRegistry)
 {
     Settings = Make(1, 1, true, true, 1);
-    SaveSettings();
+    EXPECT_TRUE(Save());
     const std::string ini = ReadFileBytes(Ini());
     ASSERT_FALSE(ini.empty());
 
     CreateKey(kKey);
     SetString(kKey, L"Modifiers", L"10");
     Settings = Make(0, 2, false, false, 0);
-    SaveSettings();
+    EXPECT_FALSE(Save()) << "only Modifiers exists in the key";
     EXPECT_EQ(GetString(kKey, L"Modifiers"), L"2");
     EXPECT_FALSE(ValueExists(kKey, L"KeyboardLayout"));
     EXPECT_EQ(ReadFileBytes(Ini()), ini);

@@ -1,0 +1,83 @@
+// A registry write refused while confirming Settings: the user is told
+// where the settings could not go, and the new ones stay in force. Wine
+// lets the user write a key he may open with full access, so the refusal
+// is injected (a key he may only read counts as absent, and the INI is used).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/apply_settings.h"
+#include "app/main_window.h"
+#include "common/globals.h"
+#include "common/registry.h"
+#include "res/resource.h"
+#include "settings/settings_dialog.h"
+#include "win_test_support.h"
+
+namespace {
+
+const wchar_t kKey[] = L"Software\\Orvandel\\Tessivo";
+
+LSTATUS WINAPI RefuseWrite(HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD)
+{
+    return ERROR_ACCESS_DENIED;
+}
+
+struct SeenBox {
+    std::wstring text;
+    HWND owner = nullptr;
+} Seen;
+
+// Runs inside a message box's modal loop: keeps the save message's text
+// and closes whatever box is up.
+void CALLBACK ReadAndCloseBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND box = FindWindowW(L"#32770", L"Tessivo");
+    if (box == nullptr || !IsWindowVisible(box))
+        return;
+    wchar_t text[512] = L"";
+    GetDlgItemTextW(box, 0xFFFF, text, 512);
+    if (std::wstring(text).find(L"Can't save") == 0) {
+        Seen.text = text;
+        Seen.owner = GetWindow(box, GW_OWNER);
+    }
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST(SaveFailure, ARefusedRegistryWriteIsSaidAndTheSettingsStayInForce)
+{
+    testsupport::DeleteKeyTree(kKey);
+    testsupport::CreateKey(kKey);
+    const wchar_t* names[] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink", L"ColorScheme"};
+    const wchar_t* values[] = {L"0", L"10", L"False", L"True", L"0"};
+    for (int i = 0; i < 5; ++i)
+        testsupport::SetString(kKey, names[i], values[i]);
+    hInstance = GetModuleHandleW(nullptr);
+    hwndSettings = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_SETTINGS), nullptr, SettingsDlgProc, 0);
+    hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
+    ASSERT_TRUE(hwndSettings && hwndMain);
+
+    const RegSetValueCall real = SetValueCall;
+    SetValueCall = RefuseWrite;
+    SettingsRecord chosen;
+    chosen.Modifiers = MOD_CONTROL | MOD_ALT;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseBox);
+    ApplySettings(chosen);
+    KillTimer(nullptr, timer);
+    SetValueCall = real;
+
+    EXPECT_EQ(Seen.text, L"Can't save the settings. They stay in force until Tessivo ends.\n\n"
+                         L"HKEY_CURRENT_USER\\Software\\Orvandel\\Tessivo");
+    EXPECT_EQ(Seen.owner, hwndSettings);
+    EXPECT_EQ(Settings.Modifiers, static_cast<uint32_t>(MOD_CONTROL | MOD_ALT)) << "in force for the run";
+    EXPECT_EQ(testsupport::GetString(kKey, L"Modifiers"), L"10") << "nothing was written";
+
+    DestroyWindow(hwndMain);
+    DestroyWindow(hwndSettings);
+    hwndMain = hwndSettings = nullptr;
+    testsupport::DeleteKeyTree(kKey);
+}
+
+}  // namespace
