@@ -24,8 +24,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # The static runtime with MSVC too: one file, nothing to install beside it.
 set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
 
+configure_file(${CMAKE_SOURCE_DIR}/res/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h @ONLY)
+
 add_library(tessivo_core STATIC ${TESSIVO_PURE_SOURCES} ${TESSIVO_WIN32_SOURCES})
-target_include_directories(tessivo_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+target_include_directories(tessivo_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}
+                                                ${CMAKE_BINARY_DIR}/generated)
 target_compile_definitions(tessivo_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
                                                _WIN32_WINNT=0x0601 WINVER=0x0601)
 target_link_libraries(tessivo_core PUBLIC comctl32 shell32 user32 gdi32 advapi32 uuid)
@@ -52,17 +55,33 @@ if(MSVC)
     target_link_options(tessivo PRIVATE /MANIFEST:NO)
 endif()
 
-# The release: tessivo-1.0-beta-win64.zip with the program and a short text
-# for users (cmake --build BUILD --target package).
+# The release: tessivo-VERSION-win64.zip with the program and a short text
+# for users (cmake --build BUILD --target package), and the installer.
 install(TARGETS tessivo RUNTIME DESTINATION .)
 configure_file(${CMAKE_SOURCE_DIR}/docs/README.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME tessivo)
-set(CPACK_PACKAGE_FILE_NAME tessivo-1.0-beta-win64)
+set(CPACK_PACKAGE_FILE_NAME tessivo-${TESSIVO_VERSION_FILE}-win64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 include(CPack)
+
+# tessivo-VERSION-win64-setup.exe: the per-user installer (installer/tessivo.nsi),
+# made with Debian's nsis.
+find_program(TESSIVO_MAKENSIS makensis)
+if(TESSIVO_MAKENSIS)
+    set(TESSIVO_SETUP ${CMAKE_BINARY_DIR}/tessivo-${TESSIVO_VERSION_FILE}-win64-setup.exe)
+    add_custom_command(OUTPUT ${TESSIVO_SETUP}
+        COMMAND ${TESSIVO_MAKENSIS} -V2 "-DVERSION_TEXT=${TESSIVO_VERSION_TEXT}"
+                "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=$<TARGET_FILE:tessivo>"
+                "-DREADME=${CMAKE_BINARY_DIR}/README.txt" "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
+                ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
+        DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_BINARY_DIR}/README.txt
+        VERBATIM)
+    # In "all", so the package target, which builds "all" first, makes it too.
+    add_custom_target(installer ALL DEPENDS ${TESSIVO_SETUP})
+endif()
 
 set(TESSIVO_GTEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources for the in-Windows tests")
 option(TESSIVO_WINDOWS_TESTS "Build the tests that run inside Wine or Windows" ON)

@@ -47,9 +47,15 @@ add_executable(tessivo_driver
     tests/e2e/real_input_test.cpp
     tests/e2e/frame_test.cpp
     tests/e2e/scale_test.cpp
+    tests/e2e/installer_test.cpp
     tests/e2e/driver_main.cpp)
-target_link_libraries(tessivo_driver PRIVATE test_support)
+target_link_libraries(tessivo_driver PRIVATE test_support ole32 uuid)
 target_include_directories(tessivo_driver PRIVATE tests/standin)
+target_compile_definitions(tessivo_driver PRIVATE "TESSIVO_VERSION_FILE_W=L\"${TESSIVO_VERSION_FILE}\""
+                                                  "TESSIVO_VERSION_TEXT_W=L\"${TESSIVO_VERSION_TEXT}\"")
+if(TARGET installer)
+    add_dependencies(tessivo_driver installer)
+endif()
 add_dependencies(tessivo_driver tessivo tessivo_nores standin_dwmapi)
 
 # Reports a visible frame inside every window, as Windows 10 does; kept out
@@ -104,6 +110,7 @@ tessivo_wine_test(e2e.hostile tessivo_driver "HostileSettings.*")
 tessivo_wine_test(e2e.realinput tessivo_driver "RealInput.*")
 tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.scale tessivo_driver "Scale.*")
+tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})

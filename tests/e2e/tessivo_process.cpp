@@ -103,15 +103,18 @@ bool TessivoProcess::Start(const std::string& args, const std::wstring& cwd, con
 {
     const std::wstring file(exe);
     const bool absolute = file.find(L':') != std::wstring::npos;
-    const std::string path = testsupport::Narrow(absolute ? file : BesideDriver(exe));
-    std::string commandLine = "\"" + path + "\"";
-    if (!args.empty())
-        commandLine += " " + args;
-    STARTUPINFOA si = {};
+    std::wstring commandLine = L"\"" + (absolute ? file : BesideDriver(exe)) + L"\"";
+    if (!args.empty()) {
+        // As CreateProcessA would take the ANSI text: through the ANSI code page.
+        const int n = MultiByteToWideChar(CP_ACP, 0, args.data(), static_cast<int>(args.size()), nullptr, 0);
+        std::wstring wide(static_cast<size_t>(n), L'\0');
+        MultiByteToWideChar(CP_ACP, 0, args.data(), static_cast<int>(args.size()), &wide[0], n);
+        commandLine += L" " + wide;
+    }
+    STARTUPINFOW si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    const std::string dir = testsupport::Narrow(cwd);
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi))
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, cwd.c_str(), &si, &pi))
         return false;
     CloseHandle(pi.hThread);
     process_ = pi.hProcess;

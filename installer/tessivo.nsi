@@ -1,0 +1,163 @@
+; The per-user installer: no administrator rights, everything under the
+; user's own folders and registry. Built by CMake (target "installer") with
+; makensis -DVERSION_TEXT=... -DVERSION_NUMBER=... -DOUTFILE=... -DEXE=... -DREADME=... -DICON=...
+;
+; Silent use: setup.exe /S [/STARTUP] [/D=folder]   (/D last, unquoted)
+;             uninstall.exe /S [/REMOVESETTINGS]
+Unicode true
+Target amd64-unicode
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "Sections.nsh"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessivo"
+!define SETTINGS_KEY "Software\Orvandel\Tessivo"
+
+Name "Tessivo"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\Tessivo"
+BrandingText "Tessivo ${VERSION_TEXT}"
+VIProductVersion "${VERSION_NUMBER}"
+VIAddVersionKey "ProductName" "Tessivo"
+VIAddVersionKey "CompanyName" "Orvandel"
+VIAddVersionKey "FileDescription" "Tessivo setup"
+VIAddVersionKey "FileVersion" "${VERSION_TEXT}"
+VIAddVersionKey "ProductVersion" "${VERSION_TEXT}"
+VIAddVersionKey "LegalCopyright" "Orvandel"
+
+Var WasRunning
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_COMPONENTSPAGE_NODESC
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Run Tessivo"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunTessivo
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_COMPONENTS
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; Starts the installed program in its folder, as the shortcuts do.
+!macro StartTessivo
+    SetOutPath "$INSTDIR"
+    Exec '"$INSTDIR\tessivo.exe"'
+!macroend
+
+; The settings key at the defaults, or at the values of a Tessivo.ini found
+; in the install folder, unless the key already exists: then it is left as
+; it is, whatever it holds.
+!macro SettingValue NAME DEFAULT
+    ClearErrors
+    ReadINIStr $1 "$INSTDIR\Tessivo.ini" "Tessivo" "${NAME}"
+    ${If} ${Errors}
+        StrCpy $1 "${DEFAULT}"
+    ${EndIf}
+    WriteRegStr HKCU "${SETTINGS_KEY}" "${NAME}" $1
+!macroend
+
+Section "Tessivo" SecProgram
+    SectionIn RO
+    ; A running copy lets go of its keys and its file first: the new
+    ; program's "x" closes it and returns once it is gone.
+    StrCpy $WasRunning 0
+    FindWindow $0 "#32770" "About Tessivo"
+    ${If} $0 <> 0
+        StrCpy $WasRunning 1
+    ${EndIf}
+    InitPluginsDir
+    File "/oname=$PLUGINSDIR\tessivo.exe" "${EXE}"
+    ExecWait '"$PLUGINSDIR\tessivo.exe" x'
+
+    SetOutPath "$INSTDIR"
+    File "${EXE}"
+    File "${README}"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+    CreateShortCut "$SMPROGRAMS\Tessivo.lnk" "$INSTDIR\tessivo.exe"
+
+    ClearErrors
+    EnumRegValue $0 HKCU "${SETTINGS_KEY}" 0
+    ${If} ${Errors}
+        !insertmacro SettingValue "KeyboardLayout" "0"
+        !insertmacro SettingValue "Modifiers" "10"
+        !insertmacro SettingValue "EmulateSnap" "False"
+        !insertmacro SettingValue "EmulateQuickLink" "True"
+        !insertmacro SettingValue "ColorScheme" "0"
+    ${EndIf}
+
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Tessivo"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION_TEXT}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Orvandel"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tessivo.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section /o "Start Tessivo when Windows starts" SecStartup
+    SetOutPath "$INSTDIR"
+    CreateShortCut "$SMSTARTUP\Tessivo.lnk" "$INSTDIR\tessivo.exe"
+SectionEnd
+
+Section "-restart"
+    ${If} $WasRunning == 1
+        !insertmacro StartTessivo
+    ${EndIf}
+SectionEnd
+
+Function .onInit
+    ${GetParameters} $R0
+    ClearErrors
+    ${GetOptions} $R0 "/STARTUP" $R1
+    ${IfNot} ${Errors}
+        !insertmacro SelectSection ${SecStartup}
+    ${EndIf}
+FunctionEnd
+
+; A copy that was running has been started again already.
+Function RunTessivo
+    ${If} $WasRunning != 1
+        !insertmacro StartTessivo
+    ${EndIf}
+FunctionEnd
+
+Section "un.Tessivo" UnSecProgram
+    SectionIn RO
+    ${If} ${FileExists} "$INSTDIR\tessivo.exe"
+        ExecWait '"$INSTDIR\tessivo.exe" x'
+    ${EndIf}
+    Delete "$INSTDIR\tessivo.exe"
+    Delete "$INSTDIR\README.txt"
+    Delete "$INSTDIR\uninstall.exe"
+    Delete "$SMPROGRAMS\Tessivo.lnk"
+    Delete "$SMSTARTUP\Tessivo.lnk"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    RMDir "$INSTDIR"
+SectionEnd
+
+Section /o "un.Remove my settings" UnSecSettings
+    DeleteRegKey HKCU "${SETTINGS_KEY}"
+    DeleteRegKey /ifempty HKCU "Software\Orvandel"
+    Delete "$INSTDIR\Tessivo.ini"
+    RMDir "$INSTDIR"
+SectionEnd
+
+Function un.onInit
+    ${GetParameters} $R0
+    ClearErrors
+    ${GetOptions} $R0 "/REMOVESETTINGS" $R1
+    ${IfNot} ${Errors}
+        !insertmacro SelectSection ${UnSecSettings}
+    ${EndIf}
+FunctionEnd

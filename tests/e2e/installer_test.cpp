@@ -1,0 +1,312 @@
+// The per-user installer and its uninstaller, run silently as a user's
+// script or Settings -> Apps would run them, and the installed program
+// started the way its shortcuts start it. An installer's exit code proves
+// nothing (a wrong stub installs nothing and still exits 0), so every test
+// looks at the files, shortcuts and registry.
+#include "e2e_fixture.h"
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+#include <tlhelp32.h>
+
+namespace e2e {
+namespace {
+
+using testsupport::FileExists;
+using testsupport::GetString;
+using testsupport::WaitFor;
+
+const wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tessivo";
+
+std::wstring KnownFolder(int csidl)
+{
+    wchar_t path[MAX_PATH] = L"";
+    SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+std::wstring DefaultInstallFolder()
+{
+    return KnownFolder(CSIDL_LOCAL_APPDATA) + L"\\Programs\\Tessivo";
+}
+std::wstring StartMenuShortcut()
+{
+    return KnownFolder(CSIDL_PROGRAMS) + L"\\Tessivo.lnk";
+}
+std::wstring StartupShortcut()
+{
+    return KnownFolder(CSIDL_STARTUP) + L"\\Tessivo.lnk";
+}
+
+bool KeyExists(const wchar_t* path)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+DWORD DwordValue(const wchar_t* path, const wchar_t* name)
+{
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    if (!testsupport::GetRaw(path, name, &type, &data) || type != REG_DWORD || data.size() != 4)
+        return 0xFFFFFFFF;
+    return *reinterpret_cast<const DWORD*>(data.data());
+}
+
+// Runs a program with arguments and waits for it to end.
+bool RunAndWait(const std::wstring& exe, const std::wstring& args)
+{
+    std::wstring commandLine = L"\"" + exe + L"\" " + args;
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    const bool ended = WaitForSingleObject(pi.hProcess, 4 * kPatienceMs) == WAIT_OBJECT_0;
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    return ended;
+}
+
+// The copy of itself the uninstaller runs from the temporary folder.
+bool UninstallerCopyRunning()
+{
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W pe = {};
+    pe.dwSize = sizeof pe;
+    bool found = false;
+    for (BOOL ok = Process32FirstW(snap, &pe); ok && !found; ok = Process32NextW(snap, &pe))
+        found = lstrcmpiW(pe.szExeFile, L"Au_.exe") == 0;
+    CloseHandle(snap);
+    return found;
+}
+
+struct Shortcut {
+    bool loaded = false;
+    std::wstring target, directory;
+};
+
+Shortcut ReadShortcut(const std::wstring& path)
+{
+    Shortcut s;
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link))))
+        return s;
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+        wchar_t text[MAX_PATH] = L"";
+        if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
+            s.loaded = true;
+            link->GetPath(text, MAX_PATH, nullptr, 0);
+            s.target = text;
+            text[0] = L'\0';
+            link->GetWorkingDirectory(text, MAX_PATH);
+            s.directory = text;
+        }
+        file->Release();
+    }
+    link->Release();
+    return s;
+}
+
+std::wstring Lower(std::wstring s)
+{
+    CharLowerBuffW(&s[0], static_cast<DWORD>(s.size()));
+    return s;
+}
+
+// The copy of Tessivo that is running, started by whomever, or null.
+HWND RunningCopy()
+{
+    return FindWindowW(L"#32770", L"About Tessivo");
+}
+
+class Installer : public E2E {
+protected:
+    void SetUp() override
+    {
+        E2E::SetUp();
+        CoInitialize(nullptr);
+        setup_ = BesideDriver(L"tessivo-" TESSIVO_VERSION_FILE_W L"-win64-setup.exe");
+        ASSERT_TRUE(FileExists(setup_)) << testsupport::Narrow(setup_);
+    }
+    void TearDown() override
+    {
+        // Whatever a test left running or installed goes, the settings too.
+        installed_.Stop();
+        if (RunningCopy() != nullptr)
+            RunAndWait(BesideDriver(L"tessivo.exe"), L"x");
+        for (const std::wstring& folder : folders_) {
+            if (FileExists(folder + L"\\uninstall.exe"))
+                Uninstall(folder, L"/REMOVESETTINGS");
+        }
+        DeleteFileW(StartMenuShortcut().c_str());
+        DeleteFileW(StartupShortcut().c_str());
+        testsupport::DeleteKeyTree(kUninstallKey);
+        CoUninitialize();
+        E2E::TearDown();
+    }
+
+    // Installs silently; folder empty for the default one.
+    void Install(const std::wstring& options, const std::wstring& folder = L"")
+    {
+        const std::wstring target = folder.empty() ? DefaultInstallFolder() : folder;
+        folders_.push_back(target);
+        std::wstring args = L"/S " + options;
+        if (!folder.empty())
+            args += L" /D=" + folder;  // last, unquoted, as the installer wants it
+        ASSERT_TRUE(RunAndWait(setup_, args));
+        ASSERT_TRUE(FileExists(target + L"\\tessivo.exe")) << "nothing was installed";
+    }
+
+    // The silent uninstaller hands its work to a copy of itself and returns
+    // at once; done means that copy has ended and the registration is gone.
+    bool Uninstall(const std::wstring& folder, const wchar_t* options = L"")
+    {
+        if (!RunAndWait(folder + L"\\uninstall.exe", std::wstring(L"/S ") + options))
+            return false;
+        return WaitFor([&] { return !KeyExists(kUninstallKey) && !UninstallerCopyRunning(); }, 4 * kPatienceMs);
+    }
+
+    // Starts the installed program from the Start-menu shortcut's target in
+    // its working directory.
+    void StartFromShortcut()
+    {
+        const Shortcut link = ReadShortcut(StartMenuShortcut());
+        ASSERT_TRUE(link.loaded);
+        ASSERT_TRUE(installed_.Start("", link.directory, link.target.c_str()));
+        ASSERT_TRUE(installed_.WaitReady());
+    }
+
+    std::wstring setup_;
+    std::vector<std::wstring> folders_;
+    TessivoProcess installed_;
+};
+
+TEST_F(Installer, InstallsForTheUserWithAndWithoutTheStartUpOption)
+{
+    for (bool startup : {false, true}) {
+        SCOPED_TRACE(startup ? "with /STARTUP" : "without");
+        Install(startup ? L"/STARTUP" : L"");
+        const std::wstring folder = DefaultInstallFolder();
+        for (const wchar_t* file : {L"tessivo.exe", L"README.txt", L"uninstall.exe"})
+            EXPECT_TRUE(FileExists(folder + L"\\" + file)) << testsupport::Narrow(file);
+
+        const Shortcut menu = ReadShortcut(StartMenuShortcut());
+        ASSERT_TRUE(menu.loaded);
+        EXPECT_EQ(Lower(menu.target), Lower(folder + L"\\tessivo.exe"));
+        EXPECT_EQ(Lower(menu.directory), Lower(folder));
+        const Shortcut start = ReadShortcut(StartupShortcut());
+        EXPECT_EQ(start.loaded, startup);
+        if (startup) {
+            EXPECT_EQ(Lower(start.target), Lower(folder + L"\\tessivo.exe"));
+            EXPECT_EQ(Lower(start.directory), Lower(folder));
+        }
+
+        EXPECT_EQ(GetString(kUninstallKey, L"DisplayName"), L"Tessivo");
+        EXPECT_EQ(GetString(kUninstallKey, L"DisplayVersion"), L"" TESSIVO_VERSION_TEXT_W);
+        EXPECT_EQ(GetString(kUninstallKey, L"Publisher"), L"Orvandel");
+        EXPECT_EQ(Lower(GetString(kUninstallKey, L"DisplayIcon")), Lower(folder + L"\\tessivo.exe,0"));
+        EXPECT_EQ(Lower(GetString(kUninstallKey, L"UninstallString")), Lower(L"\"" + folder + L"\\uninstall.exe\""));
+        EXPECT_EQ(Lower(GetString(kUninstallKey, L"QuietUninstallString")),
+                  Lower(L"\"" + folder + L"\\uninstall.exe\" /S"));
+        const DWORD size = DwordValue(kUninstallKey, L"EstimatedSize");
+        EXPECT_GT(size, 500u);
+        EXPECT_LT(size, 5000u);
+
+        const wchar_t* names[] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
+                                  L"ColorScheme"};
+        const wchar_t* defaults[] = {L"0", L"10", L"False", L"True", L"0"};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(GetString(kSettingsKey, names[i]), defaults[i]) << testsupport::Narrow(names[i]);
+
+        // Started as its shortcut starts it, the program reads the registry.
+        testsupport::SetString(kSettingsKey, L"Modifiers", L"3");
+        StartFromShortcut();
+        EXPECT_EQ(Held(GridKeys(MOD_CONTROL | MOD_ALT, 0)), AllHeld(10));
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+
+        // Uninstalled with the program running: it is closed, and everything
+        // the installer made is gone but the settings.
+        ASSERT_TRUE(Uninstall(folder));
+        EXPECT_TRUE(installed_.Exited(kPatienceMs));
+        EXPECT_FALSE(FileExists(folder)) << "the folder itself";
+        EXPECT_FALSE(FileExists(StartMenuShortcut()));
+        EXPECT_FALSE(FileExists(StartupShortcut()));
+        EXPECT_FALSE(KeyExists(kUninstallKey));
+        EXPECT_EQ(GetString(kSettingsKey, L"Modifiers"), L"3") << "kept unless asked";
+        installed_.Stop();
+        testsupport::DeleteKeyTree(kSettingsKey);  // the next round installs afresh
+    }
+    // Asked, the uninstaller removes the settings too.
+    Install(L"");
+    ASSERT_TRUE(Uninstall(DefaultInstallFolder(), L"/REMOVESETTINGS"));
+    EXPECT_FALSE(KeyExists(kSettingsKey));
+    EXPECT_FALSE(KeyExists(L"Software\\Orvandel")) << "nothing left behind";
+}
+
+TEST_F(Installer, AnUpgradeReplacesARunningCopyAndKeepsTheSettings)
+{
+    Install(L"");
+    testsupport::SetString(kSettingsKey, L"Modifiers", L"9");  // Alt+Windows
+    StartFromShortcut();
+    Install(L"");
+    // The old copy was closed and a new one started from the installed file.
+    EXPECT_TRUE(installed_.Exited(kPatienceMs));
+    ASSERT_TRUE(WaitFor([] { return RunningCopy() != nullptr; }));
+    EXPECT_TRUE(WaitFor([] { return Held(GridKeys(MOD_ALT | MOD_WIN, 0)) == AllHeld(10); }));
+    EXPECT_EQ(GetString(kSettingsKey, L"Modifiers"), L"9");
+    DWORD pid = 0;
+    GetWindowThreadProcessId(RunningCopy(), &pid);
+    for (HWND box : WindowsOf(pid, L"#32770", L"Tessivo"))
+        EXPECT_FALSE(IsWindowVisible(box)) << testsupport::Narrow(MessageBoxText(box));
+}
+
+TEST_F(Installer, AnIniInTheInstallFolderBecomesTheSettingsKey)
+{
+    const std::wstring folder = DefaultInstallFolder();
+    SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+    testsupport::WriteFileBytes(folder + L"\\Tessivo.ini", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=3\r\n");
+    Install(L"");
+    EXPECT_EQ(GetString(kSettingsKey, L"KeyboardLayout"), L"1");
+    EXPECT_EQ(GetString(kSettingsKey, L"Modifiers"), L"3");
+    EXPECT_EQ(GetString(kSettingsKey, L"EmulateQuickLink"), L"True") << "missing INI keys take the defaults";
+}
+
+TEST_F(Installer, ExistingSettingsAreNeverOverwrittenWhateverTheyHold)
+{
+    testsupport::CreateKey(kSettingsKey);
+    testsupport::SetString(kSettingsKey, L"Modifiers", L"junk \x00e7 value");
+    const DWORD odd = 77;
+    testsupport::SetRaw(kSettingsKey, L"ColorScheme", REG_DWORD, &odd, sizeof odd);
+    Install(L"");
+    EXPECT_EQ(GetString(kSettingsKey, L"Modifiers"), L"junk \x00e7 value");
+    EXPECT_EQ(DwordValue(kSettingsKey, L"ColorScheme"), 77u);
+    EXPECT_FALSE(testsupport::ValueExists(kSettingsKey, L"KeyboardLayout")) << "an existing key is left as it is";
+}
+
+TEST_F(Installer, AFolderWithSpacesAndAccentsAndFilesDeletedByHand)
+{
+    const std::wstring folder = dir_.path() + L"\\T\x00ebst Folder \x00e5\\Tessivo";
+    Install(L"/STARTUP", folder);
+    const Shortcut menu = ReadShortcut(StartMenuShortcut());
+    EXPECT_EQ(Lower(menu.target), Lower(folder + L"\\tessivo.exe"));
+    StartFromShortcut();
+    installed_.Stop();
+    // The user deleted the program and put a file of his own in the folder.
+    ASSERT_TRUE(DeleteFileW((folder + L"\\tessivo.exe").c_str()));
+    testsupport::WriteFileBytes(folder + L"\\notes.txt", "mine");
+    ASSERT_TRUE(Uninstall(folder));
+    EXPECT_FALSE(FileExists(StartMenuShortcut()));
+    EXPECT_FALSE(FileExists(StartupShortcut()));
+    EXPECT_FALSE(FileExists(folder + L"\\README.txt"));
+    EXPECT_EQ(testsupport::ReadFileBytes(folder + L"\\notes.txt"), "mine") << "nothing of the user's is touched";
+}
+
+}  // namespace
+}  // namespace e2e
