@@ -28,6 +28,8 @@ if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
     # The cross build registers its Wine tests with absolute paths; CTest
     # reads them into this run.
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${TESSIVO_WIN_BUILD}/CTestTestfile.cmake)
+    add_test(NAME harness.artrebuild
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/build/art_rebuild.sh ${CMAKE_SOURCE_DIR} ${TESSIVO_WIN_BUILD})
 endif()
 
 # Fuzzing needs clang's libFuzzer; the targets run for a bounded time each.
@@ -41,7 +43,8 @@ if(TESSIVO_CLANGXX)
         CMAKE_ARGS -DCMAKE_CXX_COMPILER=${TESSIVO_CLANGXX}
         BUILD_ALWAYS ON
         INSTALL_COMMAND "")
-    foreach(target setting_text anchor_color command_line)
+    include(${CMAKE_SOURCE_DIR}/tests/fuzz/targets.cmake)
+    foreach(target ${TESSIVO_FUZZ_TARGETS})
         add_test(NAME fuzz.${target}
                  COMMAND ${CMAKE_SOURCE_DIR}/tests/fuzz/run-fuzzer.sh ${TESSIVO_FUZZ_BUILD}/${target}_fuzz
                          ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${target} ${TESSIVO_FUZZ_SECONDS})

@@ -36,7 +36,7 @@ target_link_libraries(tessivo_core PUBLIC comctl32 shell32 user32 gdi32 advapi32
 if(MSVC)
     target_compile_options(tessivo_core PUBLIC /W4 /permissive-)
 else()
-    target_compile_options(tessivo_core PUBLIC -Wall -Wextra -Os -ffunction-sections -fdata-sections)
+    target_compile_options(tessivo_core PUBLIC -Wall -Wextra -Werror -Os -ffunction-sections -fdata-sections)
     # The static runtime: the program is one file with no DLLs of ours beside it.
     target_link_options(tessivo_core PUBLIC -static -static-libgcc -static-libstdc++ -Wl,--gc-sections -s)
 endif()

@@ -2,20 +2,29 @@
 # registry and real INI files, object lifetimes, and the end-to-end driver
 # that starts the real tessivo.exe and uses it as a user or another program
 # would. Each CTest entry runs in a Wine session of its own.
-set(GTEST_ROOT ${TESSIVO_GTEST_SOURCE}/googletest)
-add_library(gtest_win STATIC ${GTEST_ROOT}/src/gtest-all.cc)
-add_library(gtest_win_main STATIC ${GTEST_ROOT}/src/gtest_main.cc)
-target_link_libraries(gtest_win_main PUBLIC gtest_win)
-target_include_directories(gtest_win PUBLIC ${GTEST_ROOT}/include PRIVATE ${GTEST_ROOT})
-target_compile_definitions(gtest_win PUBLIC GTEST_HAS_PTHREAD=0)
-if(NOT MSVC)
-    target_link_options(gtest_win PUBLIC -static -static-libgcc -static-libstdc++)
+#
+# Cross-built, every test program runs through the emulator: a Wine session
+# of its own (scripts/winebench), with the monitor layout the test asks for
+# in TESSIVO_MONITORS. Built with MSVC on Windows, the same entries run the
+# programs directly.
+if(CMAKE_CROSSCOMPILING)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/winebench wine)
 endif()
+
+# GoogleTest from its own sources, built by its own CMake project.
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+add_subdirectory(${TESSIVO_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
 add_library(test_support STATIC tests/support/win_test_support.cpp)
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
 target_compile_definitions(test_support PUBLIC UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
-target_link_libraries(test_support PUBLIC gtest_win shell32 user32 advapi32)
+target_link_libraries(test_support PUBLIC gtest shell32 user32 advapi32)
+if(NOT MSVC)
+    target_link_options(test_support PUBLIC -static -static-libgcc -static-libstdc++)
+endif()
 
 # The program without its resources, for the path where no dialog can be made.
 add_executable(tessivo_nores WIN32 src/app/startup.cpp)
@@ -31,7 +40,7 @@ add_executable(inwine_tests
     tests/wine/dpi_change_test.cpp
     tests/wine/save_failure_test.cpp
     res/tessivo.rc)
-target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_win_main version)
+target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version)
 add_dependencies(inwine_tests tessivo)
 
 add_executable(tessivo_driver
@@ -67,28 +76,24 @@ if(NOT MSVC)
     target_link_options(standin_dwmapi PRIVATE -static -static-libgcc -static-libstdc++)
 endif()
 
-if(CMAKE_CROSSCOMPILING)
-    set(TESSIVO_BENCH ${CMAKE_SOURCE_DIR}/scripts/winebench)
-    function(tessivo_wine_test name exe filter)
-        cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT" "" ${ARGN})
-        if(NOT ARG_MONITORS)
-            set(ARG_MONITORS single)
-        endif()
-        if(NOT ARG_TIMEOUT)
-            set(ARG_TIMEOUT 300)
-        endif()
-        add_test(NAME ${name}
-                 COMMAND ${TESSIVO_BENCH} --monitors ${ARG_MONITORS} wine $<TARGET_FILE:${exe}>
-                         --gtest_filter=${filter} --gtest_color=no)
-        # A Wine session is several processes; counting two processors for
-        # each keeps a wide machine from starting dozens at once.
-        set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2)
-    endfunction()
-else()
-    function(tessivo_wine_test name exe filter)
-        add_test(NAME ${name} COMMAND $<TARGET_FILE:${exe}> --gtest_filter=${filter})
-    endfunction()
-endif()
+# Every suite must run in some entry: the filters are written down for the
+# check below (harness.suites).
+set_property(GLOBAL PROPERTY TESSIVO_TEST_FILTERS "")
+function(tessivo_wine_test name exe filter)
+    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT" "" ${ARGN})
+    if(NOT ARG_MONITORS)
+        set(ARG_MONITORS single)
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    add_test(NAME ${name} COMMAND ${exe} --gtest_filter=${filter} --gtest_color=no)
+    # A Wine session is several processes; counting two processors for
+    # each keeps a wide machine from starting dozens at once.
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2
+                         ENVIRONMENT TESSIVO_MONITORS=${ARG_MONITORS})
+    set_property(GLOBAL APPEND_STRING PROPERTY TESSIVO_TEST_FILTERS "$<TARGET_FILE:${exe}> ${filter}\n")
+endfunction()
 
 tessivo_wine_test(wine.store inwine_tests "Store*")
 tessivo_wine_test(wine.about inwine_tests "AboutBox*")
@@ -115,6 +120,12 @@ tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*"
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})
 endforeach()
+
+get_property(filters GLOBAL PROPERTY TESSIVO_TEST_FILTERS)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test_filters.txt CONTENT "${filters}")
+add_test(NAME harness.suites COMMAND ${CMAKE_SOURCE_DIR}/tests/build/suite_coverage.sh
+                                     ${CMAKE_BINARY_DIR}/test_filters.txt)
+set_tests_properties(harness.suites PROPERTIES TIMEOUT 300 PROCESSORS 2)
 
 # The footprint and latency benchmark (scripts/bench.sh runs it).
 add_executable(bare WIN32 bench/bare.cpp)
