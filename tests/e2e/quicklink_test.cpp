@@ -180,9 +180,11 @@ TEST_F(QuickLink, MissingToolsAndAMissingTaskbarAreSilent)
     for (UINT id : {40002u, 40011u, 40016u, 40004u, 40007u})
         PostMessageW(tessivo_.MainWindow(), WM_COMMAND, id, 0);
     PumpFor(1500);
-    for (HWND hwnd : WindowsOf(tessivo_.pid(), nullptr, nullptr))
-        if (hwnd != tessivo_.MainWindow() && hwnd != tessivo_.SettingsWindow())
+    for (HWND hwnd : WindowsOf(tessivo_.pid(), nullptr, nullptr)) {
+        if (hwnd != tessivo_.MainWindow() && hwnd != tessivo_.SettingsWindow()) {
             EXPECT_FALSE(IsWindowVisible(hwnd)) << testsupport::Narrow(WindowText(hwnd));
+        }
+    }
     EXPECT_FALSE(tessivo_.Exited(0));
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
 }
