@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e_fixture.h"
+#include "desktop.h"
+#include "tessivo_ids.h"
 #include "tessivo_process.h"
 #include "win_test_support.h"
 
@@ -193,7 +194,7 @@ Memory TessivoMemory(int repaints, int confirmations)
     PumpFor(1000);
     m.idle = PrivateMiB(p.process());
     HWND about = p.MainWindow();
-    PostMessageW(about, WM_COMMAND, 40018, 0);
+    PostMessageW(about, WM_COMMAND, ids::kTrayAbout, 0);
     WaitFor([&] { return IsWindowVisible(about) != FALSE; });
     for (int i = 0; i < repaints; ++i)
         RedrawWindow(about, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -202,10 +203,10 @@ Memory TessivoMemory(int repaints, int confirmations)
     m.afterRepaints = PrivateMiB(p.process());
     HWND dlg = p.SettingsWindow();
     for (int i = 0; i < confirmations; ++i) {
-        PostMessageW(about, WM_COMMAND, 40017, 0);
+        PostMessageW(about, WM_COMMAND, ids::kTraySettings, 0);
         WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
-        e2e::Click(dlg, i % 2 ? 1001 : 1002);
-        e2e::Click(dlg, 1008 + i % 3);
+        e2e::Click(dlg, i % 2 ? ids::kLayoutDefault : ids::kLayoutLaptop);
+        e2e::Click(dlg, ids::kColorBlack + i % 3);
         PostMessageW(dlg, WM_COMMAND, IDOK, 0);
         WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
     }

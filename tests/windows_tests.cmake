@@ -18,7 +18,9 @@ set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
 add_subdirectory(${TESSIVO_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-add_library(test_support STATIC tests/support/win_test_support.cpp)
+# What the in-Wine tests, the end-to-end tests and the benchmark share.
+add_library(test_support STATIC tests/support/win_test_support.cpp tests/support/desktop.cpp
+                                tests/support/tessivo_process.cpp)
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
 target_compile_definitions(test_support PUBLIC UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
 target_link_libraries(test_support PUBLIC gtest shell32 user32 advapi32)
@@ -45,7 +47,6 @@ target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main 
 add_dependencies(inwine_tests tessivo)
 
 add_executable(tessivo_driver
-    tests/e2e/tessivo_process.cpp
     tests/e2e/e2e_fixture.cpp
     tests/e2e/startup_test.cpp
     tests/e2e/placement_test.cpp
@@ -58,6 +59,7 @@ add_executable(tessivo_driver
     tests/e2e/frame_test.cpp
     tests/e2e/scale_test.cpp
     tests/e2e/installer_test.cpp
+    tests/e2e/screenshot_scenes.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support ole32 uuid)
 target_include_directories(tessivo_driver PRIVATE tests/standin)
@@ -128,12 +130,4 @@ add_test(NAME harness.suites COMMAND ${CMAKE_SOURCE_DIR}/tests/build/suite_cover
                                      ${CMAKE_BINARY_DIR}/test_filters.txt)
 set_tests_properties(harness.suites PROPERTIES TIMEOUT 300 PROCESSORS 2)
 
-# The footprint and latency benchmark (scripts/bench.sh runs it).
-add_executable(bare WIN32 bench/bare.cpp)
-add_executable(bare_platform WIN32 bench/bare.cpp bench/bare_platform.rc)
-target_compile_definitions(bare_platform PRIVATE BARE_WITH_PLATFORM UNICODE _UNICODE _WIN32_WINNT=0x0601)
-target_link_libraries(bare_platform PRIVATE comctl32 shell32)
-add_executable(tessivo_bench bench/bench.cpp tests/e2e/tessivo_process.cpp tests/e2e/e2e_fixture.cpp)
-target_include_directories(tessivo_bench PRIVATE tests/e2e)
-target_link_libraries(tessivo_bench PRIVATE test_support psapi)
-add_dependencies(tessivo_bench tessivo bare bare_platform)
+include(${CMAKE_SOURCE_DIR}/bench/bench.cmake)

@@ -9,7 +9,7 @@ using testsupport::PumpFor;
 using testsupport::WaitFor;
 
 const wchar_t kInternetSettings[] = L"Software\\Microsoft\\Internet Explorer\\Settings";
-constexpr int kLink = 108;
+using ids::kLink;
 
 // How many pixels on screen inside r have exactly colour c.
 int CountPixels(const RECT& r, COLORREF c)
@@ -63,7 +63,7 @@ protected:
     }
     void Show()
     {
-        PostMessageW(box_, WM_COMMAND, 40018, 0);
+        PostMessageW(box_, WM_COMMAND, ids::kTrayAbout, 0);
         ASSERT_TRUE(WaitFor([&] { return IsShown(box_); }));
         PumpFor(200);
     }

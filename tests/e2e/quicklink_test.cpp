@@ -135,10 +135,10 @@ TEST_F(QuickLink, ToolsStartByFullPathInTheirFolders)
         const wchar_t* exe;
         std::wstring directory;
     } cases[] = {
-        {40009, L"cmd.exe", home},
-        {40010, L"cmd.exe", system},
-        {40012, L"control.exe", dir_.path()},  // keeps the program's own current directory
-        {40013, L"explorer.exe", windows},
+        {ids::kQuickLinkCmd, L"cmd.exe", home},
+        {ids::kQuickLinkCmdAdmin, L"cmd.exe", system},
+        {ids::kQuickLinkControl, L"control.exe", dir_.path()},  // keeps the program's own current directory
+        {ids::kQuickLinkExplorer, L"explorer.exe", windows},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -159,7 +159,7 @@ TEST_F(QuickLink, APlantedToolInTheCurrentDirectoryIsNeverStarted)
     for (const wchar_t* name : {L"cmd.exe", L"control.exe", L"rundll32.exe"})
         CopyFileW(driver.c_str(), dir_.File(name).c_str(), FALSE);
     StartWith("");
-    for (UINT id : {40001u, 40009u, 40012u}) {
+    for (UINT id : {ids::kQuickLinkPrograms, ids::kQuickLinkCmd, ids::kQuickLinkControl}) {
         PostMessageW(tessivo_.MainWindow(), WM_COMMAND, id, 0);
         PumpFor(500);
     }
@@ -177,7 +177,7 @@ TEST_F(QuickLink, MissingToolsAndAMissingTaskbarAreSilent)
 {
     StartWith("");
     // Wine has no Mobility Center, and without a desktop no taskbar window.
-    for (UINT id : {40002u, 40011u, 40016u, 40004u, 40007u})
+    for (UINT id : {ids::kQuickLinkMobility, ids::kQuickLinkTaskManager, ids::kQuickLinkDesktop, ids::kQuickLinkEvents, ids::kQuickLinkDisks})
         PostMessageW(tessivo_.MainWindow(), WM_COMMAND, id, 0);
     PumpFor(1500);
     for (HWND hwnd : WindowsOf(tessivo_.pid(), nullptr, nullptr)) {

@@ -38,13 +38,13 @@ TEST_F(Soak, AThousandConfirmationsAlternatingTwoConfigurations)
     const auto laptop = GridKeys(MOD_ALT, 1);
     for (int round = 0; round < 1000; ++round) {
         const bool toLaptop = round % 2 == 0;
-        PostMessageW(t.MainWindow(), WM_COMMAND, 40017, 0);
+        PostMessageW(t.MainWindow(), WM_COMMAND, ids::kTraySettings, 0);
         ASSERT_TRUE(WaitFor([&] { return IsShown(dlg); })) << round;
         // Ctrl, Windows, Alt toggle between Ctrl+Windows and Alt alone.
-        Click(dlg, toLaptop ? 1002 : 1001);
-        Click(dlg, 1003);
-        Click(dlg, 1004);
-        Click(dlg, 1005);
+        Click(dlg, toLaptop ? ids::kLayoutLaptop : ids::kLayoutDefault);
+        Click(dlg, ids::kModCtrl);
+        Click(dlg, ids::kModWin);
+        Click(dlg, ids::kModAlt);
         PostMessageW(dlg, WM_COMMAND, IDOK, 0);
         ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg); })) << round;
         ASSERT_EQ(Held(toLaptop ? laptop : numpad), AllHeld(10)) << round;
@@ -70,21 +70,21 @@ protected:
     {
         HWND main = t_.MainWindow();
         if (what == "tray menu") {
-            PostMessageW(main, WM_APP + 100, 0, WM_RBUTTONUP);
+            PostMessageW(main, ids::kTrayNotify, 0, WM_RBUTTONUP);
             ASSERT_TRUE(WaitFor([&] { return OpenMenu(t_.pid()) != nullptr; }));
         } else if (what == "quick link menu") {
             window_ = std::make_unique<TestWindow>(300, 300, 300, 200);
             PressChord(MOD_WIN, 'X');
             ASSERT_TRUE(WaitFor([&] { return OpenMenu(t_.pid()) != nullptr; }));
         } else if (what == "settings") {
-            PostMessageW(main, WM_COMMAND, 40017, 0);
+            PostMessageW(main, WM_COMMAND, ids::kTraySettings, 0);
             ASSERT_TRUE(WaitFor([&] { return IsShown(t_.SettingsWindow()); }));
         } else if (what == "message box") {
-            PostMessageW(main, WM_COMMAND, 40017, 0);
+            PostMessageW(main, WM_COMMAND, ids::kTraySettings, 0);
             HWND dlg = t_.SettingsWindow();
             ASSERT_TRUE(WaitFor([&] { return IsShown(dlg); }));
-            Click(dlg, 1003);
-            Click(dlg, 1004);
+            Click(dlg, ids::kModCtrl);
+            Click(dlg, ids::kModWin);
             PostMessageW(dlg, WM_COMMAND, IDOK, 0);
             ASSERT_NE(t_.WaitMessageBox(L"Tessivo"), nullptr);
         }
@@ -124,8 +124,8 @@ TEST_F(Reentrancy, HotKeysAndTrayMessagesInEveryModalStateLeaveItWorking)
         for (int id : {5, 11, 13, 0, 99})
             PostMessageW(main, WM_HOTKEY, id, 0);
         for (LPARAM mouse : {WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_LBUTTONDOWN})
-            PostMessageW(main, WM_APP + 100, 0, mouse);
-        PostMessageW(main, WM_COMMAND, 40018, 0);
+            PostMessageW(main, ids::kTrayNotify, 0, mouse);
+        PostMessageW(main, WM_COMMAND, ids::kTrayAbout, 0);
         PumpFor(500);
         // Close whatever is open now, however many levels deep.
         for (int i = 0; i < 6; ++i) {
@@ -157,13 +157,13 @@ protected:
         for (HWND box : t.MessageBoxes(L"Tessivo"))
             Dismiss(box);  // junk modifiers may take no key at all
         HWND dlg = t.SettingsWindow();
-        PostMessageW(t.MainWindow(), WM_COMMAND, 40018, 0);
+        PostMessageW(t.MainWindow(), WM_COMMAND, ids::kTrayAbout, 0);
         ASSERT_TRUE(WaitFor([&] { return IsShown(t.MainWindow()); }));
-        PostMessageW(t.MainWindow(), WM_COMMAND, 40017, 0);
+        PostMessageW(t.MainWindow(), WM_COMMAND, ids::kTraySettings, 0);
         ASSERT_TRUE(WaitFor([&] { return IsShown(dlg); }));
         // Make sure at least one modifier is set, then confirm.
-        if (SendMessageW(GetDlgItem(dlg, 1003), BM_GETCHECK, 0, 0) != BST_CHECKED)
-            Click(dlg, 1003);
+        if (SendMessageW(GetDlgItem(dlg, ids::kModCtrl), BM_GETCHECK, 0, 0) != BST_CHECKED)
+            Click(dlg, ids::kModCtrl);
         PostMessageW(dlg, WM_COMMAND, IDOK, 0);
         // A value that cannot be replaced is said, and the dialog then hides.
         ASSERT_TRUE(WaitFor([&] {

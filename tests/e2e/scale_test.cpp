@@ -68,10 +68,10 @@ TEST_F(Scale, At150PercentThePicturesAreDrawnForTheScale)
     // The layout picture control takes the size of its picture: the art for
     // 150 % (345 x 248), fitted to the frame Wine's dialog font gives it
     // (383 x 242), aspect kept.
-    const SIZE picture = SizeOf(GetDlgItem(tessivo_.SettingsWindow(), 110));
+    const SIZE picture = SizeOf(GetDlgItem(tessivo_.SettingsWindow(), ids::kPicture));
     EXPECT_EQ(picture.cx, 337);
     EXPECT_EQ(picture.cy, 242);
-    const SIZE icon = SizeOf(GetDlgItem(tessivo_.MainWindow(), 110));
+    const SIZE icon = SizeOf(GetDlgItem(tessivo_.MainWindow(), ids::kPicture));
     EXPECT_EQ(icon.cx, 96);
     EXPECT_EQ(icon.cy, 96);
 }

@@ -8,9 +8,10 @@ namespace {
 using testsupport::PumpFor;
 using testsupport::WaitFor;
 
-enum : int {
-    kDefault = 1001, kLaptop, kCtrl, kWindows, kAlt, kSnap, kQuickLink, kBlack, kGray, kWhite, kPicture = 110
-};
+using namespace ids;
+constexpr int kDefault = kLayoutDefault, kLaptop = kLayoutLaptop, kCtrl = kModCtrl, kWindows = kModWin,
+              kAlt = kModAlt, kSnap = kEmulateSnap, kQuickLink = kEmulateQuickLink, kBlack = kColorBlack,
+              kGray = kColorGray, kWhite = kColorWhite;
 
 class SettingsDialog : public E2E {
 protected:
@@ -27,7 +28,7 @@ protected:
 
     void Show()
     {
-        PostMessageW(tessivo_.MainWindow(), WM_COMMAND, 40017, 0);
+        PostMessageW(tessivo_.MainWindow(), WM_COMMAND, ids::kTraySettings, 0);
         ASSERT_TRUE(WaitFor([&] { return IsShown(dlg_); }));
     }
 

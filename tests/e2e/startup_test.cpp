@@ -206,8 +206,8 @@ TEST_F(Startup, SettingsLetterShowsTheDialogWithGenerationDefaults)
         ASSERT_TRUE(t.WaitReady());
         HWND settings = t.SettingsWindow();
         ASSERT_TRUE(WaitFor([&] { return IsShown(settings); }));
-        EXPECT_EQ(IsDlgButtonChecked(settings, 1006) == BST_CHECKED, c.snapChecked);
-        EXPECT_EQ(IsDlgButtonChecked(settings, 1007) == BST_CHECKED, c.quickLinkChecked);
+        EXPECT_EQ(IsDlgButtonChecked(settings, ids::kEmulateSnap) == BST_CHECKED, c.snapChecked);
+        EXPECT_EQ(IsDlgButtonChecked(settings, ids::kEmulateQuickLink) == BST_CHECKED, c.quickLinkChecked);
         // The keys follow what was stored, not the defaults.
         EXPECT_EQ(Held({QuickLinkKey()}), "0");
         // Cancel leaves storage as it was.

@@ -10,7 +10,7 @@ namespace {
 using testsupport::PumpFor;
 using testsupport::WaitFor;
 
-constexpr UINT kTrayNotify = WM_APP + 100;
+using ids::kTrayNotify;
 
 // Whether the shell holds the program's icon: a modify of it succeeds only then.
 bool IconPresent(HWND owner)
@@ -43,7 +43,7 @@ protected:
 TEST_F(Tray, TheIconIsAddedAtStartAndRemovedAtExit)
 {
     EXPECT_TRUE(IconPresent(main_));
-    PostMessageW(main_, WM_COMMAND, 40019, 0);  // E&xit
+    PostMessageW(main_, WM_COMMAND, ids::kTrayExit, 0);  // E&xit
     DWORD code = 99;
     ASSERT_TRUE(tessivo_.Exited(kPatienceMs, &code));
     EXPECT_EQ(code, 0u);
@@ -97,9 +97,9 @@ TEST_F(Tray, TheMenuOpensAtTheCursor)
 
 TEST_F(Tray, SettingsAndAboutCommandsShowTheirWindows)
 {
-    PostMessageW(main_, WM_COMMAND, 40017, 0);
+    PostMessageW(main_, WM_COMMAND, ids::kTraySettings, 0);
     EXPECT_TRUE(WaitFor([&] { return IsShown(settings_); }));
-    PostMessageW(main_, WM_COMMAND, 40018, 0);
+    PostMessageW(main_, WM_COMMAND, ids::kTrayAbout, 0);
     EXPECT_TRUE(WaitFor([&] { return IsShown(main_); }));
     // Commands nobody names are answered and do nothing.
     PostMessageW(main_, WM_COMMAND, IDOK, 0);
@@ -110,10 +110,10 @@ TEST_F(Tray, SettingsAndAboutCommandsShowTheirWindows)
 
 TEST_F(Tray, ExitWhileSettingsIsOpenStoresNothing)
 {
-    PostMessageW(main_, WM_COMMAND, 40017, 0);
+    PostMessageW(main_, WM_COMMAND, ids::kTraySettings, 0);
     ASSERT_TRUE(WaitFor([&] { return IsShown(settings_); }));
-    Click(settings_, 1002);
-    PostMessageW(main_, WM_COMMAND, 40019, 0);
+    Click(settings_, ids::kLayoutLaptop);
+    PostMessageW(main_, WM_COMMAND, ids::kTrayExit, 0);
     ASSERT_TRUE(tessivo_.Exited(kPatienceMs));
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
 }
@@ -139,7 +139,7 @@ TEST_F(Tray, AColourThatNamesNoIconStillRuns)
     ASSERT_TRUE(t.Start("", dir_.path()));
     ASSERT_TRUE(t.WaitReady());
     EXPECT_TRUE(IconPresent(t.MainWindow()));
-    PostMessageW(t.MainWindow(), WM_COMMAND, 40019, 0);
+    PostMessageW(t.MainWindow(), WM_COMMAND, ids::kTrayExit, 0);
     DWORD code = 99;
     ASSERT_TRUE(t.Exited(kPatienceMs, &code));
     EXPECT_EQ(code, 0u);

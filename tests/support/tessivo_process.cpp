@@ -1,5 +1,6 @@
 #include "tessivo_process.h"
 
+#include "tessivo_ids.h"
 #include "win_test_support.h"
 
 namespace e2e {
@@ -133,7 +134,7 @@ bool TessivoProcess::WaitReady(DWORD ms) const
         return false;
     if (Exited(0))
         return true;
-    HWND box = GetDlgItem(settings, 1005);
+    HWND box = GetDlgItem(settings, ids::kModAlt);
     DWORD_PTR original = 0;
     if (!SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, ms, &original))
         return false;

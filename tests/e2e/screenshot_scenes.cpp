@@ -1,0 +1,61 @@
+#include "screenshot_scenes.h"
+
+#include <cstdio>
+
+#include "desktop.h"
+#include "tessivo_ids.h"
+#include "tessivo_process.h"
+#include "win_test_support.h"
+
+namespace e2e {
+
+// Starts the program in the current directory and sets up one scene for a
+// screenshot, then holds it for the given seconds.
+int ShowScene(const std::string& scene, int seconds)
+{
+    wchar_t cwd[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, cwd);
+    TessivoProcess tessivo;
+    if (!tessivo.Start("", cwd) || !tessivo.WaitReady())
+        return 1;
+    HWND main = tessivo.MainWindow();
+    HWND settings = tessivo.SettingsWindow();
+    if (scene == "settings" || scene == "settings-laptop") {
+        PostMessageW(main, WM_COMMAND, ids::kTraySettings, 0);
+        testsupport::WaitFor([&] { return IsShown(settings); });
+        if (scene == "settings-laptop")
+            Click(settings, ids::kLayoutLaptop);
+    } else if (scene == "about") {
+        PostMessageW(main, WM_COMMAND, ids::kTrayAbout, 0);
+    } else if (scene == "menu-file") {
+        SetCursorPos(620, 400);
+        PostMessageW(main, ids::kTrayNotify, 0, WM_RBUTTONUP);
+    } else if (scene == "menu-winx") {
+        testsupport::PressChord(MOD_WIN, 'X');
+    } else if (scene.rfind("tray-", 0) == 0) {
+        // tray-0, tray-1, tray-2: confirm Settings with that colour.
+        PostMessageW(main, WM_COMMAND, ids::kTraySettings, 0);
+        testsupport::WaitFor([&] { return IsShown(settings); });
+        Click(settings, ids::kColorBlack + (scene[5] - '0'));
+        PostMessageW(settings, WM_COMMAND, IDOK, 0);
+    }
+    // Tell the screenshot script where to look: the window the scene is about.
+    testsupport::PumpFor(500);
+    HWND target = nullptr;
+    if (scene.rfind("settings", 0) == 0)
+        target = settings;
+    else if (scene == "about")
+        target = main;
+    else if (scene.rfind("menu-", 0) == 0)
+        target = OpenMenu(tessivo.pid());
+    if (scene.rfind("tray-", 0) == 0)
+        target = FindWindowW(nullptr, L"Wine System Tray");
+    RECT r = {};
+    if (target != nullptr && GetWindowRect(target, &r))
+        std::printf("GEOMETRY %ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+    std::fflush(stdout);
+    testsupport::PumpFor(static_cast<DWORD>(seconds) * 1000);
+    return 0;
+}
+
+}  // namespace e2e

@@ -1,0 +1,185 @@
+#include "desktop.h"
+
+#include "tessivo_process.h"
+
+#include <tlhelp32.h>
+
+namespace e2e {
+
+std::vector<Child> ChildrenOf(DWORD parent)
+{
+    std::vector<Child> out;
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W pe = {};
+    pe.dwSize = sizeof pe;
+    for (BOOL ok = Process32FirstW(snap, &pe); ok; ok = Process32NextW(snap, &pe))
+        if (pe.th32ParentProcessID == parent)
+            out.push_back(Child{pe.th32ProcessID, pe.szExeFile});
+    CloseHandle(snap);
+    return out;
+}
+
+void TerminateChildrenOf(DWORD parent)
+{
+    for (const Child& c : ChildrenOf(parent)) {
+        TerminateChildrenOf(c.pid);  // a console program's console host, say
+        HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, c.pid);
+        if (h) {
+            TerminateProcess(h, 0);
+            WaitForSingleObject(h, testsupport::kPatienceMs);
+            CloseHandle(h);
+        }
+    }
+}
+
+std::vector<Chord> GridKeys(UINT modifiers, int layout)
+{
+    static const UINT numpad[10] = {VK_NUMPAD7, VK_NUMPAD8, VK_NUMPAD9, VK_NUMPAD4, VK_NUMPAD5,
+                                    VK_NUMPAD6, VK_NUMPAD1, VK_NUMPAD2, VK_NUMPAD3, VK_NUMPAD0};
+    static const UINT laptop[10] = {'7', '8', '9', 'U', 'I', 'O', 'J', 'K', 'L', 'M'};
+    std::vector<Chord> keys;
+    for (int i = 0; i < 10; ++i)
+        keys.push_back(Chord{modifiers, layout == 0 ? numpad[i] : laptop[i]});
+    return keys;
+}
+
+std::vector<Chord> SnapKeys()
+{
+    return {{MOD_WIN, VK_LEFT}, {MOD_WIN, VK_UP}, {MOD_WIN, VK_RIGHT}, {MOD_WIN, VK_DOWN}};
+}
+
+Chord QuickLinkKey()
+{
+    return Chord{MOD_WIN, 'X'};
+}
+
+std::string Held(const std::vector<Chord>& chords)
+{
+    std::string s;
+    for (const Chord& c : chords)
+        s += testsupport::HotKeyHeldElsewhere(c.modifiers, c.vk) ? '1' : '0';
+    return s;
+}
+
+std::string AllHeld(size_t n)
+{
+    return std::string(n, '1');
+}
+
+std::string NoneHeld(size_t n)
+{
+    return std::string(n, '0');
+}
+
+namespace {
+
+unsigned g_positionRequests = 0;
+
+LRESULT CALLBACK TestWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_WINDOWPOSCHANGING)
+        ++g_positionRequests;
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// Registers the class once; a second registration fails harmlessly.
+const wchar_t* TestWindowClass(const wchar_t* name)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = TestWindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = name;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    RegisterClassW(&wc);
+    return name;
+}
+
+}  // namespace
+
+HWND OpenMenu(DWORD pid)
+{
+    for (HWND hwnd : WindowsOf(pid, L"#32768", nullptr))
+        if (IsWindowVisible(hwnd))
+            return hwnd;
+    return nullptr;
+}
+
+void Click(HWND dlg, int id)
+{
+    SendMessageTimeoutW(GetDlgItem(dlg, id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
+bool BringToFront(HWND hwnd)
+{
+    SetForegroundWindow(hwnd);
+    return testsupport::WaitFor([hwnd] { return GetForegroundWindow() == hwnd; });
+}
+
+RECT Sized(int x, int y, int cx, int cy)
+{
+    return RECT{x, y, x + cx, y + cy};
+}
+
+std::string Describe(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) +
+           "x" + std::to_string(r.bottom - r.top) + ")";
+}
+
+RECT WorkAreaAt(int x, int y)
+{
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    GetMonitorInfoW(MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST), &mi);
+    return mi.rcWork;
+}
+
+TestWindow::TestWindow(int x, int y, int cx, int cy, const wchar_t* className)
+{
+    hwnd_ = CreateWindowExW(0, TestWindowClass(className), L"Tessivo test window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
+                            cx, cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    testsupport::PumpFor(50);
+    Foreground();
+}
+
+TestWindow::~TestWindow()
+{
+    DestroyWindow(hwnd_);
+    testsupport::PumpFor(20);
+}
+
+RECT TestWindow::Rect() const
+{
+    RECT r = {};
+    GetWindowRect(hwnd_, &r);
+    return r;
+}
+
+void TestWindow::MoveTo(int x, int y, int cx, int cy)
+{
+    ShowWindow(hwnd_, SW_RESTORE);
+    SetWindowPos(hwnd_, HWND_TOP, x, y, cx, cy, SWP_SHOWWINDOW);
+    testsupport::PumpFor(20);
+}
+
+bool TestWindow::Foreground()
+{
+    return BringToFront(hwnd_);
+}
+
+unsigned TestWindow::PositionRequests()
+{
+    return g_positionRequests;
+}
+
+bool TestWindow::WaitRect(const RECT& expected, DWORD ms) const
+{
+    return testsupport::WaitFor(
+        [&] {
+            const RECT r = Rect();
+            return EqualRect(&expected, &r) != FALSE;
+        },
+        ms);
+}
+
+}  // namespace e2e

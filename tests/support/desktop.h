@@ -1,0 +1,78 @@
+#pragma once
+// What the end-to-end tests and the benchmark do on the desktop: test
+// windows for the keys to act on, the keys themselves, which keys some
+// process holds, menus, clicks, and the processes a program started.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "win_test_support.h"
+
+namespace e2e {
+
+constexpr UINT kCtrlWin = MOD_CONTROL | MOD_WIN;
+
+struct Chord {
+    UINT modifiers;
+    UINT vk;
+};
+
+std::vector<Chord> GridKeys(UINT modifiers, int layout);  // the ten, in identifier order
+std::vector<Chord> SnapKeys();                              // Win+Left, Up, Right, Down
+Chord QuickLinkKey();                                       // Win+X
+
+// Which of the chords some other process holds, as a string of 1 and 0 for
+// readable failures.
+std::string Held(const std::vector<Chord>& chords);
+std::string AllHeld(size_t n);
+std::string NoneHeld(size_t n);
+
+// A plain top-level window of the driver that the tests put in the foreground
+// for the hot keys to act on.
+class TestWindow {
+public:
+    // className: a class of the driver's own; the shell's class names make
+    // stand-ins for the desktop and the taskbar.
+    TestWindow(int x, int y, int cx, int cy, const wchar_t* className = L"TessivoTestWindow");
+    ~TestWindow();
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+    RECT Rect() const;
+    void MoveTo(int x, int y, int cx, int cy);
+    bool Foreground();
+    // How many position changes any test window has been asked for so far:
+    // even a move to the same rectangle counts, so a test can tell that a
+    // hot key was handled when nothing visible changed.
+    static unsigned PositionRequests();
+    // Pumps messages until the window stands at the rectangle.
+    bool WaitRect(const RECT& expected, DWORD ms = testsupport::kPatienceMs) const;
+
+private:
+    HWND hwnd_ = nullptr;
+};
+
+// The processes that process parent started, with their file names.
+struct Child {
+    DWORD pid = 0;
+    std::wstring exe;
+};
+std::vector<Child> ChildrenOf(DWORD parent);
+// Ends them and their own children, and waits until they are gone.
+void TerminateChildrenOf(DWORD parent);
+
+// A visible pop-up menu of process pid, or null.
+HWND OpenMenu(DWORD pid);
+// Clicks a button of a dialog of another process.
+void Click(HWND dlg, int id);
+// Brings a window to the foreground and waits until it is there.
+bool BringToFront(HWND hwnd);
+
+RECT Sized(int x, int y, int cx, int cy);
+std::string Describe(const RECT& r);
+// The work area of the monitor at a point.
+RECT WorkAreaAt(int x, int y);
+
+}  // namespace e2e
