@@ -62,7 +62,7 @@ add_executable(tessivo_driver
     tests/e2e/screenshot_scenes.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support ole32 uuid)
-target_include_directories(tessivo_driver PRIVATE tests/standin)
+target_include_directories(tessivo_driver PRIVATE tests/standin src)
 target_compile_definitions(tessivo_driver PRIVATE "TESSIVO_VERSION_FILE_W=L\"${TESSIVO_VERSION_FILE}\""
                                                   "TESSIVO_VERSION_TEXT_W=L\"${TESSIVO_VERSION_TEXT}\"")
 if(TARGET installer)

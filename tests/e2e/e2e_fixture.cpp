@@ -1,5 +1,7 @@
 #include "e2e_fixture.h"
 
+#include <memory>
+
 namespace e2e {
 
 const DismissWay kDismissWays[3] = {
@@ -32,6 +34,26 @@ void E2E::StartOn(TessivoProcess& t, const std::string& ini, const wchar_t* vers
     SetReportedVersion(version);
     ASSERT_TRUE(t.Start(args, dir_.path(), exe));
     ASSERT_TRUE(t.WaitReady());
+}
+
+void E2E::StartCopiesOverEachOther(int rounds)
+{
+    auto previous = std::make_unique<TessivoProcess>();
+    ASSERT_TRUE(previous->Start("", dir_.path()));
+    ASSERT_TRUE(previous->WaitReady());
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        auto next = std::make_unique<TessivoProcess>();
+        ASSERT_TRUE(next->Start("", dir_.path()));
+        ASSERT_TRUE(next->WaitReady());
+        DWORD code = 99;
+        ASSERT_TRUE(previous->Exited(kPatienceMs, &code));
+        ASSERT_EQ(code, 0u);
+        ASSERT_TRUE(next->MessageBoxes(L"Tessivo").empty());
+        ASSERT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+        ASSERT_EQ(Held({QuickLinkKey()}), "1");
+        previous = std::move(next);
+    }
 }
 
 void E2E::WriteIni(const std::string& text)

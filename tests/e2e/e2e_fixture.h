@@ -37,6 +37,10 @@ protected:
     // text (empty for none) and Windows version, and waits until it is ready.
     void StartOn(TessivoProcess& t, const std::string& ini, const wchar_t* version = nullptr,
                  const char* args = "", const wchar_t* exe = L"tessivo.exe");
+    // Starts the program, then rounds more copies, each over the one before:
+    // the new one waits until the old has let go of its keys, so it holds
+    // them all with no message, and the old one ends with 0.
+    void StartCopiesOverEachOther(int rounds);
     void WriteIni(const std::string& text);
     std::string ReadIni() const;
     std::wstring IniPath() const { return dir_.File(L"Tessivo.ini"); }

@@ -4,6 +4,7 @@
 // nothing (a wrong stub installs nothing and still exits 0), so every test
 // looks at the files, shortcuts and registry.
 #include "e2e_fixture.h"
+#include "settings_records.h"
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -219,11 +220,9 @@ TEST_F(Installer, InstallsForTheUserWithAndWithoutTheStartUpOption)
         EXPECT_GT(size, 500u);
         EXPECT_LT(size, 5000u);
 
-        const wchar_t* names[] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
-                                  L"ColorScheme"};
-        const wchar_t* defaults[] = {L"0", L"10", L"False", L"True", L"0"};
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(GetString(kSettingsKey, names[i]), defaults[i]) << testsupport::Narrow(names[i]);
+            EXPECT_EQ(GetString(kSettingsKey, kSettingNames[i]), kDefaultSettingTexts[i])
+                << testsupport::Narrow(kSettingNames[i]);
 
         // Started as its shortcut starts it, the program reads the registry.
         testsupport::SetString(kSettingsKey, L"Modifiers", L"3");

@@ -14,18 +14,7 @@ class Soak : public E2E {};
 
 TEST_F(Soak, TwoHundredCopiesStartedOverEachOther)
 {
-    auto previous = std::make_unique<TessivoProcess>();
-    ASSERT_TRUE(previous->Start("", dir_.path()));
-    ASSERT_TRUE(previous->WaitReady());
-    for (int round = 0; round < 200; ++round) {
-        auto next = std::make_unique<TessivoProcess>();
-        ASSERT_TRUE(next->Start("", dir_.path())) << round;
-        ASSERT_TRUE(next->WaitReady()) << round;
-        ASSERT_TRUE(previous->Exited(kPatienceMs)) << round;
-        ASSERT_TRUE(next->MessageBoxes(L"Tessivo").empty()) << round;
-        ASSERT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << round;
-        previous = std::move(next);
-    }
+    StartCopiesOverEachOther(200);
 }
 
 TEST_F(Soak, AThousandConfirmationsAlternatingTwoConfigurations)

@@ -131,24 +131,7 @@ TEST_F(Startup, OtherTextStartsNormally)
 
 TEST_F(Startup, ANewCopyReplacesTheRunningOneWithoutComplaint)
 {
-    // The new copy must wait until the old one has let go of its keys, or it
-    // would report them as taken.
-    auto previous = std::make_unique<TessivoProcess>();
-    ASSERT_TRUE(previous->Start("", dir_.path()));
-    ASSERT_TRUE(previous->WaitReady());
-    for (int round = 0; round < 8; ++round) {
-        SCOPED_TRACE(round);
-        auto next = std::make_unique<TessivoProcess>();
-        ASSERT_TRUE(next->Start("", dir_.path()));
-        ASSERT_TRUE(next->WaitReady());
-        DWORD code = 99;
-        ASSERT_TRUE(previous->Exited(kPatienceMs, &code));
-        EXPECT_EQ(code, 0u);
-        EXPECT_TRUE(next->MessageBoxes(L"Tessivo").empty());
-        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
-        EXPECT_EQ(Held({QuickLinkKey()}), "1");
-        previous = std::move(next);
-    }
+    StartCopiesOverEachOther(8);
 }
 
 TEST_F(Startup, CloseMessageAndMessage18EndTheProgram)

@@ -106,25 +106,30 @@ TEST(Placement, ShowStateKeysQuitAndUnknownIdentifiers)
 
 TEST(Placement, WithoutWindowOrMonitor)
 {
-    for (int id = -1; id <= 16; ++id) {
+    using A = PlacementAction;
+    // Per identifier -1..16: with no window at all, and with a window whose
+    // monitor is unknown (Move: to its own rectangle again).
+    const struct {
+        int id;
+        A noWindow, noMonitor;
+    } cases[] = {
+        {-1, A::None, A::Move},    {0, A::None, A::Move},     {1, A::None, A::None},     {2, A::None, A::None},
+        {3, A::None, A::None},     {4, A::None, A::None},     {5, A::None, A::None},     {6, A::None, A::None},
+        {7, A::None, A::None},     {8, A::None, A::None},     {9, A::None, A::None},     {10, A::Quit, A::Quit},
+        {11, A::None, A::Move},    {12, A::None, A::None},    {13, A::None, A::Maximize}, {14, A::None, A::None},
+        {15, A::None, A::Minimize}, {16, A::None, A::Move},
+    };
+    for (const auto& c : cases) {
         PlacementInput in = {};
-        in.id = id;
-        const PlacementAction none = DecidePlacement(in).action;
-        EXPECT_EQ(none, id == 10 ? PlacementAction::Quit : PlacementAction::None) << "no window, id " << id;
-
+        in.id = c.id;
+        EXPECT_EQ(DecidePlacement(in).action, c.noWindow) << "no window, id " << c.id;
         in.hasWindow = true;
         in.window = Sized(10, 20, 300, 200);
         const Placement p = DecidePlacement(in);
-        PlacementAction expected = PlacementAction::Move;  // own rectangle again
-        if ((id >= 1 && id <= 9) || id == 12 || id == 14)
-            expected = PlacementAction::None;
-        else if (id == 10)
-            expected = PlacementAction::Quit;
-        else if (id == 13)
-            expected = PlacementAction::Maximize;
-        else if (id == 15)
-            expected = PlacementAction::Minimize;
-        EXPECT_EQ(p.action, expected) << "no monitor, id " << id;
+        EXPECT_EQ(p.action, c.noMonitor) << "no monitor, id " << c.id;
+        if (p.action == A::Move) {
+            EXPECT_EQ(Target(p), in.window) << c.id;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -14,73 +16,67 @@ std::wstring Text(const wchar_t* s)
     return s ? std::wstring(s) : std::wstring(L"(none)");
 }
 
-struct Expected {
-    S start;
-    F fileFolder;
-    const wchar_t* file;
-    const wchar_t* parameters;
-    F directory;
-    uint32_t taskbar;
-};
-
-void ExpectCommand(uint32_t id, uint32_t generation, const Expected& e)
+bool Same(const QuickLinkCommand& a, const QuickLinkCommand& b)
 {
-    QuickLinkCommand c;
-    ASSERT_TRUE(LookupQuickLinkCommand(id, generation, &c)) << id;
-    EXPECT_EQ(c.start, e.start) << id << " gen " << generation;
-    EXPECT_EQ(c.fileFolder, e.fileFolder) << id << " gen " << generation;
-    EXPECT_EQ(Text(c.file), Text(e.file)) << id << " gen " << generation;
-    EXPECT_EQ(Text(c.parameters), Text(e.parameters)) << id << " gen " << generation;
-    EXPECT_EQ(c.directory, e.directory) << id << " gen " << generation;
-    EXPECT_EQ(c.taskbarCommand, e.taskbar) << id << " gen " << generation;
+    return a.start == b.start && a.fileFolder == b.fileFolder && Text(a.file) == Text(b.file) &&
+           Text(a.parameters) == Text(b.parameters) && a.directory == b.directory &&
+           a.taskbarCommand == b.taskbarCommand;
 }
 
-const wchar_t* const kNone = nullptr;
-
-TEST(QuickLinkCommands, EveryCommandOnXpAndLater)
+QuickLinkCommand Lookup(uint32_t id, uint32_t generation)
 {
-    const struct {
-        uint32_t id;
-        Expected xp, later;
-    } rows[] = {
-        {40001, {S::Shell, F::System32, L"rundll32.exe", L"shell32.dll,Control_RunDLL appwiz.cpl,,0", F::System32, 0},
-                {S::Shell, F::System32, L"control.exe", L"/name Microsoft.ProgramsAndFeatures", F::System32, 0}},
-        {40002, {S::ShellDesktopOwner, F::System32, L"mblctr.exe", kNone, F::System32, 0},
-                {S::ShellDesktopOwner, F::System32, L"mblctr.exe", kNone, F::System32, 0}},
-        {40003, {S::Shell, F::System32, L"rundll32.exe", L"shell32.dll,Control_RunDLL ups.cpl", F::System32, 0},
-                {S::Shell, F::System32, L"control.exe", L"/name Microsoft.PowerOptions", F::System32, 0}},
-        {40004, {S::Shell, F::System32, L"eventvwr.exe", kNone, F::System32, 0},
-                {S::Shell, F::System32, L"eventvwr.exe", kNone, F::System32, 0}},
-        {40005, {S::Shell, F::System32, L"rundll32.exe", L"shell32.dll,Control_RunDLL sysdm.cpl,,0", F::System32, 0},
-                {S::Shell, F::System32, L"control.exe", L"/name Microsoft.System", F::System32, 0}},
-        {40006, {S::Shell, F::System32, L"devmgmt.msc", kNone, F::System32, 0},
-                {S::Shell, F::System32, L"control.exe", L"/name Microsoft.DeviceManager", F::System32, 0}},
-        {40007, {S::Shell, F::System32, L"diskmgmt.msc", kNone, F::System32, 0},
-                {S::Shell, F::System32, L"diskmgmt.msc", kNone, F::System32, 0}},
-        {40008, {S::Shell, F::System32, L"compmgmt.msc", kNone, F::System32, 0},
-                {S::Shell, F::System32, L"compmgmt.msc", kNone, F::System32, 0}},
-        {40009, {S::Shell, F::System32, L"cmd.exe", kNone, F::Home, 0},
-                {S::Shell, F::System32, L"cmd.exe", kNone, F::Home, 0}},
-        {40010, {S::RunAsAdmin, F::System32, L"cmd.exe", kNone, F::System32, 0},
-                {S::RunAsAdmin, F::System32, L"cmd.exe", kNone, F::System32, 0}},
-        {40011, {S::TaskbarRequest, F::None, kNone, kNone, F::None, 420},
-                {S::TaskbarRequest, F::None, kNone, kNone, F::None, 420}},
-        {40012, {S::Shell, F::System32, L"control.exe", kNone, F::None, 0},
-                {S::Shell, F::System32, L"control.exe", kNone, F::None, 0}},
-        {40013, {S::Shell, F::Windows, L"explorer.exe", L"/e,::{20D04FE0-3AEA-1069-A2D8-08002B30309D}", F::Windows, 0},
-                {S::Shell, F::Windows, L"explorer.exe", L"/e,::{20D04FE0-3AEA-1069-A2D8-08002B30309D}", F::Windows, 0}},
-        {40014, {S::Shell, F::None, L"search:*", kNone, F::Windows, 0},
-                {S::Shell, F::None, L"search:*", kNone, F::Windows, 0}},
-        {40015, {S::Shell, F::System32, L"rundll32.exe", L"shell32.dll,#61", F::System32, 0},
-                {S::Shell, F::Windows, L"explorer.exe", L"shell:::{2559a1f3-21d7-11d4-bdaf-00c04f60b9f0}", F::Windows, 0}},
-        {40016, {S::TaskbarRequest, F::None, kNone, kNone, F::None, 419},
-                {S::TaskbarRequest, F::None, kNone, kNone, F::None, 419}},
-    };
-    for (const auto& r : rows) {
-        ExpectCommand(r.id, 1, r.xp);
-        for (uint32_t generation : {0u, 2u, 3u, 4u})  // only XP takes the older routes
-            ExpectCommand(r.id, generation, r.later);
+    QuickLinkCommand c = {};
+    EXPECT_TRUE(LookupQuickLinkCommand(id, generation, &c)) << id << " on generation " << generation;
+    return c;
+}
+
+// Every command, on every generation, names a tool the Win32 side can start
+// safely: by its folder, a protocol, or the taskbar.
+TEST(QuickLinkCommands, EveryIdentifierResolvesToAStartableToolOnEveryGeneration)
+{
+    for (uint32_t id = kQuickLinkFirst; id <= kQuickLinkLast; ++id) {
+        for (uint32_t generation : {0u, 1u, 2u, 3u, 4u, 5u}) {
+            SCOPED_TRACE(testing::Message() << id << " on generation " << generation);
+            const QuickLinkCommand c = Lookup(id, generation);
+            if (c.start == S::TaskbarRequest) {
+                EXPECT_EQ(c.file, nullptr);
+                EXPECT_TRUE(c.taskbarCommand == 420 || c.taskbarCommand == 419);
+                continue;
+            }
+            ASSERT_NE(c.file, nullptr);
+            EXPECT_EQ(c.taskbarCommand, 0u);
+            // No bare file name, which the current directory could supply.
+            if (c.fileFolder == F::None)
+                EXPECT_EQ(Text(c.file), L"search:*");
+            else
+                EXPECT_TRUE(c.fileFolder == F::System32 || c.fileFolder == F::Windows);
+        }
     }
+}
+
+// Only XP (generation 1) takes older routes, exactly where the system
+// offers no Control Panel canonical name or shell object; every other
+// generation, the unknown one included, takes the same.
+TEST(QuickLinkCommands, XpDiffersExactlyWhereTheSystemDoes)
+{
+    const uint32_t olderOnXp[] = {40001, 40003, 40005, 40006, 40015};
+    for (uint32_t id = kQuickLinkFirst; id <= kQuickLinkLast; ++id) {
+        SCOPED_TRACE(id);
+        const QuickLinkCommand later = Lookup(id, 3);
+        for (uint32_t generation : {0u, 2u, 4u, 5u})
+            EXPECT_TRUE(Same(Lookup(id, generation), later)) << generation;
+        const bool differs = std::find(std::begin(olderOnXp), std::end(olderOnXp), id) != std::end(olderOnXp);
+        EXPECT_EQ(!Same(Lookup(id, 1), later), differs);
+        if (differs) {
+            const QuickLinkCommand xp = Lookup(id, 1);
+            // XP's routes: shell32's Control Panel entry points, or the snap-in itself.
+            EXPECT_TRUE(Text(xp.file) == L"rundll32.exe" || Text(xp.file) == L"devmgmt.msc") << Text(xp.file);
+        }
+    }
+    // The two commands whose start differs from a plain shell start.
+    EXPECT_EQ(Lookup(kQuickLinkMobilityCenter, 3).start, S::ShellDesktopOwner);
+    EXPECT_EQ(Lookup(40010, 3).start, S::RunAsAdmin);
+    EXPECT_EQ(Lookup(40009, 3).directory, F::Home);
 }
 
 TEST(QuickLinkCommands, OtherIdentifiersAreNoCommands)

@@ -1,25 +1,15 @@
 #include "settings/settings_form.h"
 
 #include "hotkeys/hotkey_set.h"
+#include "settings_records.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-SettingsRecord Record(uint32_t layout, uint32_t modifiers, bool snap, bool quickLink, uint32_t color)
-{
-    SettingsRecord s;
-    s.KeyboardLayout = layout;
-    s.Modifiers = modifiers;
-    s.EmulateSnap = snap;
-    s.EmulateQuickLink = quickLink;
-    s.ColorScheme = color;
-    return s;
-}
-
 TEST(SettingsForm, ShowsTheRecord)
 {
-    const SettingsForm f = FormFromSettings(Record(1, kModAlt | kModShift, true, true, 2), 1);
+    const SettingsForm f = FormFromSettings(RecordOf(1, kModAlt | kModShift, true, true, 2), 1);
     EXPECT_FALSE(f.layoutDefault);
     EXPECT_TRUE(f.layoutLaptop);
     EXPECT_TRUE(f.laptopPicture);
@@ -33,7 +23,7 @@ TEST(SettingsForm, ShowsTheRecord)
 
 TEST(SettingsForm, OutOfRangeValuesCheckNoButtonAndShowTheLaptopPicture)
 {
-    const SettingsForm f = FormFromSettings(Record(2, 10, false, true, 3), 3);
+    const SettingsForm f = FormFromSettings(RecordOf(2, 10, false, true, 3), 3);
     EXPECT_FALSE(f.layoutDefault || f.layoutLaptop);
     EXPECT_TRUE(f.laptopPicture);
     EXPECT_FALSE(f.black || f.gray || f.white);
@@ -46,7 +36,7 @@ TEST(SettingsForm, EmulationBoxesByGeneration)
         bool snapEnabled, quickLinkEnabled;
     } cases[] = {{0, true, true}, {1, true, true}, {2, true, true}, {3, false, true}, {4, false, false}};
     for (const auto& c : cases) {
-        const SettingsForm f = FormFromSettings(Record(0, 10, true, true, 0), c.generation);
+        const SettingsForm f = FormFromSettings(RecordOf(0, 10, true, true, 0), c.generation);
         EXPECT_EQ(f.snapEnabled, c.snapEnabled) << c.generation;
         EXPECT_EQ(f.snapChecked, c.snapEnabled) << c.generation;  // disabled means unchecked
         EXPECT_EQ(f.quickLinkEnabled, c.quickLinkEnabled) << c.generation;
@@ -56,7 +46,7 @@ TEST(SettingsForm, EmulationBoxesByGeneration)
 
 TEST(SettingsForm, ConfirmingTakesTheControlsAndDropsHiddenModifierBits)
 {
-    const SettingsRecord current = Record(0, kModControl | kModWin | kModShift, true, true, 0);
+    const SettingsRecord current = RecordOf(0, kModControl | kModWin | kModShift, true, true, 0);
     SettingsForm f = FormFromSettings(current, 3);
     f.layoutDefault = false;
     f.layoutLaptop = true;
@@ -73,7 +63,7 @@ TEST(SettingsForm, ConfirmingTakesTheControlsAndDropsHiddenModifierBits)
 
 TEST(SettingsForm, AGroupWithoutACheckedButtonKeepsTheCurrentValue)
 {
-    const SettingsRecord current = Record(7, 10, false, false, 9);
+    const SettingsRecord current = RecordOf(7, 10, false, false, 9);
     const SettingsRecord s = SettingsFromForm(FormFromSettings(current, 0), current);
     EXPECT_EQ(s.KeyboardLayout, 7u);
     EXPECT_EQ(s.ColorScheme, 9u);

@@ -12,5 +12,6 @@ add_executable(unit_tests
     tests/unit/anchor_color_test.cpp
 )
 target_link_libraries(unit_tests PRIVATE tessivo_pure GTest::gtest_main)
+target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
 include(GoogleTest)
 gtest_discover_tests(unit_tests TEST_PREFIX "unit." DISCOVERY_TIMEOUT 30)

@@ -85,7 +85,18 @@ TEST_F(QuickLinkMenu, NothingShowsWhenTheEmulationIsOffOrTheMenuMissing)
     Settings.EmulateQuickLink = true;
     HMENU kept = hQuickLinkMenu;
     hQuickLinkMenu = nullptr;
-    ShowQuickLinkMenu(nullptr);  // must simply return
+    // A menu that opened would be up when the timer fires inside its loop.
+    static bool menuSeen = false;
+    menuSeen = false;
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        menuSeen = menu != nullptr && IsWindowVisible(menu);
+        EndMenu();
+    });
+    ShowQuickLinkMenu(nullptr);
+    testsupport::PumpFor(150);
+    EXPECT_FALSE(menuSeen) << "without the menu resource nothing opens";
     hQuickLinkMenu = kept;
 }
 

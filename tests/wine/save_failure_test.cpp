@@ -14,6 +14,7 @@
 #include "common/registry.h"
 #include "res/resource.h"
 #include "settings/settings_dialog.h"
+#include "settings_records.h"
 #include "win_test_support.h"
 
 namespace {
@@ -50,10 +51,8 @@ TEST(SaveFailure, ARefusedRegistryWriteIsSaidAndTheSettingsStayInForce)
 {
     testsupport::DeleteKeyTree(kKey);
     testsupport::CreateKey(kKey);
-    const wchar_t* names[] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink", L"ColorScheme"};
-    const wchar_t* values[] = {L"0", L"10", L"False", L"True", L"0"};
     for (int i = 0; i < 5; ++i)
-        testsupport::SetString(kKey, names[i], values[i]);
+        testsupport::SetString(kKey, kSettingNames[i], kDefaultSettingTexts[i]);
     hInstance = GetModuleHandleW(nullptr);
     hwndSettings = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_SETTINGS), nullptr, SettingsDlgProc, 0);
     hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);

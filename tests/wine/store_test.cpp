@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/registry.h"
 #include "settings/settings_store.h"
+#include "settings_records.h"
 #include "win_test_support.h"
 
 namespace {
@@ -17,20 +18,6 @@ namespace {
 using namespace testsupport;
 
 const wchar_t kKey[] = L"Software\\Orvandel\\Tessivo";
-const wchar_t* const kNames[] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
-                                 L"ColorScheme"};
-
-SettingsRecord Make(uint32_t layout, uint32_t modifiers, bool snap, bool quickLink, uint32_t color)
-{
-    SettingsRecord s;
-    s.KeyboardLayout = layout;
-    s.Modifiers = modifiers;
-    s.EmulateSnap = snap;
-    s.EmulateQuickLink = quickLink;
-    s.ColorScheme = color;
-    return s;
-}
-
 void ExpectSettings(const SettingsRecord& expected)
 {
     EXPECT_EQ(Settings.KeyboardLayout, expected.KeyboardLayout);
@@ -53,7 +40,7 @@ void StoreFiveValues(const wchar_t* layout, const wchar_t* modifiers, const wcha
     const wchar_t* values[] = {layout, modifiers, snap, quickLink, color};
     for (int i = 0; i < 5; ++i)
         if (values[i])
-            SetString(kKey, kNames[i], values[i]);
+            SetString(kKey, kSettingNames[i], values[i]);
 }
 
 class Store : public ::testing::Test {
@@ -81,16 +68,15 @@ protected:
 
 TEST_F(Store, NeitherPlaceGivesDefaultsAndTheFirstSaveCreatesTheIni)
 {
-    Settings = Make(7, 7, true, false, 7);
+    Settings = RecordOf(7, 7, true, false, 7);
     LoadSettings();
-    ExpectSettings(Make(0, 10, false, true, 0));
+    ExpectSettings(RecordOf(0, 10, false, true, 0));
     EXPECT_FALSE(FileExists(Ini()));
 
     EXPECT_TRUE(Save());
     ASSERT_TRUE(FileExists(Ini()));
-    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(IniValue(Ini(), kNames[i]), expected[i]) << Narrow(kNames[i]);
+        EXPECT_EQ(IniValue(Ini(), kSettingNames[i]), kDefaultSettingTexts[i]) << Narrow(kSettingNames[i]);
     EXPECT_FALSE(RegKeyExists(HKEY_CURRENT_USER, kKey));  // never created
 }
 
@@ -99,7 +85,7 @@ TEST_F(Store, EachIniKeyReachesItsOwnField)
     WriteFileBytes(Ini(), "[Tessivo]\r\nColorScheme=2\r\nEmulateQuickLink=False\r\nEmulateSnap=True\r\n"
                           "Modifiers=3\r\nKeyboardLayout=1\r\n");
     LoadSettings();
-    ExpectSettings(Make(1, 3, true, false, 2));
+    ExpectSettings(RecordOf(1, 3, true, false, 2));
 }
 
 TEST_F(Store, IniTextsAsTheyStand)
@@ -110,12 +96,12 @@ TEST_F(Store, IniTextsAsTheyStand)
     } cases[] = {
         // Present but empty is not missing: no defaults.
         {"[Tessivo]\r\nKeyboardLayout=\r\nModifiers=\r\nEmulateSnap=\r\nEmulateQuickLink=\r\nColorScheme=\r\n",
-         Make(0, 0, false, false, 0)},
+         RecordOf(0, 0, false, false, 0)},
         {"[Tessivo]\r\nModifiers=-1\r\nEmulateSnap=true\r\nEmulateQuickLink=TRUE\r\nColorScheme=99999999999\r\n",
-         Make(0, 4294967295u, false, false, 2147483647u)},
-        {"[Tessivo]\r\nKeyboardLayout=12abc\r\nModifiers=abc\r\n", Make(12, 0, false, true, 0)},
-        {"[Other]\r\nKeyboardLayout=1\r\n", Make(0, 10, false, true, 0)},
-        {"binary \x01\x02\xff junk without a section", Make(0, 10, false, true, 0)},
+         RecordOf(0, 4294967295u, false, false, 2147483647u)},
+        {"[Tessivo]\r\nKeyboardLayout=12abc\r\nModifiers=abc\r\n", RecordOf(12, 0, false, true, 0)},
+        {"[Other]\r\nKeyboardLayout=1\r\n", RecordOf(0, 10, false, true, 0)},
+        {"binary \x01\x02\xff junk without a section", RecordOf(0, 10, false, true, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ini);
@@ -141,9 +127,9 @@ TEST_F(Store, WithTheKeyPresentOnlyTheRegistryIsUsed)
     const std::string ini = "[Tessivo]\r\nKeyboardLayout=0\r\nModifiers=2\r\nColorScheme=2\r\n";
     WriteFileBytes(Ini(), ini);
     LoadSettings();
-    ExpectSettings(Make(1, 9, true, false, 1));
+    ExpectSettings(RecordOf(1, 9, true, false, 1));
 
-    Settings = Make(0, 4294967295u, false, true, 2);
+    Settings = RecordOf(0, 4294967295u, false, true, 2);
     EXPECT_TRUE(Save());
     EXPECT_EQ(GetString(kKey, L"KeyboardLayout"), L"0");
     EXPECT_EQ(GetString(kKey, L"Modifiers"), L"-1");
@@ -156,7 +142,7 @@ TEST_F(Store, WithTheKeyPresentOnlyTheRegistryIsUsed)
 TEST_F(Store, RegistryTextsCountTheirNulAndRoundTrip)
 {
     StoreFiveValues(L"0", L"0", L"False", L"False", L"0");
-    Settings = Make(1, 4294967295u, true, true, 2);
+    Settings = RecordOf(1, 4294967295u, true, true, 2);
     EXPECT_TRUE(Save());
     DWORD type = 0;
     std::vector<BYTE> data;
@@ -167,16 +153,16 @@ TEST_F(Store, RegistryTextsCountTheirNulAndRoundTrip)
     EXPECT_EQ(data.size(), 10u);
     Settings = SettingsRecord();
     LoadSettings();
-    ExpectSettings(Make(1, 4294967295u, true, true, 2));
+    ExpectSettings(RecordOf(1, 4294967295u, true, true, 2));
 }
 
 TEST_F(Store, AMissingRegistryValueReadsAsZeroAndIsNeverCreated)
 {
     StoreFiveValues(L"1", nullptr, L"True", nullptr, L"2");
     LoadSettings();
-    ExpectSettings(Make(1, 0, true, false, 2));  // the registry side has no defaults
+    ExpectSettings(RecordOf(1, 0, true, false, 2));  // the registry side has no defaults
 
-    Settings = Make(0, 10, false, true, 1);
+    Settings = RecordOf(0, 10, false, true, 1);
     EXPECT_FALSE(Save()) << "two of the five could not be stored";
     EXPECT_EQ(std::wstring(place_), L"HKEY_CURRENT_USER\\Software\\Orvandel\\Tessivo");
     EXPECT_FALSE(ValueExists(kKey, L"Modifiers"));
@@ -204,9 +190,9 @@ TEST_F(Store, RegistryDataAsStoredByOtherWriters)
     // A multi-string: its first string counts.
     SetRaw(kKey, L"EmulateQuickLink", REG_MULTI_SZ, L"True\0x\0", 16);
     LoadSettings();
-    ExpectSettings(Make(1, 0, true, true, 2));
+    ExpectSettings(RecordOf(1, 0, true, true, 2));
 
-    Settings = Make(0, 2, false, false, 1);
+    Settings = RecordOf(0, 2, false, false, 1);
     EXPECT_FALSE(Save()) << "the long value cannot be replaced";
     // The long value is left alone; the others keep their type and get the text.
     EXPECT_EQ(GetString(kKey, L"Modifiers"), longText);  // unchanged
@@ -262,14 +248,14 @@ TEST_F(Store, AKeyTheUserMayOnlyReadCountsAsAbsent)
     }
     WriteFileBytes(Ini(), "[Tessivo]\r\nModifiers=8\r\n");
     LoadSettings();
-    ExpectSettings(Make(0, 8, false, true, 0));
+    ExpectSettings(RecordOf(0, 8, false, true, 0));
 }
 
 TEST_F(Store, AnIniThatCannotBeWrittenIsReportedWithItsPath)
 {
     // A folder in the file's place: no write can succeed.
     ASSERT_TRUE(CreateDirectoryW(Ini().c_str(), nullptr));
-    Settings = Make(1, 3, true, false, 2);
+    Settings = RecordOf(1, 3, true, false, 2);
     EXPECT_FALSE(Save());
     EXPECT_EQ(std::wstring(place_), Ini());
     RemoveDirectoryW(Ini().c_str());
@@ -278,14 +264,14 @@ TEST_F(Store, AnIniThatCannotBeWrittenIsReportedWithItsPath)
 
 TEST_F(Store, CreatingTheKeyMovesTheNextSaveToTheRegistry)
 {
-    Settings = Make(1, 1, true, true, 1);
+    Settings = RecordOf(1, 1, true, true, 1);
     EXPECT_TRUE(Save());
     const std::string ini = ReadFileBytes(Ini());
     ASSERT_FALSE(ini.empty());
 
     CreateKey(kKey);
     SetString(kKey, L"Modifiers", L"10");
-    Settings = Make(0, 2, false, false, 0);
+    Settings = RecordOf(0, 2, false, false, 0);
     EXPECT_FALSE(Save()) << "only Modifiers exists in the key";
     EXPECT_EQ(GetString(kKey, L"Modifiers"), L"2");
     EXPECT_FALSE(ValueExists(kKey, L"KeyboardLayout"));
