@@ -13,6 +13,17 @@ const DismissWay kDismissWays[3] = {
      }},
 };
 
+void ExpectMove(TestWindow& window, Chord chord, const RECT& expected, const std::string& what)
+{
+    ASSERT_TRUE(window.Foreground()) << what;
+    const unsigned before = TestWindow::PositionRequests();
+    testsupport::PressChord(chord.modifiers, chord.vk);
+    EXPECT_TRUE(testsupport::WaitFor([&] { return TestWindow::PositionRequests() > before; }))
+        << what << ": not handled";
+    EXPECT_TRUE(window.WaitRect(expected)) << what << ": at " << Describe(window.Rect()) << ", expected "
+                                           << Describe(expected);
+}
+
 void E2E::SetUp()
 {
     testsupport::DeleteKeyTree(kSettingsKey);

@@ -18,6 +18,10 @@ namespace e2e {
 
 constexpr wchar_t kSettingsKey[] = L"Software\\Orvandel\\Tessivo";
 
+// Presses the chord with the window in front and waits until the program
+// has set the window's position, to expected.
+void ExpectMove(TestWindow& window, Chord chord, const RECT& expected, const std::string& what);
+
 // The three ways a user dismisses a dialog: its button with identifier 2
 // (Cancel, or the About box's OK), the caption's close box, the Escape key.
 struct DismissWay {

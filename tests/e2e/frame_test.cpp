@@ -69,16 +69,6 @@ protected:
         return Sized(x - i.left, y - i.top, cx + i.left + i.right, cy + i.top + i.bottom);
     }
 
-    void ExpectMove(TestWindow& window, Chord chord, const RECT& expected, const std::string& what)
-    {
-        ASSERT_TRUE(window.Foreground()) << what;
-        const unsigned before = TestWindow::PositionRequests();
-        PressChord(chord.modifiers, chord.vk);
-        EXPECT_TRUE(WaitFor([&] { return TestWindow::PositionRequests() > before; })) << what << ": not handled";
-        EXPECT_TRUE(window.WaitRect(expected)) << what << ": at " << Describe(window.Rect()) << ", expected "
-                                               << Describe(expected);
-    }
-
     TessivoProcess tessivo_;
 };
 
