@@ -56,8 +56,7 @@ protected:
 
     void StartAndShow()
     {
-        ASSERT_TRUE(tessivo_.Start("", dir_.path()));
-        ASSERT_TRUE(tessivo_.WaitReady());
+        StartOn(tessivo_, "");
         box_ = tessivo_.MainWindow();
         Show();
     }

@@ -20,8 +20,7 @@ TEST_F(Soak, TwoHundredCopiesStartedOverEachOther)
 TEST_F(Soak, AThousandConfirmationsAlternatingTwoConfigurations)
 {
     TessivoProcess t;
-    ASSERT_TRUE(t.Start("", dir_.path()));
-    ASSERT_TRUE(t.WaitReady());
+    StartOn(t, "");
     HWND dlg = t.SettingsWindow();
     const auto numpad = GridKeys(kCtrlWin, 0);
     const auto laptop = GridKeys(MOD_ALT, 1);
@@ -51,8 +50,7 @@ protected:
     }
     void StartIt()
     {
-        ASSERT_TRUE(t_.Start("", dir_.path()));
-        ASSERT_TRUE(t_.WaitReady());
+        StartOn(t_, "");
     }
     // Opens one of the modal states the program can be in.
     void Open(const std::string& what)
@@ -139,10 +137,9 @@ TEST_F(Reentrancy, HotKeysAndTrayMessagesInEveryModalStateLeaveItWorking)
 
 class HostileSettings : public E2E {
 protected:
-    void StartShowAndConfirm(TessivoProcess& t)
+    void StartShowAndConfirm(TessivoProcess& t, const std::string& ini)
     {
-        ASSERT_TRUE(t.Start("", dir_.path()));
-        ASSERT_TRUE(t.WaitReady());
+        StartOn(t, ini);
         for (HWND box : t.MessageBoxes(L"Tessivo"))
             Dismiss(box);  // junk modifiers may take no key at all
         HWND dlg = t.SettingsWindow();
@@ -176,9 +173,8 @@ TEST_F(HostileSettings, AnIniFullOfJunkIsReadAndOnlyTheFiveKeysAreWritten)
     junk += "EmulateSnap=" + std::string(5000, 'T') + "\r\n";
     junk += "ColorScheme=\xff\xfe\x80junk\r\n";
     junk += "Unrelated=keep me\r\n";
-    WriteIni(junk);
     TessivoProcess t;
-    StartShowAndConfirm(t);
+    StartShowAndConfirm(t, junk);
     EXPECT_EQ(saveFailures_, 0);
     const std::string ini = ReadIni();
     // Other sections and keys stay as they were; the five are now sound texts.
@@ -204,7 +200,7 @@ TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreSurvivedAndKeptInPlace)
     SetRaw(kSettingsKey, L"ColorScheme", REG_MULTI_SZ, L"9\0\0", 6);
     testsupport::SetString(kSettingsKey, L"Unrelated", L"keep me");
     TessivoProcess t;
-    StartShowAndConfirm(t);
+    StartShowAndConfirm(t, "");
     EXPECT_EQ(saveFailures_, 1) << "the long value cannot be replaced, and the user is told";
     // The long value stays untouched; the rest keep their types and get sound texts.
     EXPECT_EQ(testsupport::GetString(kSettingsKey, L"KeyboardLayout"), huge);

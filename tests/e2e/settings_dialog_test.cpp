@@ -17,11 +17,7 @@ class SettingsDialog : public E2E {
 protected:
     void StartShown(const std::string& ini, const wchar_t* version = nullptr)
     {
-        if (!ini.empty())
-            WriteIni(ini);
-        SetReportedVersion(version);
-        ASSERT_TRUE(tessivo_.Start("", dir_.path()));
-        ASSERT_TRUE(tessivo_.WaitReady());
+        StartOn(tessivo_, ini, version);
         dlg_ = tessivo_.SettingsWindow();
         Show();
     }

@@ -27,8 +27,7 @@ protected:
     void SetUp() override
     {
         E2E::SetUp();
-        ASSERT_TRUE(tessivo_.Start("", dir_.path()));
-        ASSERT_TRUE(tessivo_.WaitReady());
+        StartOn(tessivo_, "");
         main_ = tessivo_.MainWindow();
         settings_ = tessivo_.SettingsWindow();
     }
@@ -134,10 +133,8 @@ TEST_F(Tray, TheIconComesBackWhenTheTaskbarIsCreatedAnew)
 TEST_F(Tray, AColourThatNamesNoIconStillRuns)
 {
     tessivo_.Stop();
-    WriteIni("[Tessivo]\r\nColorScheme=7\r\n");
     TessivoProcess t;
-    ASSERT_TRUE(t.Start("", dir_.path()));
-    ASSERT_TRUE(t.WaitReady());
+    StartOn(t, "[Tessivo]\r\nColorScheme=7\r\n");
     EXPECT_TRUE(IconPresent(t.MainWindow()));
     PostMessageW(t.MainWindow(), WM_COMMAND, ids::kTrayExit, 0);
     DWORD code = 99;
