@@ -132,14 +132,28 @@ Function RunTessivo
     ${EndIf}
 FunctionEnd
 
+; A program that has just ended, or the uninstaller that started this copy
+; of itself, may hold its file a moment longer: try for up to five seconds.
+!macro DeleteSoon FILE
+    StrCpy $9 0
+    ${Do}
+        Delete "${FILE}"
+        ${IfNot} ${FileExists} "${FILE}"
+            ${Break}
+        ${EndIf}
+        Sleep 200
+        IntOp $9 $9 + 1
+    ${LoopUntil} $9 >= 25
+!macroend
+
 Section "un.Tessivo" UnSecProgram
     SectionIn RO
     ${If} ${FileExists} "$INSTDIR\tessivo.exe"
         ExecWait '"$INSTDIR\tessivo.exe" x'
     ${EndIf}
-    Delete "$INSTDIR\tessivo.exe"
+    !insertmacro DeleteSoon "$INSTDIR\tessivo.exe"
     Delete "$INSTDIR\README.txt"
-    Delete "$INSTDIR\uninstall.exe"
+    !insertmacro DeleteSoon "$INSTDIR\uninstall.exe"
     Delete "$SMPROGRAMS\Tessivo.lnk"
     Delete "$SMSTARTUP\Tessivo.lnk"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

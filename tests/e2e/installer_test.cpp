@@ -258,12 +258,16 @@ TEST_F(Installer, AnUpgradeReplacesARunningCopyAndKeepsTheSettings)
     // The old copy was closed and a new one started from the installed file.
     EXPECT_TRUE(installed_.Exited(kPatienceMs));
     ASSERT_TRUE(WaitFor([] { return RunningCopy() != nullptr; }));
-    EXPECT_TRUE(WaitFor([] { return Held(GridKeys(MOD_ALT | MOD_WIN, 0)) == AllHeld(10); }));
-    EXPECT_EQ(GetString(kSettingsKey, L"Modifiers"), L"9");
     DWORD pid = 0;
     GetWindowThreadProcessId(RunningCopy(), &pid);
-    for (HWND box : WindowsOf(pid, L"#32770", L"Tessivo"))
-        EXPECT_FALSE(IsWindowVisible(box)) << testsupport::Narrow(MessageBoxText(box));
+    TessivoProcess restarted;
+    ASSERT_TRUE(restarted.Adopt(pid));
+    // Only a copy that has finished starting may be probed for its keys.
+    ASSERT_TRUE(restarted.WaitReady());
+    EXPECT_EQ(Held(GridKeys(MOD_ALT | MOD_WIN, 0)), AllHeld(10));
+    EXPECT_EQ(GetString(kSettingsKey, L"Modifiers"), L"9");
+    EXPECT_TRUE(restarted.MessageBoxes(L"Tessivo").empty());
+    restarted.Stop();
 }
 
 TEST_F(Installer, AnIniInTheInstallFolderBecomesTheSettingsKey)

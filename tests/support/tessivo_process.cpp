@@ -123,6 +123,14 @@ bool TessivoProcess::Start(const std::string& args, const std::wstring& cwd, con
     return true;
 }
 
+bool TessivoProcess::Adopt(DWORD pid)
+{
+    Stop();
+    process_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, pid);
+    pid_ = process_ != nullptr ? pid : 0;
+    return process_ != nullptr;
+}
+
 bool TessivoProcess::WaitReady(DWORD ms) const
 {
     // Ready means start-up has reached the message loop (or a message box's

@@ -38,6 +38,8 @@ public:
     // Starts the program with the ANSI argument text in cwd; exe is a file
     // beside the driver or a full path.
     bool Start(const std::string& args, const std::wstring& cwd, const wchar_t* exe = L"tessivo.exe");
+    // Takes over a copy somebody else started (an installer, say).
+    bool Adopt(DWORD pid);
     DWORD pid() const { return pid_; }
     HANDLE process() const { return process_; }
     // Waits until start-up is over: the thread runs its message loop, or a
