@@ -25,7 +25,6 @@ public:
         SetEnvironmentVariableW(name, value.c_str());
     }
     ~ScopedEnvironment() { SetEnvironmentVariableW(name_, had_ ? old_.c_str() : nullptr); }
-    const std::wstring& old() const { return old_; }
 
 private:
     const wchar_t* name_;
