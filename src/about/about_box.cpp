@@ -6,6 +6,7 @@
 #include "common/dpi.h"
 #include "common/dpi_awareness.h"
 #include "common/globals.h"
+#include "common/late_bound.h"
 #include "common/registry.h"
 #include "common/text.h"
 #include "common/win_handles.h"
@@ -110,8 +111,7 @@ HICON LoadIconAtSize(WORD id, int size)
             return static_cast<HICON>(
                 LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     using ScaleDown = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*);
-    static const auto scaleDown = reinterpret_cast<ScaleDown>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"comctl32.dll"), "LoadIconWithScaleDown")));
+    static const auto scaleDown = LateBoundCall<ScaleDown>(L"comctl32.dll", "LoadIconWithScaleDown");
     HICON hIcon = nullptr;
     if (scaleDown != nullptr && SUCCEEDED(scaleDown(hInstance, MAKEINTRESOURCEW(id), size, size, &hIcon)))
         return hIcon;

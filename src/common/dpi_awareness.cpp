@@ -1,6 +1,7 @@
 #include "common/dpi_awareness.h"
 
 #include "common/dpi.h"
+#include "common/late_bound.h"
 #include "common/win_handles.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr int kAwarenessUnaware = 0;
 template <typename Call>
 Call User32(const char* name)
 {
-    return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+    return LateBoundCall<Call>(L"user32.dll", name);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <ocidl.h>
 #include <olectl.h>
 
+#include "common/late_bound.h"
 #include "common/win_handles.h"
 
 namespace {
@@ -14,16 +15,6 @@ struct GlobalRelease { void operator()(HGLOBAL h) const { GlobalFree(h); } };
 using OwnedGlobal = Owned<HGLOBAL, GlobalRelease>;
 struct DCRelease { void operator()(HDC h) const { DeleteDC(h); } };
 using OwnedDC = Owned<HDC, DCRelease>;
-
-// Loaded for the run on first use: most screens never need them.
-template <typename Call>
-Call Lookup(const wchar_t* library, const char* name)
-{
-    HMODULE hModule = LoadLibraryW(library);
-    return hModule != nullptr
-               ? reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(hModule, name)))
-               : nullptr;
-}
 
 // The bytes of an RCDATA resource in a movable block, as a stream wants them.
 OwnedGlobal CopyResource(HINSTANCE hModule, WORD id, DWORD* size)
@@ -49,8 +40,9 @@ HBITMAP LoadJpegResource(HINSTANCE hModule, WORD id)
 {
     using StreamOnGlobal = HRESULT(WINAPI*)(HGLOBAL, BOOL, IStream**);
     using LoadPicture = HRESULT(WINAPI*)(IStream*, LONG, BOOL, REFIID, void**);
-    static const auto streamOnGlobal = Lookup<StreamOnGlobal>(L"ole32.dll", "CreateStreamOnHGlobal");
-    static const auto loadPicture = Lookup<LoadPicture>(L"oleaut32.dll", "OleLoadPicture");
+    // Loaded on first use: most screens never need them.
+    static const auto streamOnGlobal = LateBoundCallLoading<StreamOnGlobal>(L"ole32.dll", "CreateStreamOnHGlobal");
+    static const auto loadPicture = LateBoundCallLoading<LoadPicture>(L"oleaut32.dll", "OleLoadPicture");
     if (streamOnGlobal == nullptr || loadPicture == nullptr)
         return nullptr;
     DWORD size = 0;

@@ -1,5 +1,6 @@
 #include "hotkeys/hotkey_handler.h"
 
+#include "common/late_bound.h"
 #include "common/quit.h"
 #include "hotkeys/hotkey_set.h"
 #include "hotkeys/placement.h"
@@ -24,28 +25,13 @@ Rect FromRECT(const RECT& r)
     return Rect{r.left, r.top, r.right, r.bottom};
 }
 
-// dwmapi exists from Vista on, so it is looked up, never imported; loaded
-// once for the run.
-using GetWindowAttributeCall = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
-GetWindowAttributeCall DwmWindowAttribute()
-{
-    static bool looked = false;
-    static GetWindowAttributeCall call = nullptr;
-    if (!looked) {
-        looked = true;
-        HMODULE hDwm = LoadLibraryW(L"dwmapi.dll");
-        if (hDwm != nullptr)
-            call = reinterpret_cast<GetWindowAttributeCall>(
-                reinterpret_cast<void*>(GetProcAddress(hDwm, "DwmGetWindowAttribute")));
-    }
-    return call;
-}
-
 // Zero insets where the system draws no invisible border or cannot say.
 FrameInsets InsetsOf(HWND hwnd, const Rect& window)
 {
+    // dwmapi exists from Vista on; loaded for the run at the first key.
+    using GetWindowAttributeCall = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+    static const auto call = LateBoundCallLoading<GetWindowAttributeCall>(L"dwmapi.dll", "DwmGetWindowAttribute");
     RECT frame = {};
-    GetWindowAttributeCall call = DwmWindowAttribute();
     if (call == nullptr || FAILED(call(hwnd, kExtendedFrameBounds, &frame, sizeof frame)))
         return FrameInsets{0, 0, 0, 0};
     return InsetsOfFrame(window, FromRECT(frame));

@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/keyboard_menu.h"
+#include "common/late_bound.h"
 #include "common/quit.h"
 #include "common/win_handles.h"
 #include "res/resource.h"
@@ -25,8 +26,7 @@ HICON LoadTrayIcon(UINT colorScheme)
     // Only 0, 1 and 2 name an icon group; any other value loads nothing.
     const WORD id = static_cast<WORD>(IDI_TRAY_BLACK + colorScheme);
     using LoadMetric = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
-    static const auto loadMetric = reinterpret_cast<LoadMetric>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"comctl32.dll"), "LoadIconMetric")));
+    static const auto loadMetric = LateBoundCall<LoadMetric>(L"comctl32.dll", "LoadIconMetric");
     constexpr int kSmallMetric = 0;  // LIM_SMALL
     HICON hIcon = nullptr;
     if (loadMetric != nullptr && SUCCEEDED(loadMetric(hInstance, MAKEINTRESOURCEW(id), kSmallMetric, &hIcon)))
