@@ -9,7 +9,6 @@
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
-#include <tlhelp32.h>
 
 namespace e2e {
 namespace {
@@ -71,19 +70,6 @@ bool RunAndWait(const std::wstring& exe, const std::wstring& args)
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
     return ended;
-}
-
-// The copy of itself the uninstaller runs from the temporary folder.
-bool UninstallerCopyRunning()
-{
-    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32W pe = {};
-    pe.dwSize = sizeof pe;
-    bool found = false;
-    for (BOOL ok = Process32FirstW(snap, &pe); ok && !found; ok = Process32NextW(snap, &pe))
-        found = lstrcmpiW(pe.szExeFile, L"Au_.exe") == 0;
-    CloseHandle(snap);
-    return found;
 }
 
 struct Shortcut {
@@ -166,12 +152,13 @@ protected:
     }
 
     // The silent uninstaller hands its work to a copy of itself and returns
-    // at once; done means that copy has ended and the registration is gone.
+    // at once; done means that copy (Au_.exe) has ended and the registration
+    // is gone.
     bool Uninstall(const std::wstring& folder, const wchar_t* options = L"")
     {
         if (!RunAndWait(folder + L"\\uninstall.exe", std::wstring(L"/S ") + options))
             return false;
-        return WaitFor([&] { return !KeyExists(kUninstallKey) && !UninstallerCopyRunning(); }, 4 * kPatienceMs);
+        return WaitFor([&] { return !KeyExists(kUninstallKey) && !ProcessRunning(L"Au_.exe"); }, 4 * kPatienceMs);
     }
 
     // Starts the installed program from the Start-menu shortcut's target in

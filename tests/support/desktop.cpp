@@ -6,17 +6,42 @@
 
 namespace e2e {
 
-std::vector<Child> ChildrenOf(DWORD parent)
+namespace {
+
+struct ProcessEntry {
+    DWORD pid, parent;
+    std::wstring exe;
+};
+
+std::vector<ProcessEntry> Processes()
 {
-    std::vector<Child> out;
+    std::vector<ProcessEntry> out;
     HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     PROCESSENTRY32W pe = {};
     pe.dwSize = sizeof pe;
     for (BOOL ok = Process32FirstW(snap, &pe); ok; ok = Process32NextW(snap, &pe))
-        if (pe.th32ParentProcessID == parent)
-            out.push_back(Child{pe.th32ProcessID, pe.szExeFile});
+        out.push_back(ProcessEntry{pe.th32ProcessID, pe.th32ParentProcessID, pe.szExeFile});
     CloseHandle(snap);
     return out;
+}
+
+}  // namespace
+
+std::vector<Child> ChildrenOf(DWORD parent)
+{
+    std::vector<Child> out;
+    for (const ProcessEntry& p : Processes())
+        if (p.parent == parent)
+            out.push_back(Child{p.pid, p.exe});
+    return out;
+}
+
+bool ProcessRunning(const wchar_t* exe)
+{
+    for (const ProcessEntry& p : Processes())
+        if (lstrcmpiW(p.exe.c_str(), exe) == 0)
+            return true;
+    return false;
 }
 
 void TerminateChildrenOf(DWORD parent)
