@@ -30,6 +30,17 @@ if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${TESSIVO_WIN_BUILD}/CTestTestfile.cmake)
     add_test(NAME harness.artrebuild
              COMMAND ${CMAKE_SOURCE_DIR}/tests/build/art_rebuild.sh ${CMAKE_SOURCE_DIR} ${TESSIVO_WIN_BUILD})
+    # The release's manifests against the formats' schemas, kept beside the
+    # project in shared/ (skipped, by name, where a clone has none).
+    find_program(TESSIVO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+    find_program(TESSIVO_SYSTEM_PYTHON python3)
+    get_filename_component(TESSIVO_SCHEMAS ${CMAKE_SOURCE_DIR}/../shared/schemas ABSOLUTE)
+    add_test(NAME harness.manifests
+             COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/validate_manifests.py
+                     ${TESSIVO_WIN_BUILD} ${TESSIVO_SCHEMAS})
+    add_test(NAME harness.reproducible COMMAND ${CMAKE_SOURCE_DIR}/tests/build/reproducible.sh ${CMAKE_SOURCE_DIR})
+    set_tests_properties(harness.manifests harness.reproducible PROPERTIES SKIP_RETURN_CODE 77)
+    set_tests_properties(harness.reproducible PROPERTIES TIMEOUT 900 PROCESSORS 4)
 endif()
 
 # Fuzzing needs clang's libFuzzer; the targets run for a bounded time each.

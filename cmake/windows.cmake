@@ -34,15 +34,28 @@ target_compile_definitions(tessivo_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_M
 target_link_libraries(tessivo_core PUBLIC comctl32 shell32 user32 gdi32 advapi32 uuid)
 
 if(MSVC)
-    target_compile_options(tessivo_core PUBLIC /W4 /permissive-)
+    target_compile_options(tessivo_core PUBLIC /W4 /WX /permissive-)
 else()
-    target_compile_options(tessivo_core PUBLIC -Wall -Wextra -Werror -Os -ffunction-sections -fdata-sections)
-    # The static runtime: the program is one file with no DLLs of ours beside it.
-    target_link_options(tessivo_core PUBLIC -static -static-libgcc -static-libstdc++ -Wl,--gc-sections -s)
+    # No build folder's path inside a binary: two builds of one commit agree.
+    target_compile_options(tessivo_core PUBLIC -Wall -Wextra -Werror -ffunction-sections -fdata-sections
+                           -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+    # The program's own code is built for size, for the program and the
+    # tests that link it alike; the tests' code keeps the build type's.
+    target_compile_options(tessivo_core PRIVATE -Os)
+    # The static runtime: the program is one file with no DLLs of ours
+    # beside it. No link time in the file header, for the same reason as
+    # the paths.
+    target_link_options(tessivo_core PUBLIC -static -static-libgcc -static-libstdc++ -Wl,--gc-sections
+                        -Wl,--no-insert-timestamp)
 endif()
 
 add_executable(tessivo WIN32 src/app/startup.cpp res/tessivo.rc)
 target_link_libraries(tessivo PRIVATE tessivo_core)
+if(NOT MSVC)
+    # Only the shipped program is stripped: a test that crashes shows names.
+    target_compile_options(tessivo PRIVATE -Os)
+    target_link_options(tessivo PRIVATE -s)
+endif()
 # The resource object holds the manifest and every art file; windres reports
 # none of them as dependencies, so they are listed here.
 file(GLOB TESSIVO_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/art/*.ico ${CMAKE_SOURCE_DIR}/res/art/*.bmp
@@ -55,17 +68,28 @@ if(MSVC)
     target_link_options(tessivo PRIVATE /MANIFEST:NO)
 endif()
 
-# The release: tessivo-VERSION-win64.zip with the program and a short text
-# for users (cmake --build BUILD --target package), and the installer.
-install(TARGETS tessivo RUNTIME DESTINATION .)
+# The release, made the same byte for byte from one commit wherever and
+# whenever it is built: the ZIP (the program and a short text for users),
+# the installer, SHA256SUMS and the winget and Scoop manifests
+# (cmake --build BUILD --target release).
 configure_file(${CMAKE_SOURCE_DIR}/docs/README.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(TARGETS tessivo RUNTIME DESTINATION .)
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME tessivo)
-set(CPACK_PACKAGE_FILE_NAME tessivo-${TESSIVO_VERSION_FILE}-win64)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
-include(CPack)
+
+# The time every file of the release carries: SOURCE_DATE_EPOCH where the
+# caller sets it, else the commit's, else a fixed one. Kept in a file, so a
+# new commit remakes the release.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(TESSIVO_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+    execute_process(COMMAND git -C ${CMAKE_SOURCE_DIR} log -1 --format=%ct
+                    OUTPUT_VARIABLE TESSIVO_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE git_result ERROR_QUIET)
+    if(NOT git_result EQUAL 0 OR NOT TESSIVO_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+        set(TESSIVO_SOURCE_DATE_EPOCH 315532800)  # 1980-01-01, the earliest a ZIP can say
+    endif()
+endif()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt CONTENT "${TESSIVO_SOURCE_DATE_EPOCH}\n")
 
 # tessivo-VERSION-win64-setup.exe: the per-user installer (installer/tessivo.nsi),
 # made with Debian's nsis.
@@ -73,14 +97,32 @@ find_program(TESSIVO_MAKENSIS makensis)
 if(TESSIVO_MAKENSIS)
     set(TESSIVO_SETUP ${CMAKE_BINARY_DIR}/tessivo-${TESSIVO_VERSION_FILE}-win64-setup.exe)
     add_custom_command(OUTPUT ${TESSIVO_SETUP}
-        COMMAND ${TESSIVO_MAKENSIS} -V2 "-DVERSION_TEXT=${TESSIVO_VERSION_TEXT}"
+        COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${TESSIVO_SOURCE_DATE_EPOCH}
+                ${TESSIVO_MAKENSIS} -V2 "-DVERSION_TEXT=${TESSIVO_VERSION_TEXT}"
                 "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=$<TARGET_FILE:tessivo>"
                 "-DREADME=${CMAKE_BINARY_DIR}/README.txt" "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
                 ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
         DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_BINARY_DIR}/README.txt
+                ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
         VERBATIM)
-    # In "all", so the package target, which builds "all" first, makes it too.
+    # In "all": the installer tests run it.
     add_custom_target(installer ALL DEPENDS ${TESSIVO_SETUP})
+
+    find_program(TESSIVO_PYTHON python3)
+    if(TESSIVO_PYTHON)
+        set(TESSIVO_ZIP tessivo-${TESSIVO_VERSION_FILE}-win64.zip)
+        add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS
+            COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/release-files.py
+                    --out ${CMAKE_BINARY_DIR} --exe $<TARGET_FILE:tessivo> --readme ${CMAKE_BINARY_DIR}/README.txt
+                    --setup ${TESSIVO_SETUP} --zip-name ${TESSIVO_ZIP} --epoch ${TESSIVO_SOURCE_DATE_EPOCH}
+                    --version ${TESSIVO_VERSION_FILE} "--display-version=${TESSIVO_VERSION_TEXT}"
+                    --release-url ${TESSIVO_RELEASE_URL} --homepage ${TESSIVO_HOMEPAGE}
+                    --publisher-url ${TESSIVO_PUBLISHER_URL} --license ${TESSIVO_LICENSE}
+            DEPENDS tessivo ${TESSIVO_SETUP} ${CMAKE_BINARY_DIR}/README.txt
+                    ${CMAKE_SOURCE_DIR}/scripts/release-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
+            VERBATIM)
+        add_custom_target(release ALL DEPENDS ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS)
+    endif()
 endif()
 
 set(TESSIVO_GTEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources for the in-Windows tests")

@@ -8,6 +8,9 @@ Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
+; Installed files get the time of installing, and the installer stores none
+; of the build's file times: two builds of one commit are the same bytes.
+SetDateSave off
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"

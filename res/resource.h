@@ -51,6 +51,4 @@
 #define ID_TRAY_ABOUT 40018
 #define ID_TRAY_EXIT 40019
 
-#define TESSIVO_LINK_ADDRESS "https://www.orvandel.example/tessivo/"
-
 #endif

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds the release from the sources: build/release/tessivo-VERSION-win64.zip
-# and build/release/tessivo-VERSION-win64-setup.exe
+# Builds the release from the sources, in build/release (or BUILD_DIR):
+# tessivo-VERSION-win64.zip, tessivo-VERSION-win64-setup.exe, SHA256SUMS, and
+# the manifests winget/*.yaml and scoop/tessivo.json.
+#   scripts/package.sh [BUILD_DIR]
+# Every file takes its time from the commit (or SOURCE_DATE_EPOCH), so two
+# builds of one commit give the same bytes.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build/release}
-"$root/scripts/cross-build.sh" "$build" OFF package
-ls -l "$build"/tessivo-*-win64.zip "$build"/tessivo-*-win64-setup.exe
+"$root/scripts/cross-build.sh" "$build" OFF release
+cd "$build"
+ls -l tessivo-*-win64.zip tessivo-*-win64-setup.exe SHA256SUMS winget/*.yaml scoop/tessivo.json
