@@ -94,35 +94,35 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt CONTEN
 # tessivo-VERSION-win64-setup.exe: the per-user installer (installer/tessivo.nsi),
 # made with Debian's nsis.
 find_program(TESSIVO_MAKENSIS makensis)
-if(TESSIVO_MAKENSIS)
+find_program(TESSIVO_PYTHON python3)
+if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
     set(TESSIVO_SETUP ${CMAKE_BINARY_DIR}/tessivo-${TESSIVO_VERSION_FILE}-win64-setup.exe)
+    set(TESSIVO_STAGE ${CMAKE_BINARY_DIR}/installer-files)
     add_custom_command(OUTPUT ${TESSIVO_SETUP}
-        COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${TESSIVO_SOURCE_DATE_EPOCH}
-                ${TESSIVO_MAKENSIS} -V2 "-DVERSION_TEXT=${TESSIVO_VERSION_TEXT}"
-                "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=$<TARGET_FILE:tessivo>"
-                "-DREADME=${CMAKE_BINARY_DIR}/README.txt" "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
+        COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${TESSIVO_SOURCE_DATE_EPOCH}
+                ${TESSIVO_STAGE} $<TARGET_FILE:tessivo> ${CMAKE_BINARY_DIR}/README.txt
+        COMMAND ${TESSIVO_MAKENSIS} -V2 "-DVERSION_TEXT=${TESSIVO_VERSION_TEXT}"
+                "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=${TESSIVO_STAGE}/tessivo.exe"
+                "-DREADME=${TESSIVO_STAGE}/README.txt" "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
                 ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
         DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_BINARY_DIR}/README.txt
-                ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
+                ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
         VERBATIM)
     # In "all": the installer tests run it.
     add_custom_target(installer ALL DEPENDS ${TESSIVO_SETUP})
 
-    find_program(TESSIVO_PYTHON python3)
-    if(TESSIVO_PYTHON)
-        set(TESSIVO_ZIP tessivo-${TESSIVO_VERSION_FILE}-win64.zip)
-        add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS
-            COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/release-files.py
-                    --out ${CMAKE_BINARY_DIR} --exe $<TARGET_FILE:tessivo> --readme ${CMAKE_BINARY_DIR}/README.txt
-                    --setup ${TESSIVO_SETUP} --zip-name ${TESSIVO_ZIP} --epoch ${TESSIVO_SOURCE_DATE_EPOCH}
-                    --version ${TESSIVO_VERSION_FILE} "--display-version=${TESSIVO_VERSION_TEXT}"
-                    --release-url ${TESSIVO_RELEASE_URL} --homepage ${TESSIVO_HOMEPAGE}
-                    --publisher-url ${TESSIVO_PUBLISHER_URL} --license ${TESSIVO_LICENSE}
-            DEPENDS tessivo ${TESSIVO_SETUP} ${CMAKE_BINARY_DIR}/README.txt
-                    ${CMAKE_SOURCE_DIR}/scripts/release-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
-            VERBATIM)
-        add_custom_target(release ALL DEPENDS ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS)
-    endif()
+    set(TESSIVO_ZIP tessivo-${TESSIVO_VERSION_FILE}-win64.zip)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS
+        COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/release-files.py
+                --out ${CMAKE_BINARY_DIR} --exe $<TARGET_FILE:tessivo> --readme ${CMAKE_BINARY_DIR}/README.txt
+                --setup ${TESSIVO_SETUP} --zip-name ${TESSIVO_ZIP} --epoch ${TESSIVO_SOURCE_DATE_EPOCH}
+                --version ${TESSIVO_VERSION_FILE} "--display-version=${TESSIVO_VERSION_TEXT}"
+                --release-url ${TESSIVO_RELEASE_URL} --homepage ${TESSIVO_HOMEPAGE}
+                --publisher-url ${TESSIVO_PUBLISHER_URL} --license ${TESSIVO_LICENSE}
+        DEPENDS tessivo ${TESSIVO_SETUP} ${CMAKE_BINARY_DIR}/README.txt
+                ${CMAKE_SOURCE_DIR}/scripts/release-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
+        VERBATIM)
+    add_custom_target(release ALL DEPENDS ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS)
 endif()
 
 set(TESSIVO_GTEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources for the in-Windows tests")

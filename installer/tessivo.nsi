@@ -1,6 +1,8 @@
 ; The per-user installer: no administrator rights, everything under the
 ; user's own folders and registry. Built by CMake (target "installer") with
 ; makensis -DVERSION_TEXT=... -DVERSION_NUMBER=... -DOUTFILE=... -DEXE=... -DREADME=... -DICON=...
+; The installer stores each file's time: CMake hands it copies that carry
+; the commit's time, so two builds of one commit are the same bytes.
 ;
 ; Silent use: setup.exe /S [/STARTUP] [/D=folder]   (/D last, unquoted)
 ;             uninstall.exe /S [/REMOVESETTINGS]
@@ -8,9 +10,6 @@ Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
-; Installed files get the time of installing, and the installer stores none
-; of the build's file times: two builds of one commit are the same bytes.
-SetDateSave off
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
