@@ -7,7 +7,7 @@ include(ExternalProject)
 set(TESSIVO_SANITIZE "-fsanitize=address,undefined" CACHE STRING "Sanitizers for the native build")
 
 add_library(tessivo_pure STATIC ${TESSIVO_PURE_SOURCES})
-target_include_directories(tessivo_pure PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(tessivo_pure PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
 target_compile_options(tessivo_pure PUBLIC -Wall -Wextra -Werror ${TESSIVO_SANITIZE} -fno-sanitize-recover=all)
 target_link_options(tessivo_pure PUBLIC ${TESSIVO_SANITIZE})
 
@@ -30,6 +30,14 @@ if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${TESSIVO_WIN_BUILD}/CTestTestfile.cmake)
     add_test(NAME harness.artrebuild
              COMMAND ${CMAKE_SOURCE_DIR}/tests/build/art_rebuild.sh ${CMAKE_SOURCE_DIR} ${TESSIVO_WIN_BUILD})
+    # The same check for a Ninja build, configured only.
+    find_program(TESSIVO_NINJA ninja)
+    if(TESSIVO_NINJA)
+        set(ninja_build ${CMAKE_BINARY_DIR}/artrebuild-ninja)
+        add_test(NAME harness.artrebuild.ninja
+                 COMMAND sh -c "\"$0\" -G Ninja -S \"$1\" -B \"$2\" -DCMAKE_TOOLCHAIN_FILE=\"$1/cmake/mingw-w64-x86_64.cmake\" -DCMAKE_BUILD_TYPE=Release -DTESSIVO_WINDOWS_TESTS=OFF >/dev/null && \"$1/tests/build/art_rebuild.sh\" \"$1\" \"$2\""
+                         ${CMAKE_COMMAND} ${CMAKE_SOURCE_DIR} ${ninja_build})
+    endif()
     # The release's manifests against the formats' schemas, kept beside the
     # project in shared/ (skipped, by name, where a clone has none).
     find_program(TESSIVO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)

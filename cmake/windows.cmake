@@ -4,6 +4,7 @@ enable_language(RC)
 
 set(TESSIVO_WIN32_SOURCES
     src/common/globals.cpp
+    src/common/late_bound.cpp
     src/common/dpi_awareness.cpp
     src/common/picture.cpp
     src/common/keyboard_menu.cpp

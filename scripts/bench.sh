@@ -6,5 +6,6 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD:-$root/build/win}
 "$root/scripts/cross-build.sh" "$build" ON tessivo_bench
+export TESSIVO_DEPS_READY=1
 cd "$(mktemp -d)"
 exec "$root/scripts/winebench" wine "$build/tessivo_bench.exe" "$@"

@@ -13,6 +13,7 @@ if [ -z "${BUILD:-}" ]; then
 else
     "$root/scripts/install-deps.sh"
 fi
+export TESSIVO_DEPS_READY=1
 mkdir -p "$out"
 shoot() {  # scene, output file[, dpi]
     "$root/scripts/winebench" bash -c '

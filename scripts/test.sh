@@ -7,6 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 [ $# -gt 0 ] && shift
 "$root/scripts/install-deps.sh"
+export TESSIVO_DEPS_READY=1  # every Wine session of this run relies on it
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"

@@ -42,8 +42,9 @@ add_executable(inwine_tests
     tests/wine/refused_move_test.cpp
     tests/wine/dpi_change_test.cpp
     tests/wine/save_failure_test.cpp
+    tests/wine/other_thread_test.cpp
     res/tessivo.rc)
-target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version)
+target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
 add_dependencies(inwine_tests tessivo)
 
 add_executable(tessivo_driver
@@ -105,6 +106,7 @@ tessivo_wine_test(wine.version inwine_tests "VersionInfo*")
 tessivo_wine_test(wine.refusedmove inwine_tests "RefusedMove*")
 tessivo_wine_test(wine.dpichange inwine_tests "DpiChange*")
 tessivo_wine_test(wine.savefailure inwine_tests "SaveFailure*")
+tessivo_wine_test(wine.otherthread inwine_tests "OtherThreadWindow*:ThisThreadWindow*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")

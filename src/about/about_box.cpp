@@ -110,8 +110,7 @@ HICON LoadIconAtSize(WORD id, int size)
         if (stored == size)
             return static_cast<HICON>(
                 LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
-    using ScaleDown = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*);
-    static const auto scaleDown = LateBoundCall<ScaleDown>(L"comctl32.dll", "LoadIconWithScaleDown");
+    const auto scaleDown = LateBound::LoadIconWithScaleDown();
     HICON hIcon = nullptr;
     if (scaleDown != nullptr && SUCCEEDED(scaleDown(hInstance, MAKEINTRESOURCEW(id), size, size, &hIcon)))
         return hIcon;

@@ -75,7 +75,7 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_TRAYNOTIFY:
         HandleTrayNotify(wParam, lParam);
         return FALSE;
-    case kDpiChangedMessage:  // the system scales the dialog itself
+    case WM_DPICHANGED:  // the system scales the dialog itself
         OnAboutDpiChanged(hwnd, HIWORD(wParam));
         return FALSE;
     default:

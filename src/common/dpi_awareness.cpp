@@ -4,43 +4,26 @@
 #include "common/late_bound.h"
 #include "common/win_handles.h"
 
-namespace {
-
-// Windows 10's awareness contexts; none of these calls exists before it,
-// and some are missing from Wine, so each is looked up.
-using AwarenessContext = HANDLE;
-const AwarenessContext kPerMonitorAware = reinterpret_cast<AwarenessContext>(static_cast<INT_PTR>(-3));
-const AwarenessContext kPerMonitorAwareV2 = reinterpret_cast<AwarenessContext>(static_cast<INT_PTR>(-4));
-constexpr int kAwarenessUnaware = 0;
-
-template <typename Call>
-Call User32(const char* name)
-{
-    return LateBoundCall<Call>(L"user32.dll", name);
-}
-
-}  // namespace
+static_assert(kDesignDpi == USER_DEFAULT_SCREEN_DPI, "art is designed at the system's default dpi");
 
 void EnsureDpiAwareness()
 {
-    using GetContext = AwarenessContext(WINAPI*)();
-    using GetAwareness = int(WINAPI*)(AwarenessContext);
-    using SetContext = BOOL(WINAPI*)(AwarenessContext);
-    const auto threadContext = User32<GetContext>("GetThreadDpiAwarenessContext");
-    const auto awarenessOf = User32<GetAwareness>("GetAwarenessFromDpiAwarenessContext");
-    const auto setProcessContext = User32<SetContext>("SetProcessDpiAwarenessContext");
+    // None of these calls exists before Windows 10, and some are missing
+    // from Wine.
+    const auto threadContext = LateBound::GetThreadDpiAwarenessContext();
+    const auto awarenessOf = LateBound::GetAwarenessFromDpiAwarenessContext();
+    const auto setProcessContext = LateBound::SetProcessDpiAwarenessContext();
     if (threadContext == nullptr || awarenessOf == nullptr || setProcessContext == nullptr)
         return;  // before Windows 10 the manifest alone decides
-    if (awarenessOf(threadContext()) != kAwarenessUnaware)
+    if (awarenessOf(threadContext()) != DPI_AWARENESS_UNAWARE)
         return;
-    if (!setProcessContext(kPerMonitorAwareV2))
-        setProcessContext(kPerMonitorAware);
+    if (!setProcessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2))
+        setProcessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
 }
 
 uint32_t DpiOfWindow(HWND hwnd)
 {
-    using GetDpi = UINT(WINAPI*)(HWND);
-    static const auto dpiForWindow = User32<GetDpi>("GetDpiForWindow");
+    const auto dpiForWindow = LateBound::GetDpiForWindow();
     if (dpiForWindow != nullptr && hwnd != nullptr)
         return UsableDpi(dpiForWindow(hwnd));
     WindowDC screen(nullptr);

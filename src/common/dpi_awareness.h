@@ -4,10 +4,6 @@
 
 #include <cstdint>
 
-// WM_DPICHANGED, which the system headers for older targets lack: wParam
-// carries the new dpi in both words.
-constexpr UINT kDpiChangedMessage = 0x02E0;
-
 // The manifest asks for per-monitor awareness (version 2, else 1; "true/pm"
 // before Windows 10). Where a system turned that down and left the process
 // unaware, this asks again at run time, before the first window.

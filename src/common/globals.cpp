@@ -1,7 +1,7 @@
 #include "common/globals.h"
 
 SettingsRecord Settings;
-uint32_t WindowsGeneration = 0;
+Generation WindowsGeneration = kGenerationOther;
 bool PowerStatusKnown = false;
 HINSTANCE hInstance = nullptr;
 UINT CloseMessage = 0;

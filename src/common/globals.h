@@ -12,9 +12,10 @@
 #include <cstdint>
 
 #include "common/settings_record.h"
+#include "common/windows_generation.h"
 
 extern SettingsRecord Settings;
-extern uint32_t WindowsGeneration;  // see common/windows_generation.h
+extern Generation WindowsGeneration;
 extern bool PowerStatusKnown;
 extern HINSTANCE hInstance;
 extern UINT CloseMessage;           // "Tessivo.Close"; 0 when it could not be registered

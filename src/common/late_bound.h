@@ -1,26 +1,38 @@
 #pragma once
-// Calls that an older Windows or Wine lacks are looked up at run time: a
-// static import of a missing one stops the program from loading at all.
+// Every call that an older Windows or Wine may lack, looked up at run time:
+// a static import of a missing one stops the program from loading at all.
+// Each is declared here with the system's own type, so a wrong signature
+// cannot compile, and looked up once, at its first use; each answers null
+// where the system lacks it.
 #include <windows.h>
+#include <commctrl.h>
+#include <dwmapi.h>
+#include <objidl.h>
+#include <olectl.h>
 
-// A call of hModule by name; null where the module or the call is missing.
-template <typename Call>
-Call LateBoundCallIn(HMODULE hModule, const char* name)
-{
-    return hModule != nullptr ? reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(hModule, name)))
-                              : nullptr;
-}
+namespace LateBound {
 
-// From a module the process has loaded already (user32, comctl32).
-template <typename Call>
-Call LateBoundCall(const wchar_t* module, const char* name)
-{
-    return LateBoundCallIn<Call>(GetModuleHandleW(module), name);
-}
+// From Vista on (dwmapi, comctl32 6) and OLE's; loaded where not loaded yet.
+using DwmGetWindowAttributeCall = decltype(&::DwmGetWindowAttribute);
+using LoadIconMetricCall = decltype(&::LoadIconMetric);
+using LoadIconWithScaleDownCall = decltype(&::LoadIconWithScaleDown);
+using CreateStreamOnHGlobalCall = decltype(&::CreateStreamOnHGlobal);
+using OleLoadPictureCall = decltype(&::OleLoadPicture);
+// Windows 10's: the headers declare these only for a Windows 10 target,
+// so their types are written here as its winuser.h gives them.
+using GetThreadDpiAwarenessContextCall = DPI_AWARENESS_CONTEXT(WINAPI*)();
+using GetAwarenessFromDpiAwarenessContextCall = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
+using SetProcessDpiAwarenessContextCall = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
 
-// Loading the library for the run first (dwmapi, ole32).
-template <typename Call>
-Call LateBoundCallLoading(const wchar_t* library, const char* name)
-{
-    return LateBoundCallIn<Call>(LoadLibraryW(library), name);
-}
+DwmGetWindowAttributeCall DwmGetWindowAttribute();
+LoadIconMetricCall LoadIconMetric();
+LoadIconWithScaleDownCall LoadIconWithScaleDown();
+CreateStreamOnHGlobalCall CreateStreamOnHGlobal();
+OleLoadPictureCall OleLoadPicture();
+GetThreadDpiAwarenessContextCall GetThreadDpiAwarenessContext();
+GetAwarenessFromDpiAwarenessContextCall GetAwarenessFromDpiAwarenessContext();
+SetProcessDpiAwarenessContextCall SetProcessDpiAwarenessContext();
+GetDpiForWindowCall GetDpiForWindow();
+
+}  // namespace LateBound

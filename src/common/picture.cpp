@@ -19,7 +19,7 @@ using OwnedDC = Owned<HDC, DCRelease>;
 // The bytes of an RCDATA resource in a movable block, as a stream wants them.
 OwnedGlobal CopyResource(HINSTANCE hModule, WORD id, DWORD* size)
 {
-    HRSRC hFound = FindResourceW(hModule, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));  // RT_RCDATA
+    HRSRC hFound = FindResourceW(hModule, MAKEINTRESOURCEW(id), RT_RCDATA);
     HGLOBAL hLoaded = hFound != nullptr ? LoadResource(hModule, hFound) : nullptr;
     const void* bytes = hLoaded != nullptr ? LockResource(hLoaded) : nullptr;
     *size = hFound != nullptr ? SizeofResource(hModule, hFound) : 0;
@@ -38,11 +38,9 @@ OwnedGlobal CopyResource(HINSTANCE hModule, WORD id, DWORD* size)
 
 HBITMAP LoadJpegResource(HINSTANCE hModule, WORD id)
 {
-    using StreamOnGlobal = HRESULT(WINAPI*)(HGLOBAL, BOOL, IStream**);
-    using LoadPicture = HRESULT(WINAPI*)(IStream*, LONG, BOOL, REFIID, void**);
     // Loaded on first use: most screens never need them.
-    static const auto streamOnGlobal = LateBoundCallLoading<StreamOnGlobal>(L"ole32.dll", "CreateStreamOnHGlobal");
-    static const auto loadPicture = LateBoundCallLoading<LoadPicture>(L"oleaut32.dll", "OleLoadPicture");
+    const auto streamOnGlobal = LateBound::CreateStreamOnHGlobal();
+    const auto loadPicture = LateBound::OleLoadPicture();
     if (streamOnGlobal == nullptr || loadPicture == nullptr)
         return nullptr;
     DWORD size = 0;

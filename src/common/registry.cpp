@@ -20,6 +20,9 @@ OwnedRegKey OpenKey(HKEY hRoot, const wchar_t* path)
 
 }  // namespace
 
+// A key that exists but cannot be opened for writing counts as absent, on
+// purpose: the settings then go to the INI file, where a save can succeed,
+// rather than to a key that would refuse every write.
 int RegKeyExists(HKEY hRoot, const wchar_t* path)
 {
     return OpenKey(hRoot, path) ? 1 : 0;

@@ -8,13 +8,14 @@
 
 constexpr size_t kRegTextChars = 256;
 
+// Whether the key can be opened with full access (not merely whether it exists).
 int RegKeyExists(HKEY hRoot, const wchar_t* path);
 // Reads at most 256 bytes (128 characters) and always leaves terminated
 // text, empty on failure.
 int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
                   wchar_t (&szBuffer)[kRegTextChars]);
 // The call that writes a value; a test replaces it to see a refused write.
-using RegSetValueCall = LSTATUS(WINAPI*)(HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD);
+using RegSetValueCall = decltype(&RegSetValueExW);
 extern RegSetValueCall SetValueCall;
 
 // Replaces an existing value only, keeping its type.

@@ -1,33 +1,33 @@
 #include "common/windows_generation.h"
 
-uint32_t ClassifyWindowsVersion(uint32_t major, uint32_t minor)
+Generation ClassifyWindowsVersion(uint32_t major, uint32_t minor)
 {
     if (major == 5 && minor >= 1)
-        return 1;
+        return kGenerationXp;
     if (major == 6) {
         switch (minor) {
-        case 0: return 2;
-        case 1: return 3;
-        case 2: return 4;
+        case 0: return kGenerationVista;
+        case 1: return kGenerationSeven;
+        case 2: return kGenerationEight;
         default: break;
         }
     }
-    return 0;
+    return kGenerationOther;
 }
 
 bool OffersSnapEmulation(uint32_t generation)
 {
-    return generation <= 2;
+    return generation <= kGenerationVista;
 }
 
 bool OffersQuickLinkEmulation(uint32_t generation)
 {
-    return generation <= 3;
+    return generation <= kGenerationSeven;
 }
 
 void ApplyGenerationDefaults(uint32_t generation, bool& emulateSnap, bool& emulateQuickLink)
 {
-    if (generation == 0 || generation > 4)
+    if (generation == kGenerationOther || generation > kGenerationEight)
         return;
     emulateSnap = OffersSnapEmulation(generation);
     emulateQuickLink = OffersQuickLinkEmulation(generation);
@@ -35,5 +35,5 @@ void ApplyGenerationDefaults(uint32_t generation, bool& emulateSnap, bool& emula
 
 bool MobilityCenterAvailable(uint32_t generation, bool powerStatusKnown)
 {
-    return powerStatusKnown && generation != 1;
+    return powerStatusKnown && generation != kGenerationXp;
 }

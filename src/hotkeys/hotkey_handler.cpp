@@ -15,8 +15,6 @@ ShowWindowCall ShowWindowAsyncCall = ShowWindowAsync;
 
 namespace {
 
-// DWMWA_EXTENDED_FRAME_BOUNDS: the visible frame, in physical pixels.
-constexpr DWORD kExtendedFrameBounds = 9;
 // Window class names are at most 256 characters.
 constexpr int kClassNameChars = 257;
 
@@ -28,11 +26,11 @@ Rect FromRECT(const RECT& r)
 // Zero insets where the system draws no invisible border or cannot say.
 FrameInsets InsetsOf(HWND hwnd, const Rect& window)
 {
-    // dwmapi exists from Vista on; loaded for the run at the first key.
-    using GetWindowAttributeCall = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
-    static const auto call = LateBoundCallLoading<GetWindowAttributeCall>(L"dwmapi.dll", "DwmGetWindowAttribute");
+    // dwmapi exists from Vista on; loaded for the run at the first key. The
+    // extended frame bounds are the visible frame, in physical pixels.
+    const auto call = LateBound::DwmGetWindowAttribute();
     RECT frame = {};
-    if (call == nullptr || FAILED(call(hwnd, kExtendedFrameBounds, &frame, sizeof frame)))
+    if (call == nullptr || FAILED(call(hwnd, DWMWA_EXTENDED_FRAME_BOUNDS, &frame, sizeof frame)))
         return FrameInsets{0, 0, 0, 0};
     return InsetsOfFrame(window, FromRECT(frame));
 }

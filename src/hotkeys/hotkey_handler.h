@@ -10,7 +10,7 @@ bool HandleHotKey(int id);
 
 // The calls that move and show the window; a test replaces them to see how
 // a refused move is handled.
-using SetWindowPosCall = BOOL(WINAPI*)(HWND, HWND, int, int, int, int, UINT);
-using ShowWindowCall = BOOL(WINAPI*)(HWND, int);
+using SetWindowPosCall = decltype(&SetWindowPos);
+using ShowWindowCall = decltype(&ShowWindowAsync);
 extern SetWindowPosCall MoveWindowCall;
 extern ShowWindowCall ShowWindowAsyncCall;

@@ -3,6 +3,12 @@
 #include "common/globals.h"
 #include "hotkeys/hotkey_set.h"
 
+static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT && kModWin == MOD_WIN,
+              "modifier bits must match the system's");
+static_assert(kVkLeft == VK_LEFT && kVkUp == VK_UP && kVkRight == VK_RIGHT && kVkDown == VK_DOWN && kVkX == 'X',
+              "key codes must match the system's");
+static_assert(kVkNumpad0 == VK_NUMPAD0 && kVkNumpad0 + 9 == VK_NUMPAD9, "key codes must match the system's");
+
 namespace {
 
 HotKeyTable HotKeyKeys = {};

@@ -7,7 +7,10 @@ static_assert(SettingsRecord{}.Modifiers == (kModControl | kModWin), "the defaul
 
 void FillHotKeyTable(HotKeyTable& table)
 {
-    static const uint32_t DefaultLayoutKeys[10] = {0x67, 0x68, 0x69, 0x64, 0x65, 0x66, 0x61, 0x62, 0x63, 0x60};
+    // The keypad's rows from the top: 7 8 9, 4 5 6, 1 2 3, then 0.
+    static const uint32_t DefaultLayoutKeys[10] = {kVkNumpad0 + 7, kVkNumpad0 + 8, kVkNumpad0 + 9,
+                                                   kVkNumpad0 + 4, kVkNumpad0 + 5, kVkNumpad0 + 6,
+                                                   kVkNumpad0 + 1, kVkNumpad0 + 2, kVkNumpad0 + 3, kVkNumpad0};
     static const uint32_t LaptopLayoutKeys[10] = {'7', '8', '9', 'U', 'I', 'O', 'J', 'K', 'L', 'M'};
     for (int id = 1; id <= 10; ++id) {
         table[0][id] = DefaultLayoutKeys[id - 1];

@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Modifier bits as RegisterHotKey takes them.
+// Modifier bits and virtual-key codes as RegisterHotKey takes them; the
+// Win32 side checks each against the system's (hotkey_registration.cpp).
 constexpr uint32_t kModAlt = 0x0001;
 constexpr uint32_t kModControl = 0x0002;
 constexpr uint32_t kModShift = 0x0004;
@@ -20,6 +21,8 @@ constexpr int kHotKeySnapDown = 15;
 
 constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
 constexpr uint32_t kVkX = 0x58;
+// Keypad 0; keypad 1 to 9 follow it.
+constexpr uint32_t kVkNumpad0 = 0x60;
 
 // Row 0 DefaultLayoutKeys (numeric keypad), row 1 LaptopLayoutKeys;
 // column = hot-key identifier 1..10, column 0 unused.

@@ -1,6 +1,7 @@
 #include "quicklink/quicklink_commands.h"
 
 #include "common/text.h"
+#include "common/windows_generation.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ using F = QuickLinkFolder;
 
 struct Row {
     uint32_t id;
-    QuickLinkCommand xp;     // generation 1
+    QuickLinkCommand xp;     // kGenerationXp
     QuickLinkCommand other;  // every other generation, 0 included
 };
 
@@ -37,27 +38,27 @@ const QuickLinkCommand kSearch = Shell(F::None, L"search:*", nullptr, F::Windows
 const QuickLinkCommand kDesktop = Taskbar(419);
 
 const Row kRows[] = {
-    {40001, Shell(F::System32, L"rundll32.exe", L"shell32.dll,Control_RunDLL appwiz.cpl,,0", F::System32),
+    {ID_QL_PROGRAMS, Shell(F::System32, L"rundll32.exe", L"shell32.dll,Control_RunDLL appwiz.cpl,,0", F::System32),
             Shell(F::System32, L"control.exe", L"/name Microsoft.ProgramsAndFeatures", F::System32)},
-    {40002, kMobility, kMobility},
-    {40003, Shell(F::System32, L"rundll32.exe", L"shell32.dll,Control_RunDLL ups.cpl", F::System32),
+    {ID_QL_MOBILITY, kMobility, kMobility},
+    {ID_QL_POWER, Shell(F::System32, L"rundll32.exe", L"shell32.dll,Control_RunDLL ups.cpl", F::System32),
             Shell(F::System32, L"control.exe", L"/name Microsoft.PowerOptions", F::System32)},
-    {40004, kEventViewer, kEventViewer},
-    {40005, Shell(F::System32, L"rundll32.exe", L"shell32.dll,Control_RunDLL sysdm.cpl,,0", F::System32),
+    {ID_QL_EVENTS, kEventViewer, kEventViewer},
+    {ID_QL_SYSTEM, Shell(F::System32, L"rundll32.exe", L"shell32.dll,Control_RunDLL sysdm.cpl,,0", F::System32),
             Shell(F::System32, L"control.exe", L"/name Microsoft.System", F::System32)},
-    {40006, Shell(F::System32, L"devmgmt.msc", nullptr, F::System32),
+    {ID_QL_DEVICES, Shell(F::System32, L"devmgmt.msc", nullptr, F::System32),
             Shell(F::System32, L"control.exe", L"/name Microsoft.DeviceManager", F::System32)},
-    {40007, kDiskMgmt, kDiskMgmt},
-    {40008, kCompMgmt, kCompMgmt},
-    {40009, kCmd, kCmd},
-    {40010, kCmdAdmin, kCmdAdmin},
-    {40011, kTaskManager, kTaskManager},
-    {40012, kControl, kControl},
-    {40013, kExplorer, kExplorer},
-    {40014, kSearch, kSearch},
-    {40015, Shell(F::System32, L"rundll32.exe", L"shell32.dll,#61", F::System32),
+    {ID_QL_DISKS, kDiskMgmt, kDiskMgmt},
+    {ID_QL_COMPUTER, kCompMgmt, kCompMgmt},
+    {ID_QL_CMD, kCmd, kCmd},
+    {ID_QL_CMD_ADMIN, kCmdAdmin, kCmdAdmin},
+    {ID_QL_TASKMGR, kTaskManager, kTaskManager},
+    {ID_QL_CONTROL, kControl, kControl},
+    {ID_QL_EXPLORER, kExplorer, kExplorer},
+    {ID_QL_SEARCH, kSearch, kSearch},
+    {ID_QL_RUN, Shell(F::System32, L"rundll32.exe", L"shell32.dll,#61", F::System32),
             Shell(F::Windows, L"explorer.exe", L"shell:::{2559a1f3-21d7-11d4-bdaf-00c04f60b9f0}", F::Windows)},
-    {40016, kDesktop, kDesktop},
+    {ID_QL_DESKTOP, kDesktop, kDesktop},
 };
 
 }  // namespace
@@ -66,7 +67,7 @@ bool LookupQuickLinkCommand(uint32_t id, uint32_t generation, QuickLinkCommand* 
 {
     for (const Row& row : kRows) {
         if (row.id == id) {
-            *command = generation == 1 ? row.xp : row.other;
+            *command = generation == kGenerationXp ? row.xp : row.other;
             return true;
         }
     }

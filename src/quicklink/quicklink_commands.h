@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "res/resource.h"
+
 enum class QuickLinkStart {
     Shell,             // ShellExecuteW with no owner and the default verb
     ShellDesktopOwner, // the same, owned by the desktop window
@@ -29,9 +31,10 @@ struct QuickLinkCommand {
     uint32_t taskbarCommand;      // 420 Task Manager, 419 Desktop
 };
 
-constexpr uint32_t kQuickLinkFirst = 40001;
-constexpr uint32_t kQuickLinkLast = 40016;
-constexpr uint32_t kQuickLinkMobilityCenter = 40002;
+// The menu's command identifiers, in menu order.
+constexpr uint32_t kQuickLinkFirst = ID_QL_PROGRAMS;
+constexpr uint32_t kQuickLinkLast = ID_QL_DESKTOP;
+constexpr uint32_t kQuickLinkMobilityCenter = ID_QL_MOBILITY;
 
 // Windows XP and Server 2003 (generation 1) take older routes for some tools.
 bool LookupQuickLinkCommand(uint32_t id, uint32_t generation, QuickLinkCommand* command);

@@ -18,20 +18,20 @@ constexpr UINT kTaskbarTimeoutMs = 5000;
 
 // The folders come from the system, not from %windir%, which the parent
 // process controls. Empty text when the system cannot say.
-void GetFolder(QuickLinkFolder folder, wchar_t (&wstrPath)[MAX_PATH])
+void GetFolder(QuickLinkFolder folder, wchar_t (&szPath)[MAX_PATH])
 {
-    wstrPath[0] = L'\0';
+    szPath[0] = L'\0';
     UINT cch = 0;
     if (folder == QuickLinkFolder::System32)
-        cch = GetSystemDirectoryW(wstrPath, MAX_PATH);
+        cch = GetSystemDirectoryW(szPath, MAX_PATH);
     else if (folder == QuickLinkFolder::Windows)
-        cch = GetWindowsDirectoryW(wstrPath, MAX_PATH);
+        cch = GetWindowsDirectoryW(szPath, MAX_PATH);
     else if (folder == QuickLinkFolder::Home)
-        cch = ExpandEnvironmentStringsW(L"%HOMEDRIVE%%HOMEPATH%", wstrPath, MAX_PATH);
-    const bool usable = folder == QuickLinkFolder::Home ? IsUsableExpansion(wstrPath, cch, MAX_PATH)
+        cch = ExpandEnvironmentStringsW(L"%HOMEDRIVE%%HOMEPATH%", szPath, MAX_PATH);
+    const bool usable = folder == QuickLinkFolder::Home ? IsUsableExpansion(szPath, cch, MAX_PATH)
                                                         : cch > 0 && cch < MAX_PATH;
     if (!usable)
-        wstrPath[0] = L'\0';
+        szPath[0] = L'\0';
 }
 
 void SendTaskbarRequest(UINT command)
@@ -84,26 +84,26 @@ void RunQuickLinkCommand(WORD id)
         return;
     }
 
-    wchar_t wstrFile[MAX_PATH];
+    wchar_t szFile[MAX_PATH];
     if (command.fileFolder == QuickLinkFolder::None) {
-        CopyText(wstrFile, MAX_PATH, command.file);
+        CopyText(szFile, MAX_PATH, command.file);
     } else {
-        wchar_t wstrFolder[MAX_PATH];
-        GetFolder(command.fileFolder, wstrFolder);
+        wchar_t szFolder[MAX_PATH];
+        GetFolder(command.fileFolder, szFolder);
         // Without the system's folder there is no safe way to name the tool.
-        if (wstrFolder[0] == L'\0' || !JoinPath(wstrFile, MAX_PATH, wstrFolder, command.file))
+        if (szFolder[0] == L'\0' || !JoinPath(szFile, MAX_PATH, szFolder, command.file))
             return;
     }
-    wchar_t wstrDirectory[MAX_PATH];
-    GetFolder(command.directory, wstrDirectory);
-    const wchar_t* directory = wstrDirectory[0] != L'\0' ? wstrDirectory : nullptr;
+    wchar_t szDirectory[MAX_PATH];
+    GetFolder(command.directory, szDirectory);
+    const wchar_t* directory = szDirectory[0] != L'\0' ? szDirectory : nullptr;
 
     switch (command.start) {
     case QuickLinkStart::Shell:
-        ShellExecuteW(nullptr, nullptr, wstrFile, command.parameters, directory, SW_SHOWNORMAL);
+        ShellExecuteW(nullptr, nullptr, szFile, command.parameters, directory, SW_SHOWNORMAL);
         break;
     case QuickLinkStart::ShellDesktopOwner:
-        ShellExecuteW(GetDesktopWindow(), nullptr, wstrFile, command.parameters, directory,
+        ShellExecuteW(GetDesktopWindow(), nullptr, szFile, command.parameters, directory,
                       SW_SHOWNORMAL);
         break;
     case QuickLinkStart::RunAsAdmin: {
@@ -111,7 +111,7 @@ void RunQuickLinkCommand(WORD id)
         ZeroMemory(&sei, sizeof sei);
         sei.cbSize = sizeof sei;
         sei.lpVerb = L"runas";
-        sei.lpFile = wstrFile;
+        sei.lpFile = szFile;
         sei.lpDirectory = directory;
         sei.nShow = SW_SHOWNORMAL;
         ShellExecuteExW(&sei);

@@ -169,7 +169,7 @@ INT_PTR CALLBACK SettingsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM 
     case WM_COMMAND:
         RunSettingsCommand(hDlg, LOWORD(wParam));
         return FALSE;
-    case kDpiChangedMessage:  // the system scales the dialog itself
+    case WM_DPICHANGED:  // the system scales the dialog itself
         LoadLayoutPictures(hDlg, UsableDpi(HIWORD(wParam)));
         return FALSE;
     default:

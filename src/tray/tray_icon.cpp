@@ -25,11 +25,9 @@ HICON LoadTrayIcon(UINT colorScheme)
 {
     // Only 0, 1 and 2 name an icon group; any other value loads nothing.
     const WORD id = static_cast<WORD>(IDI_TRAY_BLACK + colorScheme);
-    using LoadMetric = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
-    static const auto loadMetric = LateBoundCall<LoadMetric>(L"comctl32.dll", "LoadIconMetric");
-    constexpr int kSmallMetric = 0;  // LIM_SMALL
+    const auto loadMetric = LateBound::LoadIconMetric();
     HICON hIcon = nullptr;
-    if (loadMetric != nullptr && SUCCEEDED(loadMetric(hInstance, MAKEINTRESOURCEW(id), kSmallMetric, &hIcon)))
+    if (loadMetric != nullptr && SUCCEEDED(loadMetric(hInstance, MAKEINTRESOURCEW(id), LIM_SMALL, &hIcon)))
         return hIcon;
     const int size = GetSystemMetrics(SM_CXSMICON);
     return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));

@@ -13,12 +13,20 @@ int Half(int n)
     return n / 2;  // truncates toward zero, as the placement rules demand
 }
 
-// Where cell id (1..9, reading order) puts a window of size cx x cy.
-RECT Cell(int id, const RECT& w, int cx, int cy)
+// The bench's screen: one 1920 x 1080 monitor whose work area is all of it.
+const RECT kBenchWork = {0, 0, 1920, 1080};
+
+// Where the columns and rows of the grid put a window of one size on the
+// bench's screen, worked out by hand.
+struct GridPlaces {
+    int cx, cy;
+    int xs[3];  // left, centre, right column
+    int ys[3];  // top, middle, bottom row
+};
+
+RECT Cell(int id, const GridPlaces& g)
 {
-    const int xs[3] = {w.left, w.left + Half(w.right - w.left - cx), w.right - cx};
-    const int ys[3] = {w.top, w.top + Half(w.bottom - w.top - cy), w.bottom - cy};
-    return Sized(xs[(id - 1) % 3], ys[(id - 1) / 3], cx, cy);
+    return Sized(g.xs[(id - 1) % 3], g.ys[(id - 1) / 3], g.cx, g.cy);
 }
 
 class Placement : public E2E {
@@ -59,10 +67,13 @@ TEST_F(Placement, EveryCellInBothLayoutsAndTwoModifierSets)
         StartWith(c.ini);
         TestWindow window(100, 100, 801, 301);
         const RECT work = WorkAreaAt(100, 100);
+        ASSERT_TRUE(EqualRect(&kBenchWork, &work)) << Describe(work);
+        // (1920 - 801) / 2 = 559.5 and (1080 - 301) / 2 = 389.5 are cut to 559 and 389.
+        const GridPlaces places = {801, 301, {0, 559, 1119}, {0, 389, 779}};
         const auto keys = GridKeys(c.modifiers, c.layout);
         // Visit the cells out of order so that every press really moves the window.
         for (int id : {5, 1, 9, 2, 7, 3, 8, 4, 6})
-            ExpectMove(window, keys[id - 1], Cell(id, work, 801, 301), "cell " + std::to_string(id));
+            ExpectMove(window, keys[id - 1], Cell(id, places), "cell " + std::to_string(id));
         tessivo_.Stop();
     }
 }
@@ -71,16 +82,20 @@ TEST_F(Placement, OddSizesAndWindowsLargerThanTheWorkArea)
 {
     StartWith("");
     const RECT work = WorkAreaAt(0, 0);
-    const int width = work.right - work.left;
-    const int height = work.bottom - work.top;
-    const struct {
-        int cx, cy;
-    } sizes[] = {{width + 5, 300}, {300, height + 5}, {width + 1, height + 1}, {333, 333}};
+    ASSERT_TRUE(EqualRect(&kBenchWork, &work)) << Describe(work);
+    // A larger window sticks out on the far side; its centre offset of
+    // -2.5 or -0.5 is cut toward zero.
+    const GridPlaces sizes[] = {
+        {1925, 300, {0, -2, -5}, {0, 390, 780}},
+        {300, 1085, {0, 810, 1620}, {0, -2, -5}},
+        {1921, 1081, {0, 0, -1}, {0, 0, -1}},
+        {333, 333, {0, 793, 1587}, {0, 373, 747}},
+    };
     const auto keys = GridKeys(kCtrlWin, 0);
     for (const auto& s : sizes) {
         TestWindow window(40, 40, s.cx, s.cy);
         for (int id : {2, 3, 1, 5, 9, 4})
-            ExpectMove(window, keys[id - 1], Cell(id, work, s.cx, s.cy),
+            ExpectMove(window, keys[id - 1], Cell(id, s),
                        std::to_string(s.cx) + "x" + std::to_string(s.cy) + " cell " + std::to_string(id));
     }
 }
@@ -111,7 +126,9 @@ TEST_F(Placement, TheProgramsOwnDialogIsMovedLikeAnyOther)
     HWND settings = StartWithSettingsInFront();
     RECT r = {};
     GetWindowRect(settings, &r);
-    const RECT expected = Cell(9, WorkAreaAt(r.left, r.top), r.right - r.left, r.bottom - r.top);
+    // The bottom-right corner of the screen.
+    const RECT expected = Sized(1920 - (r.right - r.left), 1080 - (r.bottom - r.top), r.right - r.left,
+                                r.bottom - r.top);
     PressChord(kCtrlWin, VK_NUMPAD3);
     EXPECT_TRUE(WaitFor([&] {
         GetWindowRect(settings, &r);
@@ -208,7 +225,8 @@ TEST_F(TwoMonitors, WalkAcrossAndBackWithTheDockingKeys)
     // The grid keys use the work area of the window's own monitor.
     window.MoveTo(other.left + 50, other.top + 50, 300, 200);
     ASSERT_TRUE(window.WaitRect(Sized(other.left + 50, other.top + 50, 300, 200))) << Describe(window.Rect());
-    ExpectMove(window, Chord{kCtrlWin, VK_NUMPAD9}, Cell(3, other, 300, 200), "top-right cell of the other monitor");
+    ExpectMove(window, Chord{kCtrlWin, VK_NUMPAD9}, Sized(other.right - 300, other.top, 300, 200),
+               "top-right cell of the other monitor");
 }
 
 }  // namespace

@@ -372,10 +372,4 @@ TEST(RefusedMove, OnlyAccessDeniedMeansHigherRights)
         EXPECT_EQ(IsRefusedForRights(c.moved, c.lastError), c.refused) << c.moved << " " << c.lastError;
 }
 
-TEST(Placement, AsynchronousCallsForOtherThreadsOnly)
-{
-    EXPECT_EQ(SetWindowPosFlagsFor(false), kSwpShowWindow);
-    EXPECT_EQ(SetWindowPosFlagsFor(true), kSwpShowWindow | kSwpAsyncWindowPos);
-}
-
 }  // namespace

@@ -1,8 +1,12 @@
 // The About box inside this process, from the program's own resources: its
 // link label may hold at most one underlined font and one brush, however
 // often it paints. GetGuiResources says nothing under Wine, so the test
-// checks each replaced handle is no longer an object.
+// also checks that of every font and brush the label was given, one of
+// each is still an object.
 #include <windows.h>
+#include <psapi.h>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -42,32 +46,46 @@ protected:
     HFONT dialogFont_ = nullptr;
 };
 
+// Live objects of one type among the handles seen.
+size_t LiveObjects(const std::set<HGDIOBJ>& seen, DWORD type)
+{
+    size_t live = 0;
+    for (HGDIOBJ h : seen)
+        live += GetObjectType(h) == type ? 1 : 0;
+    return live;
+}
+
+SIZE_T CommittedBytes()
+{
+    PROCESS_MEMORY_COUNTERS_EX pmc = {};
+    pmc.cb = sizeof pmc;
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof pmc);
+    // Wine leaves PrivateUsage at 0 and counts the same in PagefileUsage.
+    return pmc.PrivateUsage != 0 ? pmc.PrivateUsage : pmc.PagefileUsage;
+}
+
 TEST_F(AboutBox, OneUnderlinedFontAndOneBrushHoweverOftenItPaints)
 {
     Repaint();
     ASSERT_NE(hLinkFont, nullptr);
     ASSERT_NE(hLinkBrush, nullptr);
-    int fontsReplaced = 0, brushesReplaced = 0;
-    for (int i = 0; i < 200; ++i) {
-        const HFONT font = hLinkFont;
-        const HBRUSH brush = hLinkBrush;
+    for (int i = 0; i < 50; ++i)
+        Repaint();  // the heaps settle
+    const SIZE_T before = CommittedBytes();
+    const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    std::set<HGDIOBJ> fonts, brushes;
+    for (int i = 0; i < 2000; ++i) {
         Repaint();
-        EXPECT_EQ(GetObjectType(hLinkFont), static_cast<DWORD>(OBJ_FONT));
-        EXPECT_EQ(GetObjectType(hLinkBrush), static_cast<DWORD>(OBJ_BRUSH));
-        if (hLinkFont != font) {
-            ++fontsReplaced;
-            EXPECT_EQ(GetObjectType(font), 0u) << "an earlier underlined font is still alive";
-        }
-        if (hLinkBrush != brush) {
-            ++brushesReplaced;
-            EXPECT_EQ(GetObjectType(brush), 0u) << "an earlier brush is still alive";
-        }
+        fonts.insert(hLinkFont);
+        brushes.insert(hLinkBrush);
+        ASSERT_EQ(LiveObjects(fonts, OBJ_FONT), 1u) << "after " << i + 1 << " paints";
+        ASSERT_EQ(LiveObjects(brushes, OBJ_BRUSH), 1u) << "after " << i + 1 << " paints";
     }
-    // The paints really made new objects, and the label uses the newest font.
-    EXPECT_GT(fontsReplaced, 100);
-    EXPECT_GT(brushesReplaced, 100);
+    // Windows counts the process's graphics objects (Wine answers 0 both times).
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore + 2);
+    EXPECT_LT(CommittedBytes(), before + 256 * 1024) << "2000 paints must not grow the process";
+    // The label uses the one underlined font, and the dialog's own font lives on.
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(label_, WM_GETFONT, 0, 0)), hLinkFont);
-    // The dialog's own font is never deleted.
     EXPECT_EQ(GetObjectType(dialogFont_), static_cast<DWORD>(OBJ_FONT));
     LOGFONTW lf = {};
     GetObjectW(hLinkFont, sizeof lf, &lf);

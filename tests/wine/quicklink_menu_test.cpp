@@ -55,7 +55,7 @@ TEST_F(QuickLinkMenu, MobilityCenterGrayOnXpOrWithoutAPowerStatus)
         SCOPED_TRACE(testing::Message() << "generation " << c.generation << ", power known " << c.powerKnown);
         DestroyMenu(hQuickLinkMenu);
         hQuickLinkMenu = LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS));
-        WindowsGeneration = c.generation;
+        WindowsGeneration = static_cast<Generation>(c.generation);
         PowerStatusKnown = c.powerKnown;
         EXPECT_EQ(ShowAndSeeGrayed(), c.gray);
         EXPECT_EQ(ShowAndSeeGrayed(), c.gray) << "the second showing";
@@ -78,7 +78,7 @@ TEST_F(QuickLinkMenu, TheMenuHasSixteenItemsAndTwoSeparators)
 
 TEST_F(QuickLinkMenu, NothingShowsWhenTheEmulationIsOffOrTheMenuMissing)
 {
-    WindowsGeneration = 3;
+    WindowsGeneration = kGenerationSeven;
     PowerStatusKnown = false;
     Settings.EmulateQuickLink = false;
     EXPECT_FALSE(ShowAndSeeGrayed()) << "not even the graying happens";

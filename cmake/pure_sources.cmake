@@ -1,0 +1,16 @@
+# Decisions without any Windows header, relative to the project's root: built
+# for the product and, natively, for the unit tests and the fuzzers.
+set(TESSIVO_PURE_SOURCES
+    src/common/text.cpp
+    src/common/windows_generation.cpp
+    src/common/dpi.cpp
+    src/app/launch.cpp
+    src/settings/setting_text.cpp
+    src/settings/settings_form.cpp
+    src/settings/layout_art.cpp
+    src/hotkeys/hotkey_set.cpp
+    src/hotkeys/placement.cpp
+    src/quicklink/quicklink_commands.cpp
+    src/tray/tray_tip.cpp
+    src/about/anchor_color.cpp
+)
