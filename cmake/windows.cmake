@@ -124,6 +124,10 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
                 ${CMAKE_SOURCE_DIR}/scripts/release-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
         VERBATIM)
     add_custom_target(release ALL DEPENDS ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS)
+    # The installer is made once, by its own target, first: the rule for a
+    # file two targets list would otherwise run twice at once and the two
+    # makensis would write one file together.
+    add_dependencies(release installer)
 endif()
 
 set(TESSIVO_GTEST_SOURCE "/usr/src/googletest" CACHE PATH "GoogleTest sources for the in-Windows tests")
