@@ -2,86 +2,41 @@
 
 namespace {
 
-template <typename Call>
-Call CallIn(HMODULE hModule, const char* name)
-{
-    return hModule != nullptr ? reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(hModule, name)))
-                              : nullptr;
-}
+struct Entry {
+    const wchar_t* module;
+    const char* name;
+    // Load the library for the run (dwmapi, ole32, oleaut32: only a use that
+    // needs it pays for loading it), or take it only if already loaded
+    // (user32, comctl32).
+    bool load;
+};
 
-// From a module the process has loaded already (user32, comctl32).
-template <typename Call>
-Call Loaded(const wchar_t* module, const char* name)
-{
-    return CallIn<Call>(GetModuleHandleW(module), name);
-}
-
-// Loading the library for the run first (dwmapi, ole32, oleaut32): only a
-// use that needs it pays for loading it.
-template <typename Call>
-Call Loading(const wchar_t* library, const char* name)
-{
-    return CallIn<Call>(LoadLibraryW(library), name);
-}
+// In the order of LateBound::Id.
+const Entry kEntries[] = {
+    {L"dwmapi.dll", "DwmGetWindowAttribute", true},
+    {L"comctl32.dll", "LoadIconMetric", false},
+    {L"comctl32.dll", "LoadIconWithScaleDown", false},
+    {L"ole32.dll", "CreateStreamOnHGlobal", true},
+    {L"oleaut32.dll", "OleLoadPicture", true},
+    {L"user32.dll", "GetThreadDpiAwarenessContext", false},
+    {L"user32.dll", "GetAwarenessFromDpiAwarenessContext", false},
+    {L"user32.dll", "SetProcessDpiAwarenessContext", false},
+    {L"user32.dll", "GetDpiForWindow", false},
+};
+static_assert(sizeof kEntries / sizeof kEntries[0] == LateBound::kIdCount, "one entry for every call");
 
 }  // namespace
 
-namespace LateBound {
-
-DwmGetWindowAttributeCall DwmGetWindowAttribute()
+// Only the GUI thread asks.
+FARPROC LateBound::Resolve(Id id)
 {
-    static const auto call = Loading<DwmGetWindowAttributeCall>(L"dwmapi.dll", "DwmGetWindowAttribute");
-    return call;
+    static FARPROC addresses[kIdCount] = {};
+    static bool looked[kIdCount] = {};
+    if (!looked[id]) {
+        const Entry& e = kEntries[id];
+        HMODULE hModule = e.load ? LoadLibraryW(e.module) : GetModuleHandleW(e.module);
+        addresses[id] = hModule != nullptr ? GetProcAddress(hModule, e.name) : nullptr;
+        looked[id] = true;
+    }
+    return addresses[id];
 }
-
-LoadIconMetricCall LoadIconMetric()
-{
-    static const auto call = Loaded<LoadIconMetricCall>(L"comctl32.dll", "LoadIconMetric");
-    return call;
-}
-
-LoadIconWithScaleDownCall LoadIconWithScaleDown()
-{
-    static const auto call = Loaded<LoadIconWithScaleDownCall>(L"comctl32.dll", "LoadIconWithScaleDown");
-    return call;
-}
-
-CreateStreamOnHGlobalCall CreateStreamOnHGlobal()
-{
-    static const auto call = Loading<CreateStreamOnHGlobalCall>(L"ole32.dll", "CreateStreamOnHGlobal");
-    return call;
-}
-
-OleLoadPictureCall OleLoadPicture()
-{
-    static const auto call = Loading<OleLoadPictureCall>(L"oleaut32.dll", "OleLoadPicture");
-    return call;
-}
-
-GetThreadDpiAwarenessContextCall GetThreadDpiAwarenessContext()
-{
-    static const auto call = Loaded<GetThreadDpiAwarenessContextCall>(L"user32.dll", "GetThreadDpiAwarenessContext");
-    return call;
-}
-
-GetAwarenessFromDpiAwarenessContextCall GetAwarenessFromDpiAwarenessContext()
-{
-    static const auto call =
-        Loaded<GetAwarenessFromDpiAwarenessContextCall>(L"user32.dll", "GetAwarenessFromDpiAwarenessContext");
-    return call;
-}
-
-SetProcessDpiAwarenessContextCall SetProcessDpiAwarenessContext()
-{
-    static const auto call =
-        Loaded<SetProcessDpiAwarenessContextCall>(L"user32.dll", "SetProcessDpiAwarenessContext");
-    return call;
-}
-
-GetDpiForWindowCall GetDpiForWindow()
-{
-    static const auto call = Loaded<GetDpiForWindowCall>(L"user32.dll", "GetDpiForWindow");
-    return call;
-}
-
-}  // namespace LateBound

@@ -25,14 +25,38 @@ using GetAwarenessFromDpiAwarenessContextCall = DPI_AWARENESS(WINAPI*)(DPI_AWARE
 using SetProcessDpiAwarenessContextCall = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
 using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
 
-DwmGetWindowAttributeCall DwmGetWindowAttribute();
-LoadIconMetricCall LoadIconMetric();
-LoadIconWithScaleDownCall LoadIconWithScaleDown();
-CreateStreamOnHGlobalCall CreateStreamOnHGlobal();
-OleLoadPictureCall OleLoadPicture();
-GetThreadDpiAwarenessContextCall GetThreadDpiAwarenessContext();
-GetAwarenessFromDpiAwarenessContextCall GetAwarenessFromDpiAwarenessContext();
-SetProcessDpiAwarenessContextCall SetProcessDpiAwarenessContext();
-GetDpiForWindowCall GetDpiForWindow();
+// The calls by number, in the order of the table in late_bound.cpp.
+enum Id {
+    kDwmGetWindowAttribute,
+    kLoadIconMetric,
+    kLoadIconWithScaleDown,
+    kCreateStreamOnHGlobal,
+    kOleLoadPicture,
+    kGetThreadDpiAwarenessContext,
+    kGetAwarenessFromDpiAwarenessContext,
+    kSetProcessDpiAwarenessContext,
+    kGetDpiForWindow,
+    kIdCount,
+};
+
+// The call's address, or null; looked up at the first request, loading its
+// library where the process has not loaded it yet.
+FARPROC Resolve(Id id);
+
+template <typename Call>
+Call As(FARPROC address)
+{
+    return reinterpret_cast<Call>(reinterpret_cast<void*>(address));
+}
+
+inline DwmGetWindowAttributeCall DwmGetWindowAttribute() { return As<DwmGetWindowAttributeCall>(Resolve(kDwmGetWindowAttribute)); }
+inline LoadIconMetricCall LoadIconMetric() { return As<LoadIconMetricCall>(Resolve(kLoadIconMetric)); }
+inline LoadIconWithScaleDownCall LoadIconWithScaleDown() { return As<LoadIconWithScaleDownCall>(Resolve(kLoadIconWithScaleDown)); }
+inline CreateStreamOnHGlobalCall CreateStreamOnHGlobal() { return As<CreateStreamOnHGlobalCall>(Resolve(kCreateStreamOnHGlobal)); }
+inline OleLoadPictureCall OleLoadPicture() { return As<OleLoadPictureCall>(Resolve(kOleLoadPicture)); }
+inline GetThreadDpiAwarenessContextCall GetThreadDpiAwarenessContext() { return As<GetThreadDpiAwarenessContextCall>(Resolve(kGetThreadDpiAwarenessContext)); }
+inline GetAwarenessFromDpiAwarenessContextCall GetAwarenessFromDpiAwarenessContext() { return As<GetAwarenessFromDpiAwarenessContextCall>(Resolve(kGetAwarenessFromDpiAwarenessContext)); }
+inline SetProcessDpiAwarenessContextCall SetProcessDpiAwarenessContext() { return As<SetProcessDpiAwarenessContextCall>(Resolve(kSetProcessDpiAwarenessContext)); }
+inline GetDpiForWindowCall GetDpiForWindow() { return As<GetDpiForWindowCall>(Resolve(kGetDpiForWindow)); }
 
 }  // namespace LateBound
