@@ -2,10 +2,12 @@
 // one message loop; a hot key moves the foreground window with one
 // SetWindowPos. The benchmark measures Tessivo against it.
 //
-// Built a second time as bare_platform.exe with BARE_WITH_PLATFORM: the same, plus
-// the platform pieces Tessivo's design asks for at start-up (common controls
-// 6 through the manifest, and an icon in the notification area), to show
-// which part of Tessivo's cost those pieces explain.
+// Built a second time as bare_platform.exe with BARE_WITH_PLATFORM, the design
+// floor: the same, plus the platform pieces Tessivo's design asks for at
+// start-up (common controls 6 through the manifest, so the hidden dialog is
+// themed, and an icon in the notification area), built stripped with a
+// page-aligned file as Tessivo is. Tessivo's start-up and memory are held
+// against it.
 #include <windows.h>
 #ifdef BARE_WITH_PLATFORM
 #include <commctrl.h>

@@ -3,6 +3,11 @@ add_executable(bare WIN32 bench/bare.cpp)
 add_executable(bare_platform WIN32 bench/bare.cpp bench/bare_platform.rc)
 target_compile_definitions(bare_platform PRIVATE BARE_WITH_PLATFORM UNICODE _UNICODE _WIN32_WINNT=0x0601)
 target_link_libraries(bare_platform PRIVATE comctl32 shell32)
+if(NOT MSVC)
+    # The design floor is built as the program is shipped: stripped, with a
+    # page-aligned file.
+    target_link_options(bare_platform PRIVATE -s -Wl,--file-alignment=0x1000)
+endif()
 add_executable(tessivo_bench bench/bench.cpp)
 target_link_libraries(tessivo_bench PRIVATE test_support psapi)
 add_dependencies(tessivo_bench tessivo bare bare_platform)

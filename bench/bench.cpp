@@ -1,7 +1,8 @@
-// Measures Tessivo against the bare program (bare.exe) in one run, under the
-// same Wine session: start-up time, private memory idle and after heavy use,
-// file and resource sizes, and the latency of a grid key. Prints one table;
-// exits non-zero only when it could not measure.
+// Measures Tessivo in one run, under the same Wine session, against the
+// design floor (bare_platform.exe) for start-up, idle private memory and file
+// size, and against the bare placer (bare.exe) for the latency of a grid key;
+// also the memory after heavy use. Prints one table of ratios with their
+// targets; exits non-zero only when it could not measure.
 //   tessivo_bench.exe [--quick]
 #include <windows.h>
 #include <psapi.h>
@@ -266,25 +267,29 @@ int main(int argc, char** argv)
                     bStart.size(), tLatency.size(), bLatency.size(), tMemory.idle, bIdle);
         return 1;
     }
-    std::printf("%-44s %12s %12s %8s\n", "measure", "tessivo", "bare", "ratio");
-    auto row = [](const char* name, double t, double b) {
-        std::printf("%-44s %12.3f %12.3f %8.2f\n", name, t, b, b > 0 ? t / b : 0.0);
+    double floorKiB = 0, floorRsrc = 0;
+    Sizes(e2e::BesideDriver(L"bare_platform.exe"), &floorKiB, &floorRsrc);
+    std::printf("%-44s %12s %12s %8s %8s\n", "measure", "tessivo", "against", "ratio", "target");
+    auto row = [](const char* name, double t, double b, const char* target) {
+        std::printf("%-44s %12.3f %12.3f %8.2f %8s\n", name, t, b, b > 0 ? t / b : 0.0, target);
     };
-    row("start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(bStart, 0.5));
-    row("start-up to keys held, p90 (ms)", Percentile(tStart, 0.9), Percentile(bStart, 0.9));
-    row("grid key to window moved, median (ms)", Percentile(tLatency, 0.5), Percentile(bLatency, 0.5));
-    row("grid key to window moved, p99 (ms)", Percentile(tLatency, 0.99), Percentile(bLatency, 0.99));
-    row("private memory idle (MiB)", tMemory.idle, bIdle);
+    std::printf("against the design floor (bare + common controls 6 + themed hidden dialog + tray icon,\n"
+                "stripped, page-aligned):\n");
+    if (!pStart.empty()) {
+        row("  start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(pStart, 0.5), "<=1.10");
+        row("  start-up to keys held, p90 (ms)", Percentile(tStart, 0.9), Percentile(pStart, 0.9), "");
+        row("  private memory idle (MiB)", tMemory.idle, pIdle, "<=1.02");
+    }
+    row("  file size (KiB)", exeKiB, floorKiB, "<1 MiB");
+    std::printf("against the bare placer:\n");
+    row("  start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(bStart, 0.5), "");
+    row("  grid key to window moved, median (ms)", Percentile(tLatency, 0.5), Percentile(bLatency, 0.5), "<=1.2");
+    row("  grid key to window moved, p99 (ms)", Percentile(tLatency, 0.99), Percentile(bLatency, 0.99), "<=1.2");
+    row("  private memory idle (MiB)", tMemory.idle, bIdle, "");
     std::printf("%-44s %12.3f\n", "growth after About repaints (MiB)", tMemory.afterRepaints - tMemory.idle);
     std::printf("%-44s %12.3f\n", "growth after Settings confirmations (MiB)",
                 tMemory.afterConfirmations - tMemory.afterRepaints);
-    row("file size (KiB)", exeKiB, bareKiB);
-    std::printf("%-44s %12.1f\n", "of which resources (KiB)", rsrcKiB);
-    if (!pStart.empty()) {
-        std::printf("bare program plus common controls 6 and a tray icon, as Tessivo's design needs:\n");
-        row("  start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(pStart, 0.5));
-        row("  private memory idle (MiB)", tMemory.idle, pIdle);
-    }
+    std::printf("%-44s %12.1f\n", "of tessivo.exe, resources (KiB)", rsrcKiB);
     std::printf("(%d starts, %d presses, %d repaints, %d confirmations)\n", static_cast<int>(tStart.size()),
                 static_cast<int>(tLatency.size()), repaints, confirmations);
     return 0;

@@ -5,10 +5,12 @@ enable_language(RC)
 set(TESSIVO_WIN32_SOURCES
     src/common/globals.cpp
     src/common/late_bound.cpp
+    src/common/dialog_icons.cpp
     src/common/dpi_awareness.cpp
     src/common/picture.cpp
     src/common/keyboard_menu.cpp
     src/common/quit.cpp
+    src/common/show_in_front.cpp
     src/common/registry.cpp
     src/app/apply_settings.cpp
     src/app/main_window.cpp
@@ -54,8 +56,11 @@ add_executable(tessivo WIN32 src/app/startup.cpp res/tessivo.rc)
 target_link_libraries(tessivo PRIVATE tessivo_core)
 if(NOT MSVC)
     # Only the shipped program is stripped: a test that crashes shows names.
+    # Sections at page-aligned file offsets can be mapped from the file:
+    # Wine copies a section that is not into private memory (the
+    # resources, most of the file).
     target_compile_options(tessivo PRIVATE -Os)
-    target_link_options(tessivo PRIVATE -s)
+    target_link_options(tessivo PRIVATE -s -Wl,--file-alignment=0x1000)
 endif()
 # The resource object holds the manifest and every art file; windres reports
 # none of them as dependencies, so they are listed here.

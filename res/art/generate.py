@@ -12,7 +12,7 @@ import tempfile
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ICON_SIZES = [256, 128, 64, 48, 32, 24, 16]
+ICON_SIZES = [256, 128, 64, 48, 40, 32, 28, 24, 20, 16]
 
 # Main colour and the halo that keeps it readable on a taskbar of either tone.
 SCHEMES = {
@@ -119,14 +119,19 @@ def write_ico(path, images):
         f.write(out + body)
 
 
+PNG_FROM_SIZE = 128
+
+
 def make_icons():
     for name, (main, halo) in SCHEMES.items():
         images = []
         for size in ICON_SIZES:
             pixels = render_icon(size, main, halo)
-            # Only the largest image is PNG-compressed; systems before Vista
-            # read the DIB images.
-            images.append((size, png_bytes(pixels) if size >= 256 else dib_bytes(pixels)))
+            # The two largest images are PNG-compressed, which Windows reads
+            # from Vista on; XP reads the DIB images and never asks for more
+            # than 64 pixels (the About box falls back to 64 where a larger
+            # image cannot be read).
+            images.append((size, png_bytes(pixels) if size >= PNG_FROM_SIZE else dib_bytes(pixels)))
         write_ico(os.path.join(HERE, "tessivo-%s.ico" % name), images)
 
 
