@@ -12,5 +12,6 @@ set(TESSIVO_PURE_SOURCES
     src/hotkeys/placement.cpp
     src/quicklink/quicklink_commands.cpp
     src/tray/tray_tip.cpp
+    src/tray/tray_callback.cpp
     src/about/anchor_color.cpp
 )

@@ -43,6 +43,8 @@ add_executable(inwine_tests
     tests/wine/dpi_change_test.cpp
     tests/wine/save_failure_test.cpp
     tests/wine/other_thread_test.cpp
+    tests/wine/tray_keyboard_test.cpp
+    tests/wine/dialog_icons_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
 add_dependencies(inwine_tests tessivo)
@@ -60,9 +62,10 @@ add_executable(tessivo_driver
     tests/e2e/frame_test.cpp
     tests/e2e/scale_test.cpp
     tests/e2e/installer_test.cpp
+    tests/e2e/first_show_test.cpp
     tests/e2e/screenshot_scenes.cpp
     tests/e2e/driver_main.cpp)
-target_link_libraries(tessivo_driver PRIVATE test_support ole32 uuid)
+target_link_libraries(tessivo_driver PRIVATE test_support ole32 oleaut32 uuid)
 target_include_directories(tessivo_driver PRIVATE tests/standin src)
 target_compile_definitions(tessivo_driver PRIVATE "TESSIVO_VERSION_FILE_W=L\"${TESSIVO_VERSION_FILE}\""
                                                   "TESSIVO_VERSION_TEXT_W=L\"${TESSIVO_VERSION_TEXT}\"")
@@ -102,22 +105,23 @@ endfunction()
 tessivo_wine_test(wine.store inwine_tests "Store*")
 tessivo_wine_test(wine.about inwine_tests "AboutBox*")
 tessivo_wine_test(wine.quicklink inwine_tests "QuickLinkMenu*")
-tessivo_wine_test(wine.version inwine_tests "VersionInfo*")
+tessivo_wine_test(wine.version inwine_tests "VersionInfo*:IconGroups*")
 tessivo_wine_test(wine.refusedmove inwine_tests "RefusedMove*")
 tessivo_wine_test(wine.dpichange inwine_tests "DpiChange*")
 tessivo_wine_test(wine.savefailure inwine_tests "SaveFailure*")
 tessivo_wine_test(wine.otherthread inwine_tests "OtherThreadWindow*:ThisThreadWindow*")
+tessivo_wine_test(wine.traykeyboard inwine_tests "TrayKeyboard*:DialogIcons*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
 tessivo_wine_test(e2e.settings tessivo_driver "SettingsDialog.*")
-tessivo_wine_test(e2e.about tessivo_driver "About.*")
+tessivo_wine_test(e2e.about tessivo_driver "About.*:FirstShow.*")
 tessivo_wine_test(e2e.quicklink tessivo_driver "QuickLink.*")
 tessivo_wine_test(e2e.soak.replace tessivo_driver "Soak.TwoHundred*" TIMEOUT 900)
 tessivo_wine_test(e2e.soak.confirm tessivo_driver "Soak.AThousand*" TIMEOUT 900)
 tessivo_wine_test(e2e.reentrancy tessivo_driver "Reentrancy.*")
 tessivo_wine_test(e2e.hostile tessivo_driver "HostileSettings.*")
-tessivo_wine_test(e2e.realinput tessivo_driver "RealInput.*")
+tessivo_wine_test(e2e.realinput tessivo_driver "RealInput.*:RealInputDialogs.*")
 tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.scale tessivo_driver "Scale.*")
 tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")

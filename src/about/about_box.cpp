@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "about/anchor_color.h"
+#include "common/dialog_icons.h"
 #include "common/dpi.h"
 #include "common/dpi_awareness.h"
 #include "common/globals.h"
@@ -18,6 +19,9 @@ HBRUSH hLinkBrush = nullptr;
 namespace {
 
 bool LinkVisited = false;
+// The big icon and the hand cursor wait for the box's first showing: most
+// runs never open it.
+bool ShownOnce = false;
 
 const wchar_t kInternetSettingsKey[] = L"Software\\Microsoft\\Internet Explorer\\Settings";
 constexpr WORD kHelpHandCursor = 106;
@@ -28,7 +32,8 @@ constexpr size_t kHelpPathChars = MAX_PATH + sizeof kHelpFile / sizeof kHelpFile
 constexpr size_t kLinkTextChars = MAX_PATH;
 constexpr int kAboutIconSize = 64;  // at 96 dpi
 // The sizes each icon group holds; other sizes are reduced from a larger one.
-constexpr int kStoredIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kStoredIconSizes[] = {16, 20, 24, 28, 32, 40, 48, 64, 128, 256};
+constexpr int kLargestPlainIcon = 64;
 
 // Only the cursor resource is wanted: map the file as data so none of its
 // code runs. Windows before Vista know only the plain data-file flag.
@@ -106,10 +111,18 @@ COLORREF ReadAnchorColor(const wchar_t* valueName, COLORREF fallback)
 // never an enlargement where the system can avoid it.
 HICON LoadIconAtSize(WORD id, int size)
 {
-    for (int stored : kStoredIconSizes)
-        if (stored == size)
-            return static_cast<HICON>(
-                LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    for (int stored : kStoredIconSizes) {
+        if (stored != size)
+            continue;
+        HICON hIcon = static_cast<HICON>(
+            LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+        // The images above 64 pixels are PNG, which Windows before Vista
+        // cannot read: there the 64-pixel image stands in.
+        if (hIcon == nullptr && size > kLargestPlainIcon)
+            hIcon = static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, kLargestPlainIcon,
+                                                  kLargestPlainIcon, LR_DEFAULTCOLOR));
+        return hIcon;
+    }
     const auto scaleDown = LateBound::LoadIconWithScaleDown();
     HICON hIcon = nullptr;
     if (scaleDown != nullptr && SUCCEEDED(scaleDown(hInstance, MAKEINTRESOURCEW(id), size, size, &hIcon)))
@@ -117,12 +130,19 @@ HICON LoadIconAtSize(WORD id, int size)
     return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
+// The picture control at 64 logical pixels.
+void SizeAboutIcon(HWND hwnd, uint32_t dpi)
+{
+    const int size = ScaleToDpi(kAboutIconSize, dpi);
+    SetWindowPos(GetDlgItem(hwnd, IDC_PICTURE), HWND_TOP, 0, 0, size, size, SWP_NOMOVE);
+}
+
 // The big icon at 64 logical pixels; the one it replaces is destroyed.
 void ShowAboutIcon(HWND hwnd, uint32_t dpi)
 {
+    SizeAboutIcon(hwnd, dpi);
     const int size = ScaleToDpi(kAboutIconSize, dpi);
     HWND hPicture = GetDlgItem(hwnd, IDC_PICTURE);
-    SetWindowPos(hPicture, HWND_TOP, 0, 0, size, size, SWP_NOMOVE);
     HICON hIcon = LoadIconAtSize(IDI_TRAY_BLACK, size);
     HICON hOld = reinterpret_cast<HICON>(
         SendMessageW(hPicture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hIcon)));
@@ -134,13 +154,29 @@ void ShowAboutIcon(HWND hwnd, uint32_t dpi)
 
 void InitAboutBox(HWND hwnd)
 {
+    // The controls stand where they will stand when shown.
+    ShownOnce = false;
+    SizeAboutIcon(hwnd, DpiOfWindow(hwnd));
+}
+
+void OnAboutShown(HWND hwnd)
+{
+    if (ShownOnce)
+        return;
+    ShownOnce = true;
     ShowAboutIcon(hwnd, DpiOfWindow(hwnd));
     SetLinkCursor(GetDlgItem(hwnd, IDC_LINK));
+    GiveDialogIcons(hwnd);
+    // Its only tab stop, OK, as in any dialog the user opens.
+    PostMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetNextDlgTabItem(hwnd, nullptr, FALSE)), TRUE);
 }
 
 void OnAboutDpiChanged(HWND hwnd, uint32_t dpi)
 {
-    ShowAboutIcon(hwnd, UsableDpi(dpi));
+    if (ShownOnce)
+        ShowAboutIcon(hwnd, UsableDpi(dpi));
+    else
+        SizeAboutIcon(hwnd, UsableDpi(dpi));
     FitLinkToText(GetDlgItem(hwnd, IDC_LINK));
 }
 
@@ -159,12 +195,21 @@ void PaintLink(HWND hLabel)
     FitLinkToText(hLabel);
 }
 
+bool SystemHighContrast()
+{
+    HIGHCONTRASTW hc = {};
+    hc.cbSize = sizeof hc;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+HighContrastQuery HighContrastOn = SystemHighContrast;
+
 HBRUSH LinkCtlColor(HDC hdc)
 {
-    const COLORREF textColor = LinkVisited
-                                   ? ReadAnchorColor(L"Anchor Color Visited", kDefaultAnchorColorVisited)
-                                   : ReadAnchorColor(L"Anchor Color", kDefaultAnchorColor);
-    SetTextColor(hdc, textColor);
+    const COLORREF anchorColor = LinkVisited
+                                     ? ReadAnchorColor(L"Anchor Color Visited", kDefaultAnchorColorVisited)
+                                     : ReadAnchorColor(L"Anchor Color", kDefaultAnchorColor);
+    SetTextColor(hdc, LinkTextColor(HighContrastOn(), GetSysColor(COLOR_HOTLIGHT), anchorColor));
     // The label has finished painting with the previous brush by now.
     if (hLinkBrush != nullptr)
         DeleteObject(hLinkBrush);

@@ -22,3 +22,8 @@ uint32_t ParseAnchorColor(const wchar_t* text)
         color |= (static_cast<uint32_t>(ReadLeadingInt32(szRGB[i])) & 0xFF) << (8 * i);
     return color;
 }
+
+uint32_t LinkTextColor(bool highContrast, uint32_t hotTrackColor, uint32_t anchorColor)
+{
+    return highContrast ? hotTrackColor : anchorColor;
+}

@@ -27,7 +27,8 @@ void OnHotKey(int id)
 
 void RunMainCommand(HWND hwnd, WORD id)
 {
-    if (id == IDCANCEL)
+    // OK is the box's default button, so Enter closes it as Escape does.
+    if (id == IDCANCEL || id == IDOK)
         ShowWindow(hwndMain, SW_HIDE);
     else if (id == IDC_LINK)
         OnLinkClicked(GetDlgItem(hwnd, IDC_LINK));
@@ -54,8 +55,13 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 {
     switch (message) {
     case WM_INITDIALOG:
+        // No default focus: a focus set now would activate the hidden box.
         InitAboutBox(hwnd);
-        return TRUE;
+        return FALSE;
+    case WM_SHOWWINDOW:
+        if (wParam)
+            OnAboutShown(hwnd);
+        return FALSE;
     case WM_PAINT:
         PaintLink(GetDlgItem(hwnd, IDC_LINK));
         return FALSE;

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "common/dpi_awareness.h"
 #include "common/globals.h"
+#include "common/show_in_front.h"
 #include "common/win_handles.h"
 #include "common/windows_generation.h"
 #include "hotkeys/hotkey_registration.h"
@@ -154,13 +155,16 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     LoadQuickLinkMenu();
 
     if (hwndSettings == nullptr || hwndMain == nullptr) {
+        // No icon stays behind for a program that is not running.
+        if (hwndMain != nullptr)
+            RemoveTrayIcon(hwndMain);
         MessageBoxW(hwndMain, L"Can't initialize Tessivo. The program will close.", L"Fatal Error",
                     MB_ICONERROR | MB_OK);
         return 0;
     }
     if (command == LaunchCommand::ShowSettings) {
         ApplyGenerationDefaults(WindowsGeneration, Settings.EmulateSnap, Settings.EmulateQuickLink);
-        ShowWindow(hwndSettings, SW_SHOW);
+        ShowInFront(hwndSettings);
     }
     RunMessageLoop();
     Shutdown();

@@ -109,5 +109,5 @@ bool HandleHotKey(int id)
         ShowQuickLinkMenu(in.hasWork ? &mi : nullptr);
     SetLastError(ERROR_SUCCESS);
     const bool done = Apply(hwndForeground, DecidePlacement(in));
-    return IsRefusedForRights(done, GetLastError());
+    return IsRefusedForRights(id, done, GetLastError());
 }

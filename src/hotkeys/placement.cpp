@@ -135,9 +135,9 @@ bool IsShellWindowClass(const wchar_t* className)
     return false;
 }
 
-bool IsRefusedForRights(bool moved, uint32_t lastError)
+bool IsRefusedForRights(int id, bool moved, uint32_t lastError)
 {
-    return !moved && lastError == kErrorAccessDenied;
+    return id != kHotKeyQuickLink && !moved && lastError == kErrorAccessDenied;
 }
 
 uint32_t SetWindowPosFlagsFor(bool windowOfOtherThread)

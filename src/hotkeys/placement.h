@@ -62,9 +62,10 @@ Placement DecidePlacement(const PlacementInput& in);
 bool IsShellWindowClass(const wchar_t* className);
 
 // A window of a program running with higher rights refuses to be moved:
-// the call fails with ERROR_ACCESS_DENIED.
+// the call fails with ERROR_ACCESS_DENIED. Only a key the user pressed to
+// move or show the window counts: Win+X leaves the window where it stands.
 constexpr uint32_t kErrorAccessDenied = 5;
-bool IsRefusedForRights(bool moved, uint32_t lastError);
+bool IsRefusedForRights(int id, bool moved, uint32_t lastError);
 
 // Windows makes SetWindowPos and ShowWindow wait for the target window's
 // thread; for another thread's window the asynchronous forms keep a hung

@@ -3,6 +3,7 @@
 #include "common/dpi.h"
 #include "common/dpi_awareness.h"
 #include "common/globals.h"
+#include "common/dialog_icons.h"
 #include "common/picture.h"
 #include "res/resource.h"
 #include "settings/layout_art.h"
@@ -19,6 +20,9 @@ bool ShowingLaptop = false;
 PictureSize PictureFrame = {0, 0};
 uint32_t PictureFrameDpi = kDesignDpi;
 ApplySettingsFunction ApplyConfirmed = nullptr;
+bool ShownOnce = false;
+// The control that had the focus when the dialog was last hidden.
+int FocusedAtHide = 0;
 
 // The art for each scale, in the order of kLayoutArtSizes.
 const WORD kDefaultArt[kLayoutArtCount] = {IDB_LAYOUT_DEFAULT, IDR_LAYOUT_DEFAULT_120, IDR_LAYOUT_DEFAULT_144,
@@ -61,8 +65,30 @@ bool GetCheck(HWND hDlg, int id)
 void ShowLayoutPicture(HWND hDlg, bool laptop)
 {
     ShowingLaptop = laptop;
-    SendMessageW(GetDlgItem(hDlg, IDC_PICTURE), STM_SETIMAGE, IMAGE_BITMAP,
+    HWND hPicture = GetDlgItem(hDlg, IDC_PICTURE);
+    SendMessageW(hPicture, STM_SETIMAGE, IMAGE_BITMAP,
                  reinterpret_cast<LPARAM>(laptop ? hbmLayoutLaptop : hbmLayoutDefault));
+    // A screen reader names a static by its text. A picture static takes
+    // WM_SETTEXT for the name of a new image, so the text is stored past it.
+    DefWindowProcW(hPicture, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(LayoutPictureName(laptop)));
+}
+
+void SetTabStop(HWND hDlg, int id, bool stop)
+{
+    HWND hControl = GetDlgItem(hDlg, id);
+    const LONG_PTR style = GetWindowLongPtrW(hControl, GWL_STYLE);
+    SetWindowLongPtrW(hControl, GWL_STYLE, stop ? style | WS_TABSTOP : style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+}
+
+// Tab enters each radio group at its checked button, as in any dialog.
+void SetRadioTabStops(HWND hDlg, const SettingsForm& form)
+{
+    static const int kLayoutRadios[] = {IDC_LAYOUT_DEFAULT, IDC_LAYOUT_LAPTOP};
+    static const int kColorRadios[] = {IDC_COLOR_BLACK, IDC_COLOR_GRAY, IDC_COLOR_WHITE};
+    for (int id : kLayoutRadios)
+        SetTabStop(hDlg, id, id == LayoutTabStop(form));
+    for (int id : kColorRadios)
+        SetTabStop(hDlg, id, id == ColorTabStop(form));
 }
 
 void LoadLayoutPictures(HWND hDlg, uint32_t dpi)
@@ -101,6 +127,7 @@ void FillSettingsControls(HWND hDlg)
     SetCheck(hDlg, IDC_COLOR_BLACK, form.black);
     SetCheck(hDlg, IDC_COLOR_GRAY, form.gray);
     SetCheck(hDlg, IDC_COLOR_WHITE, form.white);
+    SetRadioTabStops(hDlg, form);
 }
 
 SettingsForm ReadSettingsControls(HWND hDlg)
@@ -127,7 +154,33 @@ void InitSettingsDialog(HWND hDlg, LPARAM applyFunction)
     GetClientRect(GetDlgItem(hDlg, IDC_PICTURE), &rect);
     PictureFrame = PictureSize{rect.right, rect.bottom};
     PictureFrameDpi = DpiOfWindow(hDlg);
-    LoadLayoutPictures(hDlg, PictureFrameDpi);
+    ShownOnce = false;
+    FocusedAtHide = 0;
+    FillSettingsControls(hDlg);
+}
+
+// The pictures are decoded, and the focus placed, when the user first opens
+// the dialog: most runs never do, and a focus set while hidden would
+// activate the hidden window.
+void OnSettingsShown(HWND hDlg)
+{
+    if (!ShownOnce) {
+        LoadLayoutPictures(hDlg, DpiOfWindow(hDlg));
+        GiveDialogIcons(hDlg);
+    }
+    ShownOnce = true;
+    FillSettingsControls(hDlg);
+    // Posted: it runs once the dialog is shown and active, after the
+    // system has put back the focus it saved, which may be a radio button
+    // the refill has just unchecked.
+    const int focus = FocusOnShow(FocusedAtHide, ReadSettingsControls(hDlg));
+    PostMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, focus)), TRUE);
+}
+
+void OnSettingsHidden(HWND hDlg)
+{
+    HWND hFocus = GetFocus();
+    FocusedAtHide = hFocus != nullptr && IsChild(hDlg, hFocus) ? GetDlgCtrlID(hFocus) : 0;
     FillSettingsControls(hDlg);
 }
 
@@ -149,8 +202,16 @@ void RunSettingsCommand(HWND hDlg, WORD id)
     switch (id) {
     case IDOK: ConfirmSettings(hDlg); break;
     case IDCANCEL: ShowWindow(hDlg, SW_HIDE); break;
-    case IDC_LAYOUT_DEFAULT: ShowLayoutPicture(hDlg, false); break;
-    case IDC_LAYOUT_LAPTOP: ShowLayoutPicture(hDlg, true); break;
+    case IDC_LAYOUT_DEFAULT:
+    case IDC_LAYOUT_LAPTOP:
+        ShowLayoutPicture(hDlg, id == IDC_LAYOUT_LAPTOP);
+        SetRadioTabStops(hDlg, ReadSettingsControls(hDlg));
+        break;
+    case IDC_COLOR_BLACK:
+    case IDC_COLOR_GRAY:
+    case IDC_COLOR_WHITE:
+        SetRadioTabStops(hDlg, ReadSettingsControls(hDlg));
+        break;
     default: break;
     }
 }
@@ -162,9 +223,12 @@ INT_PTR CALLBACK SettingsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM 
     switch (message) {
     case WM_INITDIALOG:
         InitSettingsDialog(hDlg, lParam);
-        return TRUE;
+        return FALSE;
     case WM_SHOWWINDOW:
-        FillSettingsControls(hDlg);
+        if (wParam)
+            OnSettingsShown(hDlg);
+        else
+            OnSettingsHidden(hDlg);
         return TRUE;
     case WM_COMMAND:
         RunSettingsCommand(hDlg, LOWORD(wParam));

@@ -2,6 +2,7 @@
 
 #include "common/windows_generation.h"
 #include "hotkeys/hotkey_set.h"
+#include "res/resource.h"
 
 SettingsForm FormFromSettings(const SettingsRecord& s, uint32_t generation)
 {
@@ -44,4 +45,37 @@ SettingsRecord SettingsFromForm(const SettingsForm& f, const SettingsRecord& cur
     else if (f.white)
         s.ColorScheme = 2;
     return s;
+}
+
+int LayoutTabStop(const SettingsForm& f)
+{
+    return f.layoutLaptop ? IDC_LAYOUT_LAPTOP : IDC_LAYOUT_DEFAULT;
+}
+
+int ColorTabStop(const SettingsForm& f)
+{
+    if (f.gray)
+        return IDC_COLOR_GRAY;
+    return f.white ? IDC_COLOR_WHITE : IDC_COLOR_BLACK;
+}
+
+int FocusOnShow(int focusedId, const SettingsForm& f)
+{
+    switch (focusedId) {
+    case 0:
+    case IDC_LAYOUT_DEFAULT:
+    case IDC_LAYOUT_LAPTOP:
+        return LayoutTabStop(f);
+    case IDC_COLOR_BLACK:
+    case IDC_COLOR_GRAY:
+    case IDC_COLOR_WHITE:
+        return ColorTabStop(f);
+    default:
+        return focusedId;
+    }
+}
+
+const wchar_t* LayoutPictureName(bool laptop)
+{
+    return laptop ? L"Keys 7 8 9, U I O, J K L; M quits" : L"Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits";
 }

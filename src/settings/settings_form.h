@@ -24,3 +24,17 @@ uint32_t FormModifiers(const SettingsForm& form);
 // The record a confirmed form gives. A group left without a checked button
 // keeps the current value of its setting.
 SettingsRecord SettingsFromForm(const SettingsForm& form, const SettingsRecord& current);
+
+// The radio button of each group that Tab stops at: the checked one, or
+// the group's first where none is checked (control identifiers).
+int LayoutTabStop(const SettingsForm& form);
+int ColorTabStop(const SettingsForm& form);
+
+// The control that takes the focus when the dialog is shown: the one that
+// had it when the dialog was hidden (0: none, as at the first showing),
+// except that a radio button no longer checked gives way to the checked one
+// of its group; with none, the first tab stop, the layout group.
+int FocusOnShow(int focusedId, const SettingsForm& form);
+
+// What a screen reader says for the layout picture: the keys it shows.
+const wchar_t* LayoutPictureName(bool laptop);

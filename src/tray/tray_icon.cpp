@@ -2,35 +2,38 @@
 
 #include <shellapi.h>
 
+#include "common/dialog_icons.h"
 #include "common/globals.h"
 #include "common/keyboard_menu.h"
-#include "common/late_bound.h"
 #include "common/quit.h"
+#include "common/show_in_front.h"
 #include "common/win_handles.h"
 #include "res/resource.h"
+#include "tray/tray_callback.h"
 #include "tray/tray_tip.h"
 
 #ifdef _WIN64
 static_assert(sizeof(NOTIFYICONDATAW) == 976, "the newest NOTIFYICONDATAW layout");
 #endif
+static_assert(kWmContextMenu == WM_CONTEXTMENU && kWmLButtonDblClk == WM_LBUTTONDBLCLK &&
+                  kWmRButtonUp == WM_RBUTTONUP && kNinSelect == NIN_SELECT && kNinKeySelect == NIN_KEYSELECT,
+              "tray events must match the system's");
+
+ShellNotifyCall NotifyIconCall = Shell_NotifyIconW;
 
 namespace {
 
 HICON hTrayIcon = nullptr;
 wchar_t TrayTip[kTrayTipChars] = L"";
+// Which form the shell's callbacks take: version 4 (Vista on) sends the
+// anchor and reports the keyboard; XP speaks version 3.
+bool TrayVersion4 = false;
+uint32_t PreviousTrayEvent = 0;
 
-// The small-icon size of the current scale: comctl32's metric loader (from
-// Vista on) reduces a larger image where none has that size.
 HICON LoadTrayIcon(UINT colorScheme)
 {
     // Only 0, 1 and 2 name an icon group; any other value loads nothing.
-    const WORD id = static_cast<WORD>(IDI_TRAY_BLACK + colorScheme);
-    const auto loadMetric = LateBound::LoadIconMetric();
-    HICON hIcon = nullptr;
-    if (loadMetric != nullptr && SUCCEEDED(loadMetric(hInstance, MAKEINTRESOURCEW(id), LIM_SMALL, &hIcon)))
-        return hIcon;
-    const int size = GetSystemMetrics(SM_CXSMICON);
-    return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    return LoadShellIcon(static_cast<WORD>(IDI_TRAY_BLACK + colorScheme), false);
 }
 
 // balloon: the text of a warning balloon, or null for none.
@@ -51,13 +54,32 @@ BOOL NotifyTrayIcon(HWND hwnd, DWORD action, const wchar_t* balloon = nullptr)
         lstrcpynW(nid.szInfoTitle, L"Tessivo", ARRAYSIZE(nid.szInfoTitle));
         nid.dwInfoFlags = NIIF_WARNING;
     }
-    return Shell_NotifyIconW(action, &nid);
+    return NotifyIconCall(action, &nid);
 }
 
-void ShowTrayMenu(HWND hwnd)
+// Only the icon's identity: for the requests that change nothing of it.
+BOOL NotifyTrayIconOnly(HWND hwnd, DWORD action, UINT version = 0)
 {
-    POINT pt = {};
-    GetCursorPos(&pt);
+    NOTIFYICONDATAW nid;
+    ZeroMemory(&nid, sizeof nid);
+    nid.cbSize = sizeof nid;
+    nid.hWnd = hwnd;
+    nid.uID = 0;
+    nid.uVersion = version;
+    return NotifyIconCall(action, &nid);
+}
+
+// The keyboard form of the callbacks: Enter, Space and the menu key reach
+// the program only once the icon has said which version it speaks.
+void DeclareTrayVersion(HWND hwnd)
+{
+    TrayVersion4 = NotifyTrayIconOnly(hwnd, NIM_SETVERSION, NOTIFYICON_VERSION_4) != FALSE;
+    if (!TrayVersion4)
+        NotifyTrayIconOnly(hwnd, NIM_SETVERSION, NOTIFYICON_VERSION);
+}
+
+void ShowTrayMenu(HWND hwnd, POINT pt)
+{
     OwnedMenu hMenu(LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS)));
     if (!hMenu)
         return;
@@ -90,26 +112,35 @@ BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text)
 
 void HandleTrayNotify(WPARAM wParam, LPARAM lParam)
 {
-    if (wParam != 0)
+    const uint32_t event = TrayEventOf(TrayVersion4, wParam, static_cast<uint64_t>(lParam));
+    if (event == 0)
         return;
-    if (lParam == WM_LBUTTONDBLCLK) {
-        ShowWindow(hwndSettings, SW_SHOW);
-    } else if (lParam == WM_RBUTTONUP) {
+    const TrayDecision d = DecideTrayCallback(TrayVersion4, wParam, event, PreviousTrayEvent);
+    PreviousTrayEvent = event;
+    if (d.action == TrayAction::OpenSettings) {
+        ShowInFront(hwndSettings);
+    } else if (d.action == TrayAction::OpenMenu) {
+        POINT pt = {d.x, d.y};
+        if (!d.atAnchor)
+            GetCursorPos(&pt);
         // A pop-up menu closes on a click elsewhere only while its owner is
         // the foreground window. The call after the menu has closed makes
         // the task switch that keeps the next right-click's menu from
         // vanishing at once.
         SetForegroundWindow(hwndMain);
-        ShowTrayMenu(hwndMain);
+        ShowTrayMenu(hwndMain, pt);
         SetForegroundWindow(hwndMain);
+        // A keyboard user goes on where they were: at the icon.
+        if (d.fromKeyboard)
+            NotifyTrayIconOnly(hwndMain, NIM_SETFOCUS);
     }
 }
 
 void RunTrayCommand(WORD id)
 {
     switch (id) {
-    case ID_TRAY_SETTINGS: ShowWindow(hwndSettings, SW_SHOW); break;
-    case ID_TRAY_ABOUT: ShowWindow(hwndMain, SW_SHOW); break;
+    case ID_TRAY_SETTINGS: ShowInFront(hwndSettings); break;
+    case ID_TRAY_ABOUT: ShowInFront(hwndMain); break;
     case ID_TRAY_EXIT: RequestQuit(); break;
     default: break;
     }
@@ -119,7 +150,8 @@ void AddTrayIcon(HWND hwnd)
 {
     hTrayIcon = LoadTrayIcon(Settings.ColorScheme);
     UpdateTrayTip();
-    NotifyTrayIcon(hwnd, NIM_ADD);
+    if (NotifyTrayIcon(hwnd, NIM_ADD))
+        DeclareTrayVersion(hwnd);
 }
 
 void RemoveTrayIcon(HWND hwnd)
@@ -132,6 +164,6 @@ void RemoveTrayIcon(HWND hwnd)
 
 void RestoreTrayIcon()
 {
-    if (hwndMain != nullptr)
-        NotifyTrayIcon(hwndMain, NIM_ADD);
+    if (hwndMain != nullptr && NotifyTrayIcon(hwndMain, NIM_ADD))
+        DeclareTrayVersion(hwndMain);
 }

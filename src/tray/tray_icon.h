@@ -2,6 +2,7 @@
 // The notification-area icon of the main window: its picture, tool tip,
 // callback and File menu.
 #include <windows.h>
+#include <shellapi.h>
 
 // The icon's callback message to the main window.
 constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
@@ -22,3 +23,8 @@ BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text);
 
 void HandleTrayNotify(WPARAM wParam, LPARAM lParam);
 void RunTrayCommand(WORD id);
+
+// The call every request to the shell goes through; a test replaces it to
+// see the requests that the shell of Wine ignores (NIM_SETFOCUS).
+using ShellNotifyCall = decltype(&Shell_NotifyIconW);
+extern ShellNotifyCall NotifyIconCall;

@@ -239,5 +239,103 @@ TEST_F(RealInput, AKeypadGridKeyMovesNotepadWithNumLockOn)
     })) << "notepad at the top-right cell";
 }
 
+// The dialogs as any Windows dialog answers the keyboard.
+class RealInputDialogs : public RealInput {
+protected:
+    // The program's thread as another program sees it: the focused control.
+    int FocusedId(HWND dialog)
+    {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+        return info.hwndFocus != nullptr && GetParent(info.hwndFocus) == dialog ? GetDlgCtrlID(info.hwndFocus) : 0;
+    }
+    bool FocusIs(HWND dialog, int id)
+    {
+        return WaitFor([&] { return FocusedId(dialog) == id; }, 2000);
+    }
+    // Opens a dialog from the tray menu's command and gives it the X focus
+    // with a real click on its caption.
+    HWND Open(UINT command, HWND dialog)
+    {
+        PostMessageW(tessivo_.MainWindow(), WM_COMMAND, command, 0);
+        EXPECT_TRUE(WaitFor([&] { return IsShown(dialog); }));
+        RECT r = {};
+        GetWindowRect(dialog, &r);
+        EXPECT_TRUE(ClickAt(POINT{(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2}, 1));
+        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == dialog; }));
+        return dialog;
+    }
+    bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+};
+
+TEST_F(RealInputDialogs, TheArrowKeysMoveAndWrapWithinEachRadioGroup)
+{
+    HWND settings = Open(ids::kTraySettings, tessivo_.SettingsWindow());
+    ASSERT_TRUE(FocusIs(settings, ids::kLayoutDefault));
+    const struct {
+        const wchar_t* keys;
+        int focus;
+    } steps[] = {
+        {L"key Right", ids::kLayoutLaptop},
+        {L"key Right", ids::kLayoutDefault},  // wraps: the picture is no stop
+        {L"key Left", ids::kLayoutLaptop},
+        {L"key alt+g", ids::kColorGray},
+        {L"key Right", ids::kColorWhite},
+        {L"key Right", ids::kColorBlack},  // wraps: OK is not in the group
+        {L"key Left", ids::kColorWhite},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(testsupport::Narrow(s.keys));
+        ASSERT_TRUE(Xdotool(s.keys));
+        EXPECT_TRUE(FocusIs(settings, s.focus)) << "focus on " << FocusedId(settings);
+        EXPECT_TRUE(Checked(settings, s.focus)) << "the focused radio button is the checked one";
+    }
+    // Tab leaves the colour group for OK, the default button, and comes back
+    // to the checked colour with Shift+Tab.
+    ASSERT_TRUE(Xdotool(L"key Tab"));
+    EXPECT_TRUE(FocusIs(settings, IDOK));
+    ASSERT_TRUE(Xdotool(L"key shift+Tab"));
+    EXPECT_TRUE(FocusIs(settings, ids::kColorWhite));
+}
+
+TEST_F(RealInputDialogs, ReopenedAfterEscapeTheFocusIsOnTheCheckedButton)
+{
+    HWND settings = Open(ids::kTraySettings, tessivo_.SettingsWindow());
+    ASSERT_TRUE(Xdotool(L"key alt+g"));
+    ASSERT_TRUE(FocusIs(settings, ids::kColorGray));
+    ASSERT_TRUE(Xdotool(L"key Escape"));
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
+    Open(ids::kTraySettings, settings);
+    EXPECT_TRUE(Checked(settings, ids::kColorBlack)) << "Escape dropped the choice";
+    EXPECT_TRUE(FocusIs(settings, ids::kColorBlack)) << "focus on " << FocusedId(settings);
+}
+
+TEST_F(RealInputDialogs, EnterAndEscapeCloseTheAboutBox)
+{
+    HWND about = tessivo_.MainWindow();
+    for (const wchar_t* key : {L"key Return", L"key Escape"}) {
+        SCOPED_TRACE(testsupport::Narrow(key));
+        Open(ids::kTrayAbout, about);
+        EXPECT_TRUE(FocusIs(about, IDCANCEL)) << "OK, the box's default button";
+        ASSERT_TRUE(Xdotool(key));
+        EXPECT_TRUE(WaitFor([&] { return !IsShown(about); }));
+    }
+}
+
+TEST_F(RealInputDialogs, ADoubleClickOnTheIconBringsSettingsFromBehindNotepad)
+{
+    HWND settings = Open(ids::kTraySettings, tessivo_.SettingsWindow());
+    FocusNotepad();
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepadWindow_; }));
+    HWND tray = FindWindowW(nullptr, L"Wine System Tray");
+    ASSERT_NE(tray, nullptr);
+    POINT pt = {GetSystemMetrics(SM_CXSMICON) / 2 + 2, GetSystemMetrics(SM_CYSMICON) / 2 + 2};
+    ClientToScreen(tray, &pt);
+    ASSERT_TRUE(Xdotool(L"mousemove " + std::to_wstring(pt.x) + L" " + std::to_wstring(pt.y) +
+                        L" click --repeat 2 --delay 80 1"));
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == settings; }));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -57,7 +57,7 @@ protected:
     {
         HWND main = t_.MainWindow();
         if (what == "tray menu") {
-            PostMessageW(main, ids::kTrayNotify, 0, WM_RBUTTONUP);
+            PostTrayRightClick(main, 300, 300);
             ASSERT_TRUE(WaitFor([&] { return OpenMenu(t_.pid()) != nullptr; }));
         } else if (what == "quick link menu") {
             window_ = std::make_unique<TestWindow>(300, 300, 300, 200);
@@ -110,8 +110,8 @@ TEST_F(Reentrancy, HotKeysAndTrayMessagesInEveryModalStateLeaveItWorking)
         // Everything a user or the shell might send meanwhile.
         for (int id : {5, 11, 13, 0, 99})
             PostMessageW(main, WM_HOTKEY, id, 0);
-        for (LPARAM mouse : {WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_LBUTTONDOWN})
-            PostMessageW(main, ids::kTrayNotify, 0, mouse);
+        for (UINT event : {WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_CONTEXTMENU, NIN_KEYSELECT, WM_LBUTTONDOWN})
+            PostTrayEvent(main, event, 300, 300);
         PostMessageW(main, WM_COMMAND, ids::kTrayAbout, 0);
         PumpFor(500);
         // Close whatever is open now, however many levels deep.

@@ -65,6 +65,11 @@ TEST_F(Scale, At150PercentThePicturesAreDrawnForTheScale)
 {
     SetDword(L"LogPixels", 144);
     StartOn(tessivo_, "");
+    // The pictures are made when the dialogs are first shown.
+    for (UINT command : {ids::kTraySettings, ids::kTrayAbout})
+        PostMessageW(tessivo_.MainWindow(), WM_COMMAND, command, 0);
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] { return IsShown(tessivo_.SettingsWindow()) && IsShown(tessivo_.MainWindow()); }));
     // The layout picture control takes the size of its picture: the art for
     // 150 % (345 x 248), fitted to the frame Wine's dialog font gives it
     // (383 x 242), aspect kept.

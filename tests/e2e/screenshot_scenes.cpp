@@ -29,7 +29,7 @@ int ShowScene(const std::string& scene, int seconds)
         PostMessageW(main, WM_COMMAND, ids::kTrayAbout, 0);
     } else if (scene == "menu-file") {
         SetCursorPos(620, 400);
-        PostMessageW(main, ids::kTrayNotify, 0, WM_RBUTTONUP);
+        PostTrayRightClick(main, 620, 400);
     } else if (scene == "menu-winx") {
         testsupport::PressChord(MOD_WIN, 'X');
     } else if (scene.rfind("tray-", 0) == 0) {

@@ -2,6 +2,8 @@
 // the close box, OK, and what that does to storage and to the hot keys.
 #include "e2e_fixture.h"
 
+#include <oleacc.h>
+
 namespace e2e {
 namespace {
 
@@ -241,6 +243,41 @@ TEST_F(SettingsDialog, ConfirmingOnWindows7StoresSnapOff)
     EXPECT_FALSE(Checked(kSnap));
     ConfirmAndWaitHidden();
     EXPECT_NE(ReadIni().find("EmulateSnap=False"), std::string::npos);
+}
+
+// What a screen reader reads, through the same accessibility interface.
+std::wstring AccessibleName(HWND control)
+{
+    // Looked up: oleacc's import library and uuid's both define IID_IAccessible.
+    static const auto fromWindow = reinterpret_cast<decltype(&AccessibleObjectFromWindow)>(
+        reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"oleacc.dll"), "AccessibleObjectFromWindow")));
+    IAccessible* acc = nullptr;
+    if (fromWindow == nullptr ||
+        FAILED(fromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&acc))))
+        return L"<no accessible object>";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring out = SUCCEEDED(acc->get_accName(self, &name)) && name != nullptr ? name : L"";
+    SysFreeString(name);
+    acc->Release();
+    return out;
+}
+
+TEST_F(SettingsDialog, AScreenReaderHearsTheKeysOfTheLayoutPicture)
+{
+    CoInitialize(nullptr);
+    StartShown("");
+    HWND picture = GetDlgItem(dlg_, kPicture);
+    EXPECT_EQ(AccessibleName(picture), L"Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits");
+    Click(kLaptop);
+    EXPECT_EQ(AccessibleName(picture), L"Keys 7 8 9, U I O, J K L; M quits");
+    Click(kDefault);
+    EXPECT_EQ(AccessibleName(picture), L"Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits");
+    EXPECT_EQ(AccessibleName(GetDlgItem(dlg_, kLaptop)), L"Laptop");
+    CoUninitialize();
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // from outside: which hot keys are held, which windows exist, how it ends.
 #include "e2e_fixture.h"
 
+#include <shellapi.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace e2e {
 namespace {
 
@@ -234,6 +239,44 @@ TEST_F(Startup, ADialogThatCannotBeCreatedIsFatal)
     DWORD code = 99;
     ASSERT_TRUE(t.Exited(kPatienceMs, &code));
     EXPECT_EQ(code, 0u);
+}
+
+// Whether the shell holds an icon of that window: a modify of it succeeds only then.
+bool TrayIconOf(HWND owner)
+{
+    NOTIFYICONDATAW nid = {};
+    nid.cbSize = sizeof nid;
+    nid.hWnd = owner;
+    return owner != nullptr && Shell_NotifyIconW(NIM_MODIFY, &nid) != FALSE;
+}
+
+TEST_F(Startup, WithoutTheSettingsDialogTheIconIsGoneBeforeTheFatalMessage)
+{
+    // A copy of the program whose Settings dialog names a window class
+    // nobody registered: the About box, and with it the tray icon, are
+    // made; the Settings dialog cannot be. (Wine's UpdateResource does not
+    // delete a resource, so the template is replaced.)
+    const std::wstring copy = dir_.File(L"tessivo-nosettings.exe");
+    ASSERT_TRUE(CopyFileW(BesideDriver(L"tessivo.exe").c_str(), copy.c_str(), FALSE));
+    std::vector<WORD> unmakeable(sizeof(DLGTEMPLATE) / sizeof(WORD) + 1 + 12 + 1, 0);  // menu, class, title
+    reinterpret_cast<DLGTEMPLATE*>(unmakeable.data())->style = WS_POPUP;
+    const wchar_t kNoClass[] = L"NoSuchClass";
+    std::copy(kNoClass, kNoClass + 12, unmakeable.begin() + sizeof(DLGTEMPLATE) / sizeof(WORD) + 1);
+    HANDLE update = BeginUpdateResourceW(copy.c_str(), FALSE);
+    ASSERT_NE(update, nullptr);
+    ASSERT_TRUE(UpdateResourceW(update, RT_DIALOG, MAKEINTRESOURCEW(106), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
+                                unmakeable.data(), static_cast<DWORD>(unmakeable.size() * sizeof(WORD))));
+    ASSERT_TRUE(EndUpdateResourceW(update, FALSE));
+
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("", dir_.path(), copy.c_str()));
+    HWND box = t.WaitMessageBox(L"Fatal Error");
+    ASSERT_NE(box, nullptr);
+    HWND main = t.MainWindow();
+    ASSERT_NE(main, nullptr) << "the About box was made";
+    EXPECT_FALSE(TrayIconOf(main)) << "no icon of a program that is ending";
+    Dismiss(box);
+    EXPECT_TRUE(t.Exited(kPatienceMs));
 }
 
 }  // namespace

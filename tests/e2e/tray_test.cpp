@@ -1,5 +1,6 @@
 // The tray callback and the File menu, driven by the messages the shell
-// would send, and the icon's presence as the shell sees it.
+// sends to an icon of version 4 (Wine's shell speaks it too), and the
+// icon's presence as the shell sees it.
 #include "e2e_fixture.h"
 
 #include <shellapi.h>
@@ -32,8 +33,6 @@ protected:
         settings_ = tessivo_.SettingsWindow();
     }
 
-    void Notify(WPARAM wParam, LPARAM mouse) { PostMessageW(main_, kTrayNotify, wParam, mouse); }
-
     TessivoProcess tessivo_;
     HWND main_ = nullptr;
     HWND settings_ = nullptr;
@@ -50,30 +49,56 @@ TEST_F(Tray, TheIconIsAddedAtStartAndRemovedAtExit)
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
 }
 
-TEST_F(Tray, OnlyADoubleClickOpensSettings)
+TEST_F(Tray, ADoubleClickOrEnterOpensSettingsAndNothingElseDoes)
 {
+    // A single click (NIN_SELECT), the other buttons, the right button
+    // without the shell's context-menu event, and any event of another icon.
     const struct {
-        WPARAM id;
-        LPARAM mouse;
-    } ignored[] = {{0, WM_LBUTTONDOWN}, {0, WM_LBUTTONUP}, {0, WM_MOUSEMOVE}, {0, WM_MBUTTONUP},
-                   {0, WM_RBUTTONDOWN}, {1, WM_LBUTTONDBLCLK}, {7, WM_RBUTTONUP}};
+        UINT event;
+        UINT iconId;
+    } ignored[] = {{WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 0}, {NIN_SELECT, 0}, {WM_MOUSEMOVE, 0},
+                   {WM_MBUTTONUP, 0}, {WM_RBUTTONDOWN, 0}, {WM_RBUTTONUP, 0}, {WM_LBUTTONDBLCLK, 1},
+                   {NIN_KEYSELECT, 7}, {WM_CONTEXTMENU, 7}};
     for (const auto& m : ignored)
-        Notify(m.id, m.mouse);
+        PostTrayEvent(main_, m.event, 0, 0, m.iconId);
     PumpFor(300);
     EXPECT_FALSE(IsShown(settings_));
     EXPECT_EQ(OpenMenu(tessivo_.pid()), nullptr);
 
-    Notify(0, WM_LBUTTONDBLCLK);
-    EXPECT_TRUE(WaitFor([&] { return IsShown(settings_); }));
+    for (UINT event : {WM_LBUTTONDBLCLK, NIN_KEYSELECT}) {
+        SCOPED_TRACE(event);
+        PostTrayEvent(main_, event, 1900, 10);
+        EXPECT_TRUE(WaitFor([&] { return IsShown(settings_); }));
+        PostMessageW(settings_, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(WaitFor([&] { return !IsShown(settings_); }));
+    }
 }
 
-TEST_F(Tray, RightButtonUpOpensTheMenuAndEscapeClosesIt)
+TEST_F(Tray, TheKeyboardOpensTheMenuAtTheIcon)
 {
-    Notify(0, WM_RBUTTONUP);
+    // Shift+F10 or the menu key on the icon: the context-menu event alone,
+    // anchored at the icon.
+    SetCursorPos(200, 700);
+    PostTrayEvent(main_, WM_CONTEXTMENU, 900, 300);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (menu = OpenMenu(tessivo_.pid())) != nullptr; }));
+    RECT r = {};
+    GetWindowRect(menu, &r);
+    EXPECT_EQ(r.left, 900) << "at the anchor, not at the pointer";
+    EXPECT_EQ(r.top, 300);
+    testsupport::PressChord(0, VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return OpenMenu(tessivo_.pid()) == nullptr; }));
+}
+
+TEST_F(Tray, ARightClickOpensTheMenuOnceAndEscapeClosesIt)
+{
+    PostTrayRightClick(main_, 640, 480);
     HWND menu = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (menu = OpenMenu(tessivo_.pid())) != nullptr; }));
     testsupport::PressChord(0, VK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return OpenMenu(tessivo_.pid()) == nullptr; }));
+    PumpFor(300);
+    EXPECT_EQ(OpenMenu(tessivo_.pid()), nullptr) << "one right click, one menu";
     // The program goes on as before.
     EXPECT_FALSE(tessivo_.Exited(0));
     EXPECT_FALSE(IsShown(settings_));
@@ -83,7 +108,7 @@ TEST_F(Tray, RightButtonUpOpensTheMenuAndEscapeClosesIt)
 TEST_F(Tray, TheMenuOpensAtTheCursor)
 {
     SetCursorPos(700, 500);
-    Notify(0, WM_RBUTTONUP);
+    PostTrayRightClick(main_, 700, 500);
     HWND menu = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (menu = OpenMenu(tessivo_.pid())) != nullptr; }));
     RECT r = {};

@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include "tessivo_ids.h"
+
 #include "tessivo_process.h"
 
 #include <tlhelp32.h>
@@ -138,6 +140,18 @@ bool BringToFront(HWND hwnd)
 {
     SetForegroundWindow(hwnd);
     return testsupport::WaitFor([hwnd] { return GetForegroundWindow() == hwnd; });
+}
+
+void PostTrayEvent(HWND main, UINT event, int x, int y, UINT iconId)
+{
+    PostMessageW(main, ids::kTrayNotify, MAKEWPARAM(static_cast<WORD>(x), static_cast<WORD>(y)),
+                 MAKELPARAM(event, iconId));
+}
+
+void PostTrayRightClick(HWND main, int x, int y)
+{
+    for (UINT event : {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU})
+        PostTrayEvent(main, event, x, y);
 }
 
 RECT Sized(int x, int y, int cx, int cy)

@@ -67,6 +67,13 @@ void TerminateChildrenOf(DWORD parent);
 
 // A visible pop-up menu of process pid, or null.
 HWND OpenMenu(DWORD pid);
+// Sends the program's main window a callback of its notification-area icon
+// as the shell sends it to an icon of version 4: the anchor (x, y) in
+// wParam, the event in the low word of lParam and the icon's id above it.
+void PostTrayEvent(HWND main, UINT event, int x = 0, int y = 0, UINT iconId = 0);
+// A right click on the icon at (x, y): button down, button up, then the
+// shell's context-menu event.
+void PostTrayRightClick(HWND main, int x, int y);
 // Clicks a button of a dialog of another process.
 void Click(HWND dlg, int id);
 // Brings a window to the foreground and waits until it is there.

@@ -1,4 +1,5 @@
 #include "hotkeys/placement.h"
+#include "hotkeys/hotkey_set.h"
 
 #include <gtest/gtest.h>
 
@@ -356,20 +357,25 @@ TEST(ShellWindows, DesktopAndTaskbarsAreLeftAlone)
         EXPECT_FALSE(IsShellWindowClass(cls));
 }
 
-TEST(RefusedMove, OnlyAccessDeniedMeansHigherRights)
+TEST(RefusedMove, OnlyAccessDeniedOfAMoveTheUserAskedForMeansHigherRights)
 {
     const struct {
+        int id;
         bool moved;
         uint32_t lastError;
         bool refused;
     } cases[] = {
-        {false, kErrorAccessDenied, true},
-        {true, kErrorAccessDenied, false},  // a stale error of an earlier call
-        {false, 1400, false},               // the window went away meanwhile
-        {false, 0, false},
+        {5, false, kErrorAccessDenied, true},
+        {kHotKeySnapUp, false, kErrorAccessDenied, true},
+        {5, true, kErrorAccessDenied, false},  // a stale error of an earlier call
+        {5, false, 1400, false},               // the window went away meanwhile
+        {5, false, 0, false},
+        // Win+X only touches the window where it stands: no move was asked for.
+        {kHotKeyQuickLink, false, kErrorAccessDenied, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsRefusedForRights(c.moved, c.lastError), c.refused) << c.moved << " " << c.lastError;
+        EXPECT_EQ(IsRefusedForRights(c.id, c.moved, c.lastError), c.refused)
+            << c.id << " " << c.moved << " " << c.lastError;
 }
 
 }  // namespace

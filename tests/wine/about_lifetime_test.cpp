@@ -112,4 +112,40 @@ TEST_F(AboutBox, TheLinkHasAHandCursorAndTheBigIcon)
     DeleteObject(info.hbmMask);
 }
 
+// How many pixels of the label on screen have exactly colour c.
+int PixelsOfColour(HWND label, COLORREF c)
+{
+    RECT r = {};
+    GetWindowRect(label, &r);
+    HDC screen = GetDC(nullptr);
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += GetPixel(screen, x, y) == c ? 1 : 0;
+    ReleaseDC(nullptr, screen);
+    return n;
+}
+
+bool HighContrastForTheTest()
+{
+    return true;
+}
+
+TEST_F(AboutBox, WithHighContrastTheLinkTakesTheHotTrackColour)
+{
+    // Wine refuses to turn high contrast on, so the question is answered here.
+    const COLORREF hotTrack = GetSysColor(COLOR_HOTLIGHT);
+    ASSERT_NE(hotTrack, static_cast<COLORREF>(0xFF0000)) << "the test needs the two colours apart";
+    Repaint();
+    EXPECT_GT(PixelsOfColour(label_, 0xFF0000), 0) << "the browser's blue without high contrast";
+    const HighContrastQuery real = HighContrastOn;
+    HighContrastOn = HighContrastForTheTest;
+    Repaint();
+    EXPECT_GT(PixelsOfColour(label_, hotTrack), 0);
+    EXPECT_EQ(PixelsOfColour(label_, 0xFF0000), 0);
+    HighContrastOn = real;
+    Repaint();
+    EXPECT_GT(PixelsOfColour(label_, 0xFF0000), 0) << "off again, the browser's colours stand";
+}
+
 }  // namespace

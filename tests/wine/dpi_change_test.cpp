@@ -37,6 +37,7 @@ TEST(DpiChange, TheLayoutPictureIsChosenAgainAndTheOldOneFreed)
     hInstance = GetModuleHandleW(nullptr);
     HWND dialog = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_SETTINGS), nullptr, SettingsDlgProc, 0);
     ASSERT_NE(dialog, nullptr);
+    ShowWindow(dialog, SW_SHOW);  // the pictures are made for the user's eyes
     HWND picture = GetDlgItem(dialog, IDC_PICTURE);
     auto shown = [&] { return reinterpret_cast<HBITMAP>(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0)); };
     const HBITMAP at96 = shown();
@@ -71,6 +72,7 @@ TEST(DpiChange, TheAboutIconIsSixtyFourLogicalPixels)
     hInstance = GetModuleHandleW(nullptr);
     hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
     ASSERT_NE(hwndMain, nullptr);
+    ShowWindow(hwndMain, SW_SHOW);
     HWND picture = GetDlgItem(hwndMain, IDC_PICTURE);
     for (UINT dpi : {192u, 120u, 144u, 96u}) {
         SCOPED_TRACE(dpi);

@@ -70,8 +70,17 @@ TEST(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
     MoveWindowCall = RefuseMove;
     ASSERT_FALSE(BalloonShown());
 
-    SendMessageW(hwndMain, WM_HOTKEY, 1, 0);
+    // Win+X touches the window where it stands; its refusal is no news to
+    // the user, who asked for a menu (left closed here).
+    Settings.EmulateQuickLink = false;
+    SendMessageW(hwndMain, WM_HOTKEY, 11, 0);
+    Settings.EmulateQuickLink = true;
     EXPECT_EQ(RefusedCalls, 1u);
+    testsupport::PumpFor(1500);
+    EXPECT_FALSE(BalloonShown()) << "Win+X raises no balloon";
+
+    SendMessageW(hwndMain, WM_HOTKEY, 1, 0);
+    EXPECT_EQ(RefusedCalls, 2u);
     EXPECT_TRUE(testsupport::WaitFor(BalloonShown)) << "the shell shows the balloon";
     HideBalloon();
     EXPECT_TRUE(testsupport::WaitFor([] { return !BalloonShown(); }));
@@ -81,7 +90,7 @@ TEST(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
         testsupport::PumpFor(1500);
         EXPECT_FALSE(BalloonShown()) << "only once per run";
     }
-    EXPECT_EQ(RefusedCalls, 3u);
+    EXPECT_EQ(RefusedCalls, 4u);
 
     MoveWindowCall = real;
     RemoveTrayIcon(hwndMain);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ TEST(VersionInfo, NamesTheProductAndItsVersion)
     std::vector<BYTE> info(size);
     ASSERT_TRUE(GetFileVersionInfoW(exe.c_str(), 0, size, info.data()));
     EXPECT_EQ(VersionString(info, L"ProductName"), L"Tessivo");
+    // Explorer and Task Manager show the description as the program's name.
+    EXPECT_EQ(VersionString(info, L"FileDescription"), L"Tessivo");
+    EXPECT_EQ(VersionString(info, L"LegalCopyright"), L"Copyright (C) Orvandel");
     EXPECT_EQ(VersionString(info, L"OriginalFilename"), L"tessivo.exe");
     // The same version the About box names.
     EXPECT_EQ(VersionString(info, L"FileVersion"), L"1.0 Beta");
@@ -38,6 +42,36 @@ TEST(VersionInfo, NamesTheProductAndItsVersion)
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
     EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+}
+
+// The sizes each icon group holds, read from its directory: the shell takes
+// an exact size where there is one (20 at 125 %, 28 at 175 %, 40 for the
+// large icon at 125 %) and blurs a reduced one.
+TEST(IconGroups, EveryGroupHoldsTheSizesOfEveryScale)
+{
+#pragma pack(push, 2)
+    struct GroupEntry {
+        BYTE width, height, colors, reserved;
+        WORD planes, bitCount;
+        DWORD bytes;
+        WORD id;
+    };
+#pragma pack(pop)
+    HMODULE exe = GetModuleHandleW(nullptr);
+    for (WORD group : {101, 102, 103}) {
+        SCOPED_TRACE(group);
+        HRSRC found = FindResourceW(exe, MAKEINTRESOURCEW(group), RT_GROUP_ICON);
+        ASSERT_NE(found, nullptr);
+        const BYTE* dir = static_cast<const BYTE*>(LockResource(LoadResource(exe, found)));
+        const WORD count = *reinterpret_cast<const WORD*>(dir + 4);
+        std::vector<int> sizes;
+        for (WORD i = 0; i < count; ++i) {
+            const auto* e = reinterpret_cast<const GroupEntry*>(dir + 6 + i * sizeof(GroupEntry));
+            sizes.push_back(e->width == 0 ? 256 : e->width);
+        }
+        std::sort(sizes.begin(), sizes.end());
+        EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 28, 32, 40, 48, 64, 128, 256}));
+    }
 }
 
 }  // namespace
