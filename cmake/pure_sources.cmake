@@ -10,6 +10,8 @@ set(TESSIVO_PURE_SOURCES
     src/settings/layout_art.cpp
     src/hotkeys/hotkey_set.cpp
     src/hotkeys/placement.cpp
+    src/hotkeys/key_names.cpp
+    src/hotkeys/key_clashes.cpp
     src/quicklink/quicklink_commands.cpp
     src/tray/tray_tip.cpp
     src/tray/tray_callback.cpp

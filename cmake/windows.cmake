@@ -18,6 +18,7 @@ set(TESSIVO_WIN32_SOURCES
     src/settings/settings_dialog.cpp
     src/hotkeys/hotkey_registration.cpp
     src/hotkeys/hotkey_handler.cpp
+    src/hotkeys/key_clash_warning.cpp
     src/quicklink/quicklink_menu.cpp
     src/tray/tray_icon.cpp
     src/about/about_box.cpp
@@ -110,8 +111,9 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
         COMMAND ${TESSIVO_MAKENSIS} -V2 "-DVERSION_TEXT=${TESSIVO_VERSION_TEXT}"
                 "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=${TESSIVO_STAGE}/tessivo.exe"
                 "-DREADME=${TESSIVO_STAGE}/README.txt" "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
-                ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
-        DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_BINARY_DIR}/README.txt
+                "-DWIZARD=${CMAKE_SOURCE_DIR}/installer/wizard.bmp" ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
+        DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
+                ${CMAKE_BINARY_DIR}/README.txt
                 ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
         VERBATIM)
     # In "all": the installer tests run it.

@@ -1,6 +1,6 @@
 ; The per-user installer: no administrator rights, everything under the
 ; user's own folders and registry. Built by CMake (target "installer") with
-; makensis -DVERSION_TEXT=... -DVERSION_NUMBER=... -DOUTFILE=... -DEXE=... -DREADME=... -DICON=...
+; makensis -DVERSION_TEXT=... -DVERSION_NUMBER=... -DOUTFILE=... -DEXE=... -DREADME=... -DICON=... -DWIZARD=...
 ; The installer stores each file's time: CMake hands it copies that carry
 ; the commit's time, so two builds of one commit are the same bytes.
 ;
@@ -32,17 +32,22 @@ VIAddVersionKey "ProductVersion" "${VERSION_TEXT}"
 VIAddVersionKey "LegalCopyright" "Orvandel"
 
 Var WasRunning
+Var IsUpgrade
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD}"
 !define MUI_COMPONENTSPAGE_NODESC
-!define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Run Tessivo"
-!define MUI_FINISHPAGE_RUN_FUNCTION RunTessivo
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Run Tessivo"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunTessivo
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishShow
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.ComponentsShow
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -70,6 +75,10 @@ Section "Tessivo" SecProgram
     ; A running copy lets go of its keys and its file first: the new
     ; program's "x" closes it and returns once it is gone.
     StrCpy $WasRunning 0
+    StrCpy $IsUpgrade 0
+    ${If} ${FileExists} "$INSTDIR\tessivo.exe"
+        StrCpy $IsUpgrade 1
+    ${EndIf}
     FindWindow $0 "#32770" "About Tessivo"
     ${If} $0 <> 0
         StrCpy $WasRunning 1
@@ -109,7 +118,8 @@ SectionEnd
 
 Section /o "Start Tessivo when Windows starts" SecStartup
     SetOutPath "$INSTDIR"
-    CreateShortCut "$SMSTARTUP\Tessivo.lnk" "$INSTDIR\tessivo.exe"
+    ; "logon": a start that shows no balloon; the user did not ask for it.
+    CreateShortCut "$SMSTARTUP\Tessivo.lnk" "$INSTDIR\tessivo.exe" "logon"
 SectionEnd
 
 Section "-restart"
@@ -127,11 +137,26 @@ Function .onInit
     ${EndIf}
 FunctionEnd
 
-; A copy that was running has been started again already.
+; A first install starts it with its Settings open, which show the keys.
+; On an upgrade the box is not offered: a copy that was running has been
+; started again already, and one that was not stays so.
 Function RunTessivo
-    ${If} $WasRunning != 1
-        !insertmacro StartTessivo
+    ${If} $IsUpgrade != 1
+        SetOutPath "$INSTDIR"
+        Exec '"$INSTDIR\tessivo.exe" c'
     ${EndIf}
+FunctionEnd
+
+Function FinishShow
+    ${If} $IsUpgrade == 1
+        SendMessage $mui.FinishPage.Run ${BM_SETCHECK} ${BST_UNCHECKED} 0
+        ShowWindow $mui.FinishPage.Run ${SW_HIDE}
+    ${EndIf}
+FunctionEnd
+
+; Removing frees space; "Space required: 0.0 KB" says nothing.
+Function un.ComponentsShow
+    ShowWindow $mui.ComponentsPage.SpaceRequired ${SW_HIDE}
 FunctionEnd
 
 ; A program that has just ended, or the uninstaller that started this copy

@@ -45,6 +45,7 @@ add_executable(inwine_tests
     tests/wine/other_thread_test.cpp
     tests/wine/tray_keyboard_test.cpp
     tests/wine/dialog_icons_test.cpp
+    tests/wine/key_clash_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
 add_dependencies(inwine_tests tessivo)
@@ -111,6 +112,7 @@ tessivo_wine_test(wine.dpichange inwine_tests "DpiChange*")
 tessivo_wine_test(wine.savefailure inwine_tests "SaveFailure*")
 tessivo_wine_test(wine.otherthread inwine_tests "OtherThreadWindow*:ThisThreadWindow*")
 tessivo_wine_test(wine.traykeyboard inwine_tests "TrayKeyboard*:DialogIcons*")
+tessivo_wine_test(wine.keyclash inwine_tests "KeyClashWarning*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")

@@ -230,6 +230,24 @@ def make_pictures():
             make_picture(os.path.join(HERE, "layout-%s-%d.jpg" % (name, dpi)), keys, sharp, backdrop, scale)
 
 
+def make_wizard():
+    """The installer's Welcome and Finish picture, 164 x 314 as NSIS's Modern
+    UI wants it: the white icon on the keyboard pictures' backdrop."""
+    path = os.path.join(HERE, "..", "..", "installer", "wizard.bmp")
+    with tempfile.TemporaryDirectory() as tmp:
+        icon = os.path.join(tmp, "icon.png")
+        with open(icon, "wb") as f:
+            f.write(png_bytes(render_icon(96, *SCHEMES["white"])))
+        subprocess.run(
+            ["convert", "-size", "164x314", "gradient:#5d6675-#2f343d", icon, "-geometry", "+34+70", "-composite",
+             "-font", FONT, "-pointsize", "22", "-fill", "white", "-gravity", "north", "-annotate", "+0+186",
+             "Tessivo", "-font", "DejaVu-Sans", "-pointsize", "11", "-fill", "#d8dce3", "-annotate", "+0+220",
+             "windows in place,", "-annotate", "+0+236", "from the keyboard", "-alpha", "off", "-type",
+             "TrueColor", "BMP3:" + path],
+            check=True)
+
+
 if __name__ == "__main__":
     make_icons()
     make_pictures()
+    make_wizard()

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/text.h"
 #include "hotkeys/hotkey_registration.h"
+#include "hotkeys/key_clash_warning.h"
 #include "settings/settings_store.h"
 #include "tray/tray_icon.h"
 
@@ -21,8 +22,10 @@ void ReportSaveFailure(const wchar_t* place)
 
 }  // namespace
 
-void ApplySettings(const SettingsRecord& confirmed)
+bool ApplySettings(const SettingsRecord& confirmed)
 {
+    if (!ConfirmKeyClashes(hwndSettings, confirmed))
+        return false;
     UnregisterHotKeys(hwndMain);
     Settings = confirmed;
     wchar_t szPlace[kSettingsPlaceChars] = L"";
@@ -32,4 +35,5 @@ void ApplySettings(const SettingsRecord& confirmed)
     SetTrayIcon(hwndMain, Settings.ColorScheme);
     if (!saved)
         ReportSaveFailure(szPlace);
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include <cstddef>
+
 namespace {
 
 bool IsBlank(char c)
@@ -40,8 +42,13 @@ LaunchCommand ClassifyCommandLine(const char* args)
     switch (*args) {
     case 'x': return LaunchCommand::CloseOnly;
     case 'c': return LaunchCommand::ShowSettings;
-    default:  return LaunchCommand::Normal;
+    default:  break;
     }
+    size_t i = 0;
+    while (kAtLogonWord[i] != '\0' && args[i] == kAtLogonWord[i])
+        ++i;
+    const bool wholeWord = kAtLogonWord[i] == '\0' && (args[i] == '\0' || args[i] == ' ' || args[i] == '\t');
+    return wholeWord ? LaunchCommand::AtLogon : LaunchCommand::Normal;
 }
 
 bool IsPowerStatusKnown(uint8_t acLineStatus)

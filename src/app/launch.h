@@ -6,7 +6,11 @@ enum class LaunchCommand {
     Normal,        // any other text, or none
     CloseOnly,     // "x": close the running copy and end
     ShowSettings,  // "c": normal start, then per-generation defaults and the Settings dialog
+    AtLogon,       // "logon", as the Startup shortcut passes it: a normal start that shows no balloon
 };
+
+// The word the Startup shortcut passes; it starts with neither "x" nor "c".
+constexpr char kAtLogonWord[] = "logon";
 
 // The argument text of a full command line: what follows the program name
 // (quoted or not) and the blanks behind it. Bytes above 0x7F are text, never
@@ -14,7 +18,8 @@ enum class LaunchCommand {
 const char* ArgumentsOf(const char* commandLine);
 
 // args is the argument text (may be null). Blanks before the letter do not
-// count; only an exact lower-case letter does.
+// count; only an exact lower-case letter does, and "logon" only as a word
+// of its own.
 LaunchCommand ClassifyCommandLine(const char* args);
 
 // The AC line status of GetSystemPowerStatus: only 0 (off line) and 1 (on line) are known.

@@ -165,6 +165,11 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     if (command == LaunchCommand::ShowSettings) {
         ApplyGenerationDefaults(WindowsGeneration, Settings.EmulateSnap, Settings.EmulateQuickLink);
         ShowInFront(hwndSettings);
+    } else if (command == LaunchCommand::Normal) {
+        // Started by hand: say so and which keys to press, since the shell
+        // may show nothing of a new icon. At logon, and with Settings open
+        // ("c"), there is nothing to tell.
+        ShowStartBalloon(hwndMain);
     }
     RunMessageLoop();
     Shutdown();

@@ -1,18 +1,23 @@
 #include "hotkeys/hotkey_registration.h"
 
 #include "common/globals.h"
+#include "common/text.h"
 #include "hotkeys/hotkey_set.h"
+#include "hotkeys/key_names.h"
 
 static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT && kModWin == MOD_WIN,
               "modifier bits must match the system's");
 static_assert(kVkLeft == VK_LEFT && kVkUp == VK_UP && kVkRight == VK_RIGHT && kVkDown == VK_DOWN && kVkX == 'X',
               "key codes must match the system's");
 static_assert(kVkNumpad0 == VK_NUMPAD0 && kVkNumpad0 + 9 == VK_NUMPAD9, "key codes must match the system's");
+static_assert(kVkDecimal == VK_DECIMAL && kVkOemComma == VK_OEM_COMMA && kVkOemPeriod == VK_OEM_PERIOD,
+              "key codes must match the system's");
 
 namespace {
 
 HotKeyTable HotKeyKeys = {};
 HotKeySet RegisteredKeys = {};
+constexpr size_t kFailureMessageChars = 100 + 16 * kKeyNameChars;
 
 }  // namespace
 
@@ -21,19 +26,34 @@ void InitHotKeyTables()
     FillHotKeyTable(HotKeyKeys);
 }
 
+HotKeySet HotKeysFor(const SettingsRecord& record)
+{
+    return SelectHotKeys(HotKeyKeys, record.KeyboardLayout, record.Modifiers, record.EmulateSnap,
+                         record.EmulateQuickLink, WindowsGeneration);
+}
+
 void RegisterHotKeys(HWND hwnd)
 {
-    RegisteredKeys = SelectHotKeys(HotKeyKeys, Settings.KeyboardLayout, Settings.Modifiers,
-                                   Settings.EmulateSnap, Settings.EmulateQuickLink, WindowsGeneration);
+    RegisteredKeys = HotKeysFor(Settings);
+    // The message names every key that could not be held, so the user
+    // knows what to change.
+    wchar_t szMessage[kFailureMessageChars];
+    CopyText(szMessage, kFailureMessageChars,
+             L"Can't register some of the hot keys. Please check your settings.\n\nNot held: ");
     bool success = true;
     for (size_t i = 0; i < RegisteredKeys.count; ++i) {
         const HotKey& key = RegisteredKeys.keys[i];
-        if (!RegisterHotKey(hwnd, key.id, key.modifiers, key.vk))
-            success = false;
+        if (RegisterHotKey(hwnd, key.id, key.modifiers, key.vk))
+            continue;
+        wchar_t szName[kKeyNameChars];
+        BuildKeyName(key.modifiers, key.vk, szName, kKeyNameChars);
+        if (!success)
+            AppendText(szMessage, kFailureMessageChars, L", ");
+        AppendText(szMessage, kFailureMessageChars, szName);
+        success = false;
     }
     if (!success)
-        MessageBoxW(hwnd, L"Can't register some of the hot keys. Please check your settings.",
-                    L"Tessivo", MB_ICONERROR | MB_OK);
+        MessageBoxW(hwnd, szMessage, L"Tessivo", MB_ICONERROR | MB_OK);
 }
 
 void UnregisterHotKeys(HWND hwnd)

@@ -23,6 +23,9 @@ constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28
 constexpr uint32_t kVkX = 0x58;
 // Keypad 0; keypad 1 to 9 follow it.
 constexpr uint32_t kVkNumpad0 = 0x60;
+constexpr uint32_t kVkDecimal = 0x6E;     // the keypad's "."
+constexpr uint32_t kVkOemComma = 0xBC;    // ","
+constexpr uint32_t kVkOemPeriod = 0xBE;   // "."
 
 // Row 0 DefaultLayoutKeys (numeric keypad), row 1 LaptopLayoutKeys;
 // column = hot-key identifier 1..10, column 0 unused.
@@ -36,8 +39,10 @@ struct HotKey {
     uint32_t vk;
 };
 
+constexpr size_t kMaxHotKeys = 15;
+
 struct HotKeySet {
-    HotKey keys[15];
+    HotKey keys[kMaxHotKeys];
     size_t count;
 };
 

@@ -192,8 +192,8 @@ void ConfirmSettings(HWND hDlg)
                     MB_ICONINFORMATION | MB_OK);
         return;
     }
-    if (ApplyConfirmed != nullptr)
-        ApplyConfirmed(SettingsFromForm(form, Settings));
+    if (ApplyConfirmed != nullptr && !ApplyConfirmed(SettingsFromForm(form, Settings)))
+        return;
     ShowWindow(hDlg, SW_HIDE);
 }
 

@@ -5,7 +5,8 @@
 
 #include "common/settings_record.h"
 
-using ApplySettingsFunction = void (*)(const SettingsRecord& confirmed);
+// False when the dialog is to stay open with the user's choices.
+using ApplySettingsFunction = bool (*)(const SettingsRecord& confirmed);
 
 // Create with CreateDialogParamW, passing the ApplySettingsFunction as its
 // last argument.

@@ -28,6 +28,7 @@ wchar_t TrayTip[kTrayTipChars] = L"";
 // Which form the shell's callbacks take: version 4 (Vista on) sends the
 // anchor and reports the keyboard; XP speaks version 3.
 bool TrayVersion4 = false;
+constexpr UINT kBalloonTimeoutMs = 10000;
 uint32_t PreviousTrayEvent = 0;
 
 HICON LoadTrayIcon(UINT colorScheme)
@@ -36,8 +37,14 @@ HICON LoadTrayIcon(UINT colorScheme)
     return LoadShellIcon(static_cast<WORD>(IDI_TRAY_BLACK + colorScheme), false);
 }
 
-// balloon: the text of a warning balloon, or null for none.
-BOOL NotifyTrayIcon(HWND hwnd, DWORD action, const wchar_t* balloon = nullptr)
+struct Balloon {
+    const wchar_t* title;
+    const wchar_t* text;
+    DWORD icon;  // NIIF_WARNING, NIIF_INFO
+};
+
+// balloon: one to show, or null for none.
+BOOL NotifyTrayIcon(HWND hwnd, DWORD action, const Balloon* balloon = nullptr)
 {
     NOTIFYICONDATAW nid;
     ZeroMemory(&nid, sizeof nid);
@@ -50,9 +57,14 @@ BOOL NotifyTrayIcon(HWND hwnd, DWORD action, const wchar_t* balloon = nullptr)
     lstrcpynW(nid.szTip, TrayTip, kTrayTipChars);
     if (balloon != nullptr) {
         nid.uFlags |= NIF_INFO;
-        lstrcpynW(nid.szInfo, balloon, ARRAYSIZE(nid.szInfo));
-        lstrcpynW(nid.szInfoTitle, L"Tessivo", ARRAYSIZE(nid.szInfoTitle));
-        nid.dwInfoFlags = NIIF_WARNING;
+        // Shown now or never: not kept in the notification centre for later.
+        // The shells that speak version 4 know the flag; XP's does not.
+        if (TrayVersion4)
+            nid.uFlags |= NIF_REALTIME;
+        lstrcpynW(nid.szInfo, balloon->text, ARRAYSIZE(nid.szInfo));
+        lstrcpynW(nid.szInfoTitle, balloon->title, ARRAYSIZE(nid.szInfoTitle));
+        nid.dwInfoFlags = balloon->icon;
+        nid.uTimeout = kBalloonTimeoutMs;  // XP's; later shells time it themselves
     }
     return NotifyIconCall(action, &nid);
 }
@@ -107,7 +119,16 @@ void SetTrayIcon(HWND hwnd, UINT colorScheme)
 
 BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text)
 {
-    return NotifyTrayIcon(hwnd, NIM_MODIFY, text);
+    const Balloon warning = {L"Tessivo", text, NIIF_WARNING};
+    return NotifyTrayIcon(hwnd, NIM_MODIFY, &warning);
+}
+
+BOOL ShowStartBalloon(HWND hwnd)
+{
+    wchar_t szText[kBalloonTextChars];
+    BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, szText, kBalloonTextChars);
+    const Balloon start = {kStartBalloonTitle, szText, NIIF_INFO};
+    return NotifyTrayIcon(hwnd, NIM_MODIFY, &start);
 }
 
 void HandleTrayNotify(WPARAM wParam, LPARAM lParam)

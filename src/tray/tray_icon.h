@@ -20,6 +20,9 @@ void SetTrayIcon(HWND hwnd, UINT colorScheme);
 
 // A balloon from the icon with a warning; false when the shell refused it.
 BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text);
+// The balloon of a start by hand: that Tessivo runs and which keys to press,
+// from the shared settings.
+BOOL ShowStartBalloon(HWND hwnd);
 
 void HandleTrayNotify(WPARAM wParam, LPARAM lParam);
 void RunTrayCommand(WORD id);

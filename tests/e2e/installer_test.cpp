@@ -74,7 +74,7 @@ bool RunAndWait(const std::wstring& exe, const std::wstring& args)
 
 struct Shortcut {
     bool loaded = false;
-    std::wstring target, directory;
+    std::wstring target, directory, arguments;
 };
 
 Shortcut ReadShortcut(const std::wstring& path)
@@ -94,6 +94,9 @@ Shortcut ReadShortcut(const std::wstring& path)
             text[0] = L'\0';
             link->GetWorkingDirectory(text, MAX_PATH);
             s.directory = text;
+            text[0] = L'\0';
+            link->GetArguments(text, MAX_PATH);
+            s.arguments = text;
         }
         file->Release();
     }
@@ -194,7 +197,16 @@ TEST_F(Installer, InstallsForTheUserWithAndWithoutTheStartUpOption)
         if (startup) {
             EXPECT_EQ(Lower(start.target), Lower(folder + L"\\tessivo.exe"));
             EXPECT_EQ(Lower(start.directory), Lower(folder));
+            EXPECT_EQ(start.arguments, L"logon");
+            // Started as Windows starts it at logon, it shows no balloon.
+            TessivoProcess atLogon;
+            ASSERT_TRUE(atLogon.Start(testsupport::Narrow(start.arguments), start.directory, start.target.c_str()));
+            ASSERT_TRUE(atLogon.WaitReady());
+            testsupport::PumpFor(2500);
+            EXPECT_EQ(ShownBalloon(), L"");
+            atLogon.Stop();
         }
+        EXPECT_EQ(menu.arguments, L"");
 
         EXPECT_EQ(GetString(kUninstallKey, L"DisplayName"), L"Tessivo");
         EXPECT_EQ(GetString(kUninstallKey, L"DisplayVersion"), L"" TESSIVO_VERSION_TEXT_W);

@@ -59,6 +59,18 @@ protected:
         PressOk();
         ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     }
+    // OK, then the warning of keys Windows uses: its text, answered.
+    std::wstring ConfirmThroughTheWarning(bool applyAnyway)
+    {
+        PressOk();
+        HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+        if (box == nullptr)
+            return L"<no warning>";
+        const std::wstring text = MessageBoxText(box);
+        PostMessageW(box, WM_COMMAND, applyAnyway ? IDYES : IDNO, 0);
+        WaitFor([&] { return tessivo_.MessageBoxes(L"Tessivo").empty(); });
+        return text;
+    }
 
     TessivoProcess tessivo_;
     HWND dlg_ = nullptr;
@@ -215,7 +227,8 @@ TEST_F(SettingsDialog, ConfirmingWritesAnExistingRegistryKeyAndNotTheIni)
     EXPECT_TRUE(Checked(kCtrl) && Checked(kWindows) && !Checked(kAlt));  // the registry was read
     Click(kLaptop);
     Click(kGray);
-    ConfirmAndWaitHidden();
+    ConfirmThroughTheWarning(true);  // the laptop keys with Ctrl+Win meet Windows' own
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     EXPECT_EQ(testsupport::GetString(kSettingsKey, L"KeyboardLayout"), L"1");
     EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Modifiers"), L"10");
     EXPECT_EQ(testsupport::GetString(kSettingsKey, L"EmulateSnap"), L"False");
@@ -230,7 +243,8 @@ TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsOutOfRange
     // Shift is not shown and is dropped; a layout and colour the dialog cannot
     // show are kept as they were.
     StartShown("[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=14\r\nColorScheme=3\r\n", L"win7");
-    ConfirmAndWaitHidden();
+    ConfirmThroughTheWarning(true);  // the laptop row with Ctrl+Win
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     EXPECT_EQ(ReadIni(), "[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=10\r\nColorScheme=3\r\n"
                          "EmulateSnap=False\r\nEmulateQuickLink=True\r\n");
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
@@ -243,6 +257,38 @@ TEST_F(SettingsDialog, ConfirmingOnWindows7StoresSnapOff)
     EXPECT_FALSE(Checked(kSnap));
     ConfirmAndWaitHidden();
     EXPECT_NE(ReadIni().find("EmulateSnap=False"), std::string::npos);
+}
+
+TEST_F(SettingsDialog, KeysWindowsUsesAreNamedBeforeTheyApplyWithBothWaysOut)
+{
+    StartShown("", L"win7");
+    Click(kLaptop);
+    const std::wstring warning = ConfirmThroughTheWarning(false);
+    EXPECT_EQ(warning,
+              L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n"
+              L"Ctrl+Win+7: Windows switches to a taskbar program\n"
+              L"Ctrl+Win+8: Windows switches to a taskbar program\n"
+              L"Ctrl+Win+9: Windows switches to a taskbar program\n"
+              L"Ctrl+Win+L: Windows locks the computer\n"
+              L"\nApply these settings anyway? Choose No to change them.");
+    // No: back to the dialog with the choice kept, nothing stored or changed.
+    EXPECT_TRUE(IsShown(dlg_));
+    EXPECT_TRUE(Checked(kLaptop));
+    EXPECT_FALSE(testsupport::FileExists(IniPath()));
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+    // Yes: applied as any confirmed choice.
+    EXPECT_NE(ConfirmThroughTheWarning(true), L"<no warning>");
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+    EXPECT_NE(ReadIni().find("KeyboardLayout=1"), std::string::npos);
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
+    // A set that meets nothing of Windows' applies without a word.
+    Show();
+    // From Ctrl+Win to Ctrl+Alt, which types nothing on this session's layout.
+    for (int id : {kAlt, kWindows})
+        Click(id);
+    ConfirmAndWaitHidden();
+    EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
+    EXPECT_EQ(Held(GridKeys(MOD_CONTROL | MOD_ALT, 1)), AllHeld(10));
 }
 
 // What a screen reader reads, through the same accessibility interface.

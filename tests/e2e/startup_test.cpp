@@ -214,7 +214,8 @@ TEST_F(Startup, AKeyHeldElsewhereIsReportedOnceAndTheRestRegistered)
     ASSERT_TRUE(t.Start("", dir_.path()));
     HWND box = t.WaitMessageBox(L"Tessivo");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), kHotKeyFailure);
+    // The message names the keys that could not be held.
+    EXPECT_EQ(MessageBoxText(box), std::wstring(kHotKeyFailure) + L"\n\nNot held: Ctrl+Win+Num 5, Ctrl+Win+Num 1");
     // Every other key was still attempted: two are this thread's, eight the program's.
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
     EXPECT_EQ(Held({QuickLinkKey()}), "1");
@@ -277,6 +278,38 @@ TEST_F(Startup, WithoutTheSettingsDialogTheIconIsGoneBeforeTheFatalMessage)
     EXPECT_FALSE(TrayIconOf(main)) << "no icon of a program that is ending";
     Dismiss(box);
     EXPECT_TRUE(t.Exited(kPatienceMs));
+}
+
+TEST_F(Startup, AStartByHandSaysWhichKeysToPressAndAStartAtLogonDoesNot)
+{
+    const struct {
+        const char* args;
+        const char* ini;
+        const wchar_t* balloon;  // null: none
+    } cases[] = {
+        {"", "",
+         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
+         L"Right-click this icon for Settings."},
+        {"", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=3\r\n",
+         L"Ctrl+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Alt + M quits. "
+         L"Right-click this icon for Settings."},
+        {"logon", "", nullptr},  // the Startup shortcut's argument
+        {"c", "", nullptr},      // Settings shows the keys itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("arguments \"") + c.args + "\", " + c.ini);
+        TessivoProcess t;
+        StartOn(t, c.ini, nullptr, c.args);
+        if (c.balloon != nullptr) {
+            std::wstring shown;
+            EXPECT_TRUE(WaitFor([&] { return (shown = ShownBalloon()) == c.balloon; })) << testsupport::Narrow(shown);
+        } else {
+            testsupport::PumpFor(2500);
+            EXPECT_EQ(ShownBalloon(), L"");
+        }
+        t.Stop();
+        WaitFor([&] { return ShownBalloon().empty(); });
+    }
 }
 
 }  // namespace

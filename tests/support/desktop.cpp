@@ -142,6 +142,27 @@ bool BringToFront(HWND hwnd)
     return testsupport::WaitFor([hwnd] { return GetForegroundWindow() == hwnd; });
 }
 
+// The balloon text Wine's notification area shows: a visible tool tip of
+// the shell's process, which answers WM_GETTEXT with the text it shows
+// (GetWindowText from another process reads only its empty caption).
+std::wstring ShownBalloon()
+{
+    std::wstring found;
+    EnumWindows(
+        [](HWND hwnd, LPARAM lParam) -> BOOL {
+            wchar_t cls[64] = L"", text[512] = L"";
+            GetClassNameW(hwnd, cls, 64);
+            DWORD_PTR length = 0;
+            if (lstrcmpW(cls, L"tooltips_class32") == 0 && IsWindowVisible(hwnd) &&
+                SendMessageTimeoutW(hwnd, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                                    &length) && length > 0)
+                *reinterpret_cast<std::wstring*>(lParam) = text;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 void PostTrayEvent(HWND main, UINT event, int x, int y, UINT iconId)
 {
     PostMessageW(main, ids::kTrayNotify, MAKEWPARAM(static_cast<WORD>(x), static_cast<WORD>(y)),

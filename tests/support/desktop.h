@@ -67,6 +67,8 @@ void TerminateChildrenOf(DWORD parent);
 
 // A visible pop-up menu of process pid, or null.
 HWND OpenMenu(DWORD pid);
+// The text of the balloon Wine's notification area shows now, or empty.
+std::wstring ShownBalloon();
 // Sends the program's main window a callback of its notification-area icon
 // as the shell sends it to an icon of version 4: the anchor (x, y) in
 // wParam, the event in the low word of lParam and the icon's id above it.

@@ -25,6 +25,13 @@ TEST(CommandLine, OnlyTheFirstLowerCaseLetterCounts)
         {"\"x\"", LaunchCommand::Normal},
         {"\xc3\xa7", LaunchCommand::Normal},  // non-ASCII bytes
         {"\xff" "c", LaunchCommand::Normal},
+        // The Startup shortcut's word: a quiet start, as a word of its own only.
+        {"logon", LaunchCommand::AtLogon},
+        {"  logon", LaunchCommand::AtLogon},
+        {"logon c", LaunchCommand::AtLogon},
+        {"logons", LaunchCommand::Normal},
+        {"log", LaunchCommand::Normal},
+        {"Logon", LaunchCommand::Normal},
         {"a c x", LaunchCommand::Normal},
     };
     for (const auto& c : cases)

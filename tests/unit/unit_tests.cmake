@@ -9,6 +9,9 @@ add_executable(unit_tests
     tests/unit/placement_test.cpp
     tests/unit/quicklink_commands_test.cpp
     tests/unit/tray_tip_test.cpp
+    tests/unit/key_clashes_test.cpp
+    tests/unit/tray_callback_test.cpp
+    tests/unit/settings_keyboard_test.cpp
     tests/unit/anchor_color_test.cpp
 )
 target_link_libraries(unit_tests PRIVATE tessivo_pure GTest::gtest_main)

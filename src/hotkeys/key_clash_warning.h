@@ -1,0 +1,25 @@
+#pragma once
+// The warning of keys that Windows itself uses or that type a character,
+// given before new settings are applied.
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "common/settings_record.h"
+
+// The character a key types with these modifiers on the keyboard layout in
+// use (ToUnicodeEx); false when it types none. A test replaces it, since
+// Wine has one layout only.
+using KeyTypesCall = bool (*)(uint32_t vk, uint32_t modifiers, wchar_t (&typed)[4]);
+extern KeyTypesCall KeyTypes;
+
+// The record's keys that Windows uses on this generation or that type a
+// character on this layout; at most the size of a key set.
+struct KeyClash;
+size_t FindKeyClashes(const SettingsRecord& record, KeyClash* clashes);
+
+// Names each clash of the record's keys in a message box owned by hwnd;
+// true when there is none or the user wants the settings applied anyway,
+// false to go back to the dialog.
+bool ConfirmKeyClashes(HWND hwnd, const SettingsRecord& record);

@@ -1,0 +1,76 @@
+#include "hotkeys/key_clashes.h"
+
+#include "common/text.h"
+#include "common/windows_generation.h"
+#include "hotkeys/key_names.h"
+
+namespace {
+
+const wchar_t kShortcutsPage[] = L"Microsoft, Keyboard shortcuts in Windows";
+
+const WindowsShortcut kShortcuts[] = {
+    {kModWin, 'L', 'L', true, kGenerationXp, L"Windows locks the computer", kShortcutsPage},
+    {kModWin, 'M', 'M', false, kGenerationXp, L"Windows minimises every window", kShortcutsPage},
+    {kModWin, 'U', 'U', false, kGenerationXp, L"Windows opens Ease of Access", kShortcutsPage},
+    {kModWin, '7', '9', false, kGenerationSeven, L"Windows starts a taskbar program", kShortcutsPage},
+    {kModControl | kModWin, '7', '9', false, kGenerationSeven,
+     L"Windows switches to a taskbar program", kShortcutsPage},
+    {kModAlt | kModWin, '7', '9', false, kGenerationSeven, L"Windows opens a taskbar program's jump list",
+     kShortcutsPage},
+    {kModControl | kModWin, 'O', 'O', false, kGenerationEight, L"Windows turns the On-Screen Keyboard on",
+     L"Microsoft, Windows keyboard shortcuts for accessibility (Windows 10 and 11); field reports"},
+    {kModAlt | kModWin, 'K', 'K', false, kGenerationEight, L"Windows mutes the microphone",
+     L"Microsoft, Keyboard shortcuts in Windows (Windows 11)"},
+    {kModWin, 'I', 'I', false, kGenerationEight, L"Windows opens Settings", kShortcutsPage},
+    {kModWin, 'O', 'O', false, kGenerationEight, L"Windows locks the screen's orientation", kShortcutsPage},
+    {kModWin, 'K', 'K', false, kGenerationEight, L"Windows opens Cast", kShortcutsPage},
+    {kModWin, kVkOemPeriod, kVkOemPeriod, false, kGenerationEight, L"Windows opens the emoji panel",
+     kShortcutsPage},
+};
+
+constexpr uint32_t kChordModifiers = kModAlt | kModControl | kModWin;
+
+bool Matches(const WindowsShortcut& s, uint32_t modifiers, uint32_t vk)
+{
+    if (vk < s.vkFirst || vk > s.vkLast)
+        return false;
+    const uint32_t held = modifiers & kChordModifiers;
+    return s.withAnyModifiers ? (held & s.modifiers) == s.modifiers : held == s.modifiers;
+}
+
+}  // namespace
+
+const WindowsShortcut* FindWindowsShortcut(uint32_t modifiers, uint32_t vk, uint32_t generation)
+{
+    if (generation == kGenerationOther)
+        return nullptr;
+    for (const WindowsShortcut& s : kShortcuts)
+        if (generation >= s.fromGeneration && Matches(s, modifiers, vk))
+            return &s;
+    return nullptr;
+}
+
+bool ModifiersTypeCharacters(uint32_t modifiers)
+{
+    return (modifiers & kChordModifiers) == (kModControl | kModAlt);
+}
+
+void BuildClashWarning(const KeyClash* clashes, size_t count, wchar_t* text, size_t cchText)
+{
+    CopyText(text, cchText,
+             L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n");
+    for (size_t i = 0; i < count; ++i) {
+        wchar_t name[kKeyNameChars];
+        BuildKeyName(clashes[i].key.modifiers, clashes[i].key.vk, name, kKeyNameChars);
+        AppendText(text, cchText, name);
+        AppendText(text, cchText, L": ");
+        if (clashes[i].shortcut != nullptr) {
+            AppendText(text, cchText, clashes[i].shortcut->what);
+        } else {
+            AppendText(text, cchText, L"types ");
+            AppendText(text, cchText, clashes[i].typed);
+        }
+        AppendText(text, cchText, L"\n");
+    }
+    AppendText(text, cchText, L"\nApply these settings anyway? Choose No to change them.");
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Keys of a chosen set that Windows itself uses, or that type a character
+// on the keyboard's layout: the Settings dialog warns of them before it
+// applies the set.
+#include <cstddef>
+#include <cstdint>
+
+#include "hotkeys/hotkey_set.h"
+
+struct WindowsShortcut {
+    uint32_t modifiers;
+    uint32_t vkFirst, vkLast;   // a key, or a run of them (the digits)
+    bool withAnyModifiers;      // Windows takes it whatever else is held with these
+    uint32_t fromGeneration;    // see common/windows_generation.h
+    const wchar_t* what;        // what Windows does then
+    const wchar_t* source;      // where we learnt it
+};
+
+// What Windows itself does with the key on this generation, or null. The
+// program sees Windows 8, 10 and 11 as one generation, so a shortcut of
+// Windows 10 or 11 counts from Windows 8 on; an unknown generation has none.
+const WindowsShortcut* FindWindowsShortcut(uint32_t modifiers, uint32_t vk, uint32_t generation);
+
+// Whether keys with these modifiers can type a character: AltGr, which
+// European layouts use for their third characters, arrives as Ctrl+Alt.
+// The Windows key never types.
+bool ModifiersTypeCharacters(uint32_t modifiers);
+
+struct KeyClash {
+    HotKey key;
+    const WindowsShortcut* shortcut;  // null when the key types a character
+    wchar_t typed[4];                 // the character, when it does
+};
+
+// "Windows itself uses ... :", a line for each clash, then the question.
+constexpr size_t kClashWarningChars = 2048;
+void BuildClashWarning(const KeyClash* clashes, size_t count, wchar_t* text, size_t cchText);

@@ -1,0 +1,59 @@
+#include "hotkeys/key_names.h"
+
+#include "common/text.h"
+#include "hotkeys/hotkey_set.h"
+
+namespace {
+
+// The keys the program holds that are not a letter or a digit.
+struct NamedKey {
+    uint32_t vk;
+    const wchar_t* name;
+};
+const NamedKey kNamedKeys[] = {
+    {kVkLeft, L"Left"},   {kVkUp, L"Up"},       {kVkRight, L"Right"},         {kVkDown, L"Down"},
+    {kVkDecimal, L"Num ."}, {kVkOemPeriod, L"."}, {kVkOemComma, L","},
+};
+
+}  // namespace
+
+void BuildShortModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
+{
+    if (cchText == 0)
+        return;
+    text[0] = L'\0';
+    const struct {
+        uint32_t bit;
+        const wchar_t* word;
+    } kWords[] = {{kModControl, L"Ctrl"}, {kModWin, L"Win"}, {kModAlt, L"Alt"}};
+    for (const auto& w : kWords) {
+        if ((modifiers & w.bit) == 0)
+            continue;
+        if (text[0] != L'\0')
+            AppendText(text, cchText, L"+");
+        AppendText(text, cchText, w.word);
+    }
+}
+
+void BuildKeyName(uint32_t modifiers, uint32_t vk, wchar_t* name, size_t cchName)
+{
+    BuildShortModifierText(modifiers, name, cchName);
+    if (cchName == 0)
+        return;
+    if (name[0] != L'\0')
+        AppendText(name, cchName, L"+");
+    wchar_t key[8] = L"";
+    if (vk >= kVkNumpad0 && vk <= kVkNumpad0 + 9) {
+        CopyText(key, 8, L"Num 0");
+        key[4] = static_cast<wchar_t>(L'0' + (vk - kVkNumpad0));
+    } else if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) {
+        key[0] = static_cast<wchar_t>(vk);
+        key[1] = L'\0';
+    } else {
+        CopyText(key, 8, L"?");
+        for (const NamedKey& k : kNamedKeys)
+            if (k.vk == vk)
+                CopyText(key, 8, k.name);
+    }
+    AppendText(name, cchName, key);
+}

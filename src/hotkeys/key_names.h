@@ -1,0 +1,13 @@
+#pragma once
+// Hot keys as a user reads them, the way the README writes them:
+// "Ctrl+Win+Num 7", "Ctrl+Alt+U", "Win+Left".
+#include <cstddef>
+#include <cstdint>
+
+constexpr size_t kKeyNameChars = 40;
+
+// Ctrl, Win and Alt in that order, "+" between them and before the key.
+void BuildKeyName(uint32_t modifiers, uint32_t vk, wchar_t* name, size_t cchName);
+
+// The modifiers alone in the same words: "Ctrl+Win".
+void BuildShortModifierText(uint32_t modifiers, wchar_t* text, size_t cchText);

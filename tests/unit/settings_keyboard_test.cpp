@@ -1,0 +1,54 @@
+#include "settings/settings_form.h"
+
+#include "hotkeys/hotkey_set.h"
+#include "res/resource.h"
+#include "settings_records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(SettingsKeyboard, TabEntersEachRadioGroupAtItsCheckedButton)
+{
+    const struct {
+        uint32_t layout, color;
+        int layoutStop, colorStop;
+    } cases[] = {
+        {0, 0, IDC_LAYOUT_DEFAULT, IDC_COLOR_BLACK},
+        {1, 1, IDC_LAYOUT_LAPTOP, IDC_COLOR_GRAY},
+        {0, 2, IDC_LAYOUT_DEFAULT, IDC_COLOR_WHITE},
+        {2, 3, IDC_LAYOUT_DEFAULT, IDC_COLOR_BLACK},  // none checked: the group's first
+    };
+    for (const auto& c : cases) {
+        const SettingsForm f = FormFromSettings(RecordOf(c.layout, 10, false, true, c.color), 3);
+        EXPECT_EQ(LayoutTabStop(f), c.layoutStop) << c.layout;
+        EXPECT_EQ(ColorTabStop(f), c.colorStop) << c.color;
+    }
+}
+
+TEST(SettingsKeyboard, AShownDialogNeverFocusesAnUncheckedRadioButton)
+{
+    const SettingsForm f = FormFromSettings(RecordOf(1, 10, false, true, 0), 3);  // laptop, black
+    const struct {
+        int focusedAtHide, focusOnShow;
+    } cases[] = {
+        {0, IDC_LAYOUT_LAPTOP},  // the first showing: the first group
+        {IDC_LAYOUT_DEFAULT, IDC_LAYOUT_LAPTOP},
+        {IDC_COLOR_GRAY, IDC_COLOR_BLACK},
+        {IDC_COLOR_BLACK, IDC_COLOR_BLACK},
+        {IDC_MOD_ALT, IDC_MOD_ALT},  // a check box keeps it
+        {1, 1},  // OK
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FocusOnShow(c.focusedAtHide, f), c.focusOnShow) << c.focusedAtHide;
+}
+
+TEST(SettingsKeyboard, ThePictureTellsAScreenReaderItsKeys)
+{
+    EXPECT_EQ(std::wstring(LayoutPictureName(false)), L"Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits");
+    EXPECT_EQ(std::wstring(LayoutPictureName(true)), L"Keys 7 8 9, U I O, J K L; M quits");
+}
+
+}  // namespace
