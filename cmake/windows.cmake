@@ -108,10 +108,11 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
     add_custom_command(OUTPUT ${TESSIVO_SETUP}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${TESSIVO_SOURCE_DATE_EPOCH}
                 ${TESSIVO_STAGE} $<TARGET_FILE:tessivo> ${CMAKE_BINARY_DIR}/README.txt
+                ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
         COMMAND ${TESSIVO_MAKENSIS} -V2 "-DVERSION_TEXT=${TESSIVO_VERSION_TEXT}"
                 "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=${TESSIVO_STAGE}/tessivo.exe"
                 "-DREADME=${TESSIVO_STAGE}/README.txt" "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
-                "-DWIZARD=${CMAKE_SOURCE_DIR}/installer/wizard.bmp" ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
+                "-DWIZARD=${TESSIVO_STAGE}/wizard.bmp" ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
         DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
                 ${CMAKE_BINARY_DIR}/README.txt
                 ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
