@@ -11,6 +11,7 @@ set(TESSIVO_PURE_SOURCES
     src/hotkeys/hotkey_set.cpp
     src/hotkeys/placement.cpp
     src/hotkeys/key_names.cpp
+    src/hotkeys/undo_history.cpp
     src/hotkeys/key_clashes.cpp
     src/quicklink/quicklink_commands.cpp
     src/tray/tray_tip.cpp

@@ -102,6 +102,13 @@ Section "Tessivo" SecProgram
         !insertmacro SettingValue "EmulateQuickLink" "True"
         !insertmacro SettingValue "ColorScheme" "0"
     ${EndIf}
+    ; A setting that came later: added at install and upgrade where it is
+    ; missing, never changed where it exists.
+    ClearErrors
+    ReadRegStr $0 HKCU "${SETTINGS_KEY}" "ExtraMoves"
+    ${If} ${Errors}
+        !insertmacro SettingValue "ExtraMoves" "1"
+    ${EndIf}
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Tessivo"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION_TEXT}"

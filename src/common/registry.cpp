@@ -49,16 +49,19 @@ int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
 }
 
 int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,
-                   DWORD bytes)
+                   DWORD bytes, bool createMissing)
 {
     OwnedRegKey hOpenedKey = OpenKey(hRoot, path);
     if (!hOpenedKey)
         return 0;
-    // Only an existing value is replaced, and it keeps its type.
+    // An existing value is replaced and keeps its type.
     BYTE abTmp[kRegReadBytes];
     DWORD type = 0;
     DWORD existingBytes = sizeof abTmp;
-    if (RegQueryValueExW(hOpenedKey.get(), name, nullptr, &type, abTmp, &existingBytes) != ERROR_SUCCESS)
+    const LONG found = RegQueryValueExW(hOpenedKey.get(), name, nullptr, &type, abTmp, &existingBytes);
+    if (found == ERROR_FILE_NOT_FOUND && createMissing)
+        type = REG_SZ;
+    else if (found != ERROR_SUCCESS)
         return 0;
     return SetValueCall(hOpenedKey.get(), name, 0, type, reinterpret_cast<const BYTE*>(data),
                           bytes) == ERROR_SUCCESS

@@ -18,6 +18,7 @@ int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
 using RegSetValueCall = decltype(&RegSetValueExW);
 extern RegSetValueCall SetValueCall;
 
-// Replaces an existing value only, keeping its type.
+// Replaces an existing value only, keeping its type; with createMissing, a
+// missing value is created as a string.
 int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,
-                   DWORD bytes);
+                   DWORD bytes, bool createMissing = false);

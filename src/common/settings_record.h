@@ -1,5 +1,5 @@
 #pragma once
-// The five settings as the whole program sees them; the settings store loads
+// The settings as the whole program sees them; the settings store loads
 // and saves this record, the Settings dialog edits it.
 #include <cstdint>
 
@@ -9,4 +9,5 @@ struct SettingsRecord {
     bool EmulateSnap = false;
     bool EmulateQuickLink = true;
     uint32_t ColorScheme = 0;      // 0 black, 1 gray, 2 white
+    uint32_t ExtraMoves = 1;       // the undo key and the walk to the next monitor; 0 off
 };

@@ -1,9 +1,11 @@
 #include "hotkeys/hotkey_handler.h"
 
+#include "common/globals.h"
 #include "common/late_bound.h"
 #include "common/quit.h"
 #include "hotkeys/hotkey_set.h"
 #include "hotkeys/placement.h"
+#include "hotkeys/undo_history.h"
 #include "quicklink/quicklink_menu.h"
 
 static_assert(kSwpShowWindow == SWP_SHOWWINDOW, "flag values must match the system's");
@@ -45,7 +47,7 @@ bool IsShellWindow(HWND hwnd)
 void ProbeNeighbour(PlacementInput& in)
 {
     Point pt;
-    if (!in.hasWork || !DockingProbePoint(in.id, VisibleFrame(in.window, in.insets), in.work, &pt))
+    if (!in.hasWork || !NeighbourProbePoint(in.id, VisibleFrame(in.window, in.insets), in.work, in.extraMoves, &pt))
         return;
     HMONITOR hMonitor = MonitorFromPoint(POINT{pt.x, pt.y}, MONITOR_DEFAULTTONULL);
     MONITORINFO mi = {};
@@ -81,6 +83,108 @@ bool Apply(HWND hwnd, const Placement& p)
     return true;
 }
 
+// Where each window stood before Tessivo's moves of it.
+UndoHistory History;
+
+uint64_t KeyOf(HWND hwnd)
+{
+    return static_cast<uint64_t>(reinterpret_cast<UINT_PTR>(hwnd));
+}
+
+bool IsWindowAlive(uint64_t window)
+{
+    return IsWindow(reinterpret_cast<HWND>(static_cast<UINT_PTR>(window))) != FALSE;
+}
+
+WindowPlace PlaceOf(HWND hwnd, const RECT& rect)
+{
+    const ShowState state = IsZoomed(hwnd) ? ShowState::Maximized : IsIconic(hwnd) ? ShowState::Minimized
+                                                                                     : ShowState::Normal;
+    return WindowPlace{FromRECT(rect), state};
+}
+
+// Puts the window back where it stood before Tessivo's last move of it,
+// wherever the user has dragged it since; nothing when none is left.
+void UndoLastMove(HWND hwnd)
+{
+    History.ForgetGone(IsWindowAlive);
+    WindowPlace place;
+    if (hwnd == nullptr || !History.TakeLast(KeyOf(hwnd), &place))
+        return;
+    if (place.state != ShowState::Normal) {
+        Apply(hwnd, Placement{place.state == ShowState::Maximized ? PlacementAction::Maximize
+                                                                   : PlacementAction::Minimize, 0, 0, 0, 0});
+        return;
+    }
+    if (IsZoomed(hwnd) || IsIconic(hwnd)) {
+        // Restored first; the move follows in the same queue of its thread.
+        if (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId())
+            ShowWindowAsyncCall(hwnd, SW_RESTORE);
+        else
+            ShowWindow(hwnd, SW_RESTORE);
+    }
+    const Rect& r = place.rect;
+    Apply(hwnd, Placement{PlacementAction::Move, r.left, r.top, r.right - r.left, r.bottom - r.top});
+}
+
+// A per-monitor-aware program resizes itself when it lands on a monitor of
+// another scale (WM_DPICHANGED); the window is then placed once more in
+// the cell it walked into. Watched for a second after the walk.
+struct Rescale {
+    HWND hwnd = nullptr;
+    int cell = 0;
+    Rect work = {};
+    int32_t cx = 0, cy = 0;
+    int checksLeft = 0;
+    UINT_PTR timer = 0;
+};
+Rescale Watched;
+constexpr UINT kRescaleCheckMs = 200;
+constexpr int kRescaleChecks = 5;
+
+void StopWatching()
+{
+    if (Watched.timer != 0)
+        KillTimer(nullptr, Watched.timer);
+    Watched = Rescale();
+}
+
+void CALLBACK CheckRescale(HWND, UINT, UINT_PTR, DWORD)
+{
+    RECT rect;
+    if (!IsWindow(Watched.hwnd) || !GetWindowRect(Watched.hwnd, &rect)) {
+        StopWatching();
+        return;
+    }
+    if (rect.right - rect.left == Watched.cx && rect.bottom - rect.top == Watched.cy) {
+        if (--Watched.checksLeft <= 0)
+            StopWatching();
+        return;
+    }
+    PlacementInput in = {};
+    in.id = Watched.cell;
+    in.hasWindow = true;
+    in.window = FromRECT(rect);
+    in.insets = InsetsOf(Watched.hwnd, in.window);
+    in.hasWork = true;
+    in.work = Watched.work;
+    HWND hwnd = Watched.hwnd;
+    StopWatching();
+    Apply(hwnd, DecidePlacement(in));
+}
+
+void WatchForRescale(HWND hwnd, int cell, const Rect& work, const Placement& p)
+{
+    StopWatching();
+    Watched.hwnd = hwnd;
+    Watched.cell = cell;
+    Watched.work = work;
+    Watched.cx = p.cx;
+    Watched.cy = p.cy;
+    Watched.checksLeft = kRescaleChecks;
+    Watched.timer = SetTimer(nullptr, 0, kRescaleCheckMs, CheckRescale);
+}
+
 }  // namespace
 
 bool HandleHotKey(int id)
@@ -90,8 +194,13 @@ bool HandleHotKey(int id)
     HWND hwndForeground = GetForegroundWindow();
     if (hwndForeground != nullptr && IsShellWindow(hwndForeground))
         hwndForeground = nullptr;
+    if (id == kHotKeyUndo) {
+        UndoLastMove(hwndForeground);
+        return false;
+    }
     PlacementInput in = {};
     in.id = id;
+    in.extraMoves = Settings.ExtraMoves != 0;
     RECT rect;
     MONITORINFO mi = {};
     mi.cbSize = sizeof mi;
@@ -107,7 +216,22 @@ bool HandleHotKey(int id)
     }
     if (id == kHotKeyQuickLink)
         ShowQuickLinkMenu(in.hasWork ? &mi : nullptr);
+    const Placement p = DecidePlacement(in);
+    Point probe;
+    const bool walks = in.extraMoves && in.hasNeighbour && in.hasWork &&
+                       WalkProbePoint(id, VisibleFrame(in.window, in.insets), in.work, &probe);
+    const WindowPlace before = in.hasWindow ? PlaceOf(hwndForeground, rect) : WindowPlace{};
     SetLastError(ERROR_SUCCESS);
-    const bool done = Apply(hwndForeground, DecidePlacement(in));
-    return IsRefusedForRights(id, done, GetLastError());
+    const bool done = Apply(hwndForeground, p);
+    const DWORD error = GetLastError();
+    // Win+X leaves the window where it stands: nothing to undo.
+    const bool moved = p.action == PlacementAction::Move || p.action == PlacementAction::Maximize ||
+                       p.action == PlacementAction::Minimize;
+    if (done && moved && id != kHotKeyQuickLink && in.extraMoves) {
+        History.ForgetGone(IsWindowAlive);
+        History.Record(KeyOf(hwndForeground), before);
+    }
+    if (done && walks && p.action == PlacementAction::Move)
+        WatchForRescale(hwndForeground, FacingCell(id), in.neighbourWork, p);
+    return IsRefusedForRights(id, done, error);
 }

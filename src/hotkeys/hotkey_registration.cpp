@@ -29,7 +29,7 @@ void InitHotKeyTables()
 HotKeySet HotKeysFor(const SettingsRecord& record)
 {
     return SelectHotKeys(HotKeyKeys, record.KeyboardLayout, record.Modifiers, record.EmulateSnap,
-                         record.EmulateQuickLink, WindowsGeneration);
+                         record.EmulateQuickLink, WindowsGeneration, record.ExtraMoves != 0);
 }
 
 void RegisterHotKeys(HWND hwnd)

@@ -18,13 +18,20 @@ void FillHotKeyTable(HotKeyTable& table)
     }
 }
 
+uint32_t UndoKeyOf(uint32_t keyboardLayout)
+{
+    return keyboardLayout == 0 ? kVkDecimal : kVkOemPeriod;
+}
+
 HotKeySet SelectHotKeys(const HotKeyTable& table, uint32_t keyboardLayout, uint32_t modifiers,
-                        bool emulateSnap, bool emulateQuickLink, uint32_t generation)
+                        bool emulateSnap, bool emulateQuickLink, uint32_t generation, bool extraMoves)
 {
     HotKeySet set{};
     const uint32_t* row = table[keyboardLayout == 0 ? 0 : 1];
     for (int id = 1; id <= 10; ++id)
         set.keys[set.count++] = HotKey{id, modifiers, row[id]};
+    if (extraMoves)
+        set.keys[set.count++] = HotKey{kHotKeyUndo, modifiers, UndoKeyOf(keyboardLayout)};
     if (emulateSnap && OffersSnapEmulation(generation)) {
         set.keys[set.count++] = HotKey{kHotKeySnapLeft, kModWin, kVkLeft};
         set.keys[set.count++] = HotKey{kHotKeySnapUp, kModWin, kVkUp};

@@ -18,6 +18,7 @@ constexpr int kHotKeySnapLeft = 12;
 constexpr int kHotKeySnapUp = 13;
 constexpr int kHotKeySnapRight = 14;
 constexpr int kHotKeySnapDown = 15;
+constexpr int kHotKeyUndo = 16;
 
 constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
 constexpr uint32_t kVkX = 0x58;
@@ -39,14 +40,20 @@ struct HotKey {
     uint32_t vk;
 };
 
-constexpr size_t kMaxHotKeys = 15;
+constexpr size_t kMaxHotKeys = 16;
 
 struct HotKeySet {
     HotKey keys[kMaxHotKeys];
     size_t count;
 };
 
-// In registration order: 1..10, then 12..15 when Snap is wanted and offered,
-// then 11 when Quick Link is. Any layout other than 0 takes the laptop row.
+// In registration order: 1..10, then the undo key (16) with the extra moves
+// on, then 12..15 when Snap is wanted and offered, then 11 when Quick Link
+// is. Any layout other than 0 takes the laptop row.
 HotKeySet SelectHotKeys(const HotKeyTable& table, uint32_t keyboardLayout, uint32_t modifiers,
-                        bool emulateSnap, bool emulateQuickLink, uint32_t generation);
+                        bool emulateSnap, bool emulateQuickLink, uint32_t generation, bool extraMoves);
+
+// The undo key of a layout: the keypad's "." beside the keypad's grid, and
+// on the laptop layout "." below L, which Windows uses only with the
+// Windows key alone (the emoji panel).
+uint32_t UndoKeyOf(uint32_t keyboardLayout);

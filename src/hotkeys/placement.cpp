@@ -63,10 +63,12 @@ Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
         return StayAt(frame);  // Quick Link and identifiers nobody registers
     if (!in.hasWork)
         return none;
+    Point probe;
+    if (in.id <= 9 && in.extraMoves && WalkProbePoint(in.id, frame, in.work, &probe))
+        return in.hasNeighbour ? GridCell(FacingCell(in.id), frame, in.neighbourWork) : none;
     if (in.id <= 9)
         return GridCell(in.id, frame, in.work);
 
-    Point probe;
     if (!DockingProbePoint(in.id, frame, in.work, &probe))
         return in.id == kHotKeySnapLeft ? LeftHalf(in.work) : RightHalf(in.work);
     if (!in.hasNeighbour)
@@ -109,6 +111,32 @@ bool DockingProbePoint(int id, const Rect& frame, const Rect& work, Point* probe
         return true;
     }
     return false;
+}
+
+bool WalkProbePoint(int id, const Rect& frame, const Rect& work, Point* probe)
+{
+    if (id < 1 || id > 9 || id == 5 || !Fills(frame, GridCell(id, frame, work)))
+        return false;
+    const int32_t midX = frame.left + Half(Width(frame));
+    const int32_t midY = frame.top + Half(Height(frame));
+    switch (id) {
+    case 2: *probe = Point{midX, frame.top - 1}; break;     // top centre: up
+    case 8: *probe = Point{midX, frame.bottom + 1}; break;  // bottom centre: down
+    case 1: case 4: case 7: *probe = Point{frame.left - 1, midY}; break;
+    default: *probe = Point{frame.right + 1, midY}; break;  // 3, 6, 9
+    }
+    return true;
+}
+
+int FacingCell(int id)
+{
+    static const int kFacing[10] = {0, 3, 8, 1, 6, 5, 4, 9, 2, 7};
+    return id >= 1 && id <= 9 ? kFacing[id] : id;
+}
+
+bool NeighbourProbePoint(int id, const Rect& frame, const Rect& work, bool extraMoves, Point* probe)
+{
+    return DockingProbePoint(id, frame, work, probe) || (extraMoves && WalkProbePoint(id, frame, work, probe));
 }
 
 Placement DecidePlacement(const PlacementInput& in)

@@ -44,8 +44,27 @@ Rect VisibleFrame(const Rect& window, const FrameInsets& insets);
 // not docked on that side, or id is not a docking key).
 bool DockingProbePoint(int id, const Rect& frame, const Rect& work, Point* probe);
 
+// A grid key pressed on a frame that already stands in its cell walks it
+// on to the monitor beyond that side (identifiers in reading order, keypad
+// keys in brackets): the left column 1, 4, 7 (7, 4, 1) to the left, the
+// right column 3, 6, 9 (9, 6, 3) to the right, the top centre 2 (8) up, the
+// bottom centre 8 (2) down; the centre stays. Returns
+// false when the frame is not in the key's cell or the key does not walk;
+// otherwise the point one pixel beyond the frame's edge, at the edge's
+// middle, where the neighbouring monitor is looked for.
+bool WalkProbePoint(int id, const Rect& frame, const Rect& work, Point* probe);
+
+// The cell a walking key puts the frame in on the neighbour: the facing one
+// (4 into 6, 1 into 3, 2 into 8, ...).
+int FacingCell(int id);
+
+// Where to look for a neighbouring monitor for this key, if anywhere: the
+// docking keys' probe, and with the extra moves on, the walk's.
+bool NeighbourProbePoint(int id, const Rect& frame, const Rect& work, bool extraMoves, Point* probe);
+
 struct PlacementInput {
     int id;
+    bool extraMoves;           // the undo key and the walk are on
     bool hasWindow;            // GetForegroundWindow found one
     Rect window;               // its window rectangle
     FrameInsets insets;        // where its visible frame lies inside

@@ -124,6 +124,7 @@ void FillSettingsControls(HWND hDlg)
     SetCheck(hDlg, IDC_EMULATE_QUICKLINK, form.quickLinkChecked);
     if (!form.quickLinkEnabled)
         EnableWindow(GetDlgItem(hDlg, IDC_EMULATE_QUICKLINK), FALSE);
+    SetCheck(hDlg, IDC_EXTRA_MOVES, form.extraMoves);
     SetCheck(hDlg, IDC_COLOR_BLACK, form.black);
     SetCheck(hDlg, IDC_COLOR_GRAY, form.gray);
     SetCheck(hDlg, IDC_COLOR_WHITE, form.white);
@@ -140,6 +141,7 @@ SettingsForm ReadSettingsControls(HWND hDlg)
     form.alt = GetCheck(hDlg, IDC_MOD_ALT);
     form.snapChecked = GetCheck(hDlg, IDC_EMULATE_SNAP);
     form.quickLinkChecked = GetCheck(hDlg, IDC_EMULATE_QUICKLINK);
+    form.extraMoves = GetCheck(hDlg, IDC_EXTRA_MOVES);
     form.black = GetCheck(hDlg, IDC_COLOR_BLACK);
     form.gray = GetCheck(hDlg, IDC_COLOR_GRAY);
     form.white = GetCheck(hDlg, IDC_COLOR_WHITE);

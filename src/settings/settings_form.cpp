@@ -17,6 +17,7 @@ SettingsForm FormFromSettings(const SettingsRecord& s, uint32_t generation)
     f.snapChecked = f.snapEnabled && s.EmulateSnap;
     f.quickLinkEnabled = OffersQuickLinkEmulation(generation);
     f.quickLinkChecked = f.quickLinkEnabled && s.EmulateQuickLink;
+    f.extraMoves = s.ExtraMoves != 0;
     f.black = s.ColorScheme == 0;
     f.gray = s.ColorScheme == 1;
     f.white = s.ColorScheme == 2;
@@ -38,6 +39,7 @@ SettingsRecord SettingsFromForm(const SettingsForm& f, const SettingsRecord& cur
     s.Modifiers = FormModifiers(f);
     s.EmulateSnap = f.snapChecked;
     s.EmulateQuickLink = f.quickLinkChecked;
+    s.ExtraMoves = f.extraMoves ? 1 : 0;
     if (f.black)
         s.ColorScheme = 0;
     else if (f.gray)

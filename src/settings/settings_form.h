@@ -13,6 +13,7 @@ struct SettingsForm {
     bool ctrl, windows, alt;
     bool snapChecked, snapEnabled;
     bool quickLinkChecked, quickLinkEnabled;
+    bool extraMoves;         // offered on every Windows
     bool black, gray, white;
 };
 

@@ -14,20 +14,25 @@ const wchar_t kIniFile[] = L".\\Tessivo.ini";
 const wchar_t kIniSection[] = L"Tessivo";
 
 // One stored setting: its name, the text a missing INI key reads as, and
-// the record member it fills (a number or a flag).
+// the record member it fills (a number or a flag). The five first settings
+// are only ever replaced in the registry, never created, as an
+// administrator may have prepared them; ExtraMoves came later, so a key
+// without it reads it as its default and a save creates it.
 struct StoredSetting {
     const wchar_t* name;
     const wchar_t* iniDefault;
     uint32_t SettingsRecord::*number;
     bool SettingsRecord::*flag;
+    bool addedLater;
 };
 
 const StoredSetting kStoredSettings[] = {
-    {L"KeyboardLayout", L"0", &SettingsRecord::KeyboardLayout, nullptr},
-    {L"Modifiers", L"10", &SettingsRecord::Modifiers, nullptr},
-    {L"EmulateSnap", L"False", nullptr, &SettingsRecord::EmulateSnap},
-    {L"EmulateQuickLink", L"True", nullptr, &SettingsRecord::EmulateQuickLink},
-    {L"ColorScheme", L"0", &SettingsRecord::ColorScheme, nullptr},
+    {L"KeyboardLayout", L"0", &SettingsRecord::KeyboardLayout, nullptr, false},
+    {L"Modifiers", L"10", &SettingsRecord::Modifiers, nullptr, false},
+    {L"EmulateSnap", L"False", nullptr, &SettingsRecord::EmulateSnap, false},
+    {L"EmulateQuickLink", L"True", nullptr, &SettingsRecord::EmulateQuickLink, false},
+    {L"ColorScheme", L"0", &SettingsRecord::ColorScheme, nullptr, false},
+    {L"ExtraMoves", L"1", &SettingsRecord::ExtraMoves, nullptr, true},
 };
 
 void ReadInto(SettingsRecord& record, const StoredSetting& s, const wchar_t* text)
@@ -54,9 +59,10 @@ void LoadSettings()
     const bool fromRegistry = RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) != 0;
     for (const StoredSetting& s : kStoredSettings) {
         wchar_t szText[kSettingTextChars];
-        if (fromRegistry)
-            RegReadString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText);
-        else
+        if (fromRegistry) {
+            if (!RegReadString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText) && s.addedLater)
+                lstrcpynW(szText, s.iniDefault, kSettingTextChars);
+        } else
             GetPrivateProfileStringW(kIniSection, s.name, s.iniDefault, szText, kSettingTextChars,
                                      kIniFile);
         ReadInto(Settings, s, szText);
@@ -71,7 +77,8 @@ bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
         wchar_t szText[kSettingTextChars];
         WriteFrom(Settings, s, szText);
         if (toRegistry)
-            saved = RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText)) != 0 && saved;
+            saved = RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText),
+                                   s.addedLater) != 0 && saved;
         else
             saved = WritePrivateProfileStringW(kIniSection, s.name, szText, kIniFile) != FALSE && saved;
     }

@@ -9,5 +9,5 @@ void LoadSettings();
 // name or the INI file's full path.
 constexpr size_t kSettingsPlaceChars = 300;
 
-// False when any of the five could not be written; place then names where.
+// False when any setting could not be written; place then names where.
 bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars]);

@@ -222,6 +222,7 @@ TEST_F(Installer, InstallsForTheUserWithAndWithoutTheStartUpOption)
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(GetString(kSettingsKey, kSettingNames[i]), kDefaultSettingTexts[i])
                 << testsupport::Narrow(kSettingNames[i]);
+        EXPECT_EQ(GetString(kSettingsKey, L"ExtraMoves"), L"1");
 
         // Started as its shortcut starts it, the program reads the registry.
         testsupport::SetString(kSettingsKey, L"Modifiers", L"3");
@@ -252,8 +253,14 @@ TEST_F(Installer, AnUpgradeReplacesARunningCopyAndKeepsTheSettings)
 {
     Install(L"");
     testsupport::SetString(kSettingsKey, L"Modifiers", L"9");  // Alt+Windows
+    // As a key an earlier version made: without the setting that came later.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+    RegDeleteValueW(key, L"ExtraMoves");
+    RegCloseKey(key);
     StartFromShortcut();
     Install(L"");
+    EXPECT_EQ(GetString(kSettingsKey, L"ExtraMoves"), L"1") << "added where missing";
     // The old copy was closed and a new one started from the installed file.
     EXPECT_TRUE(installed_.Exited(kPatienceMs));
     ASSERT_TRUE(WaitFor([] { return RunningCopy() != nullptr; }));
@@ -286,7 +293,9 @@ TEST_F(Installer, ExistingSettingsAreNeverOverwrittenWhateverTheyHold)
     testsupport::SetString(kSettingsKey, L"Modifiers", L"junk \x00e7 value");
     const DWORD odd = 77;
     testsupport::SetRaw(kSettingsKey, L"ColorScheme", REG_DWORD, &odd, sizeof odd);
+    testsupport::SetString(kSettingsKey, L"ExtraMoves", L"0");
     Install(L"");
+    EXPECT_EQ(GetString(kSettingsKey, L"ExtraMoves"), L"0") << "an existing value is never changed";
     EXPECT_EQ(GetString(kSettingsKey, L"Modifiers"), L"junk \x00e7 value");
     EXPECT_EQ(DwordValue(kSettingsKey, L"ColorScheme"), 77u);
     EXPECT_FALSE(testsupport::ValueExists(kSettingsKey, L"KeyboardLayout")) << "an existing key is left as it is";

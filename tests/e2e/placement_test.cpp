@@ -136,6 +136,54 @@ TEST_F(Placement, TheProgramsOwnDialogIsMovedLikeAnyOther)
     })) << Describe(r);
 }
 
+// Presses a chord with the window in front and shows that nothing moves it:
+// the program asks for no position at all.
+void ExpectNoMove(TestWindow& window, Chord chord, const std::string& what)
+{
+    ASSERT_TRUE(window.Foreground()) << what;
+    const RECT before = window.Rect();
+    const unsigned requests = TestWindow::PositionRequests();
+    PressChord(chord.modifiers, chord.vk);
+    testsupport::PumpFor(700);
+    EXPECT_EQ(TestWindow::PositionRequests(), requests) << what;
+    const RECT after = window.Rect();
+    EXPECT_TRUE(EqualRect(&before, &after)) << what << ": at " << Describe(after);
+}
+
+TEST_F(Placement, TheUndoKeyStepsBackThroughTessivosMoves)
+{
+    StartWith("");
+    const Chord undo = {kCtrlWin, VK_DECIMAL};
+    TestWindow window(100, 100, 400, 300);
+    ExpectMove(window, {kCtrlWin, VK_NUMPAD9}, Sized(1520, 0, 400, 300), "top-right");
+    ExpectMove(window, {kCtrlWin, VK_NUMPAD1}, Sized(0, 780, 400, 300), "bottom-left");
+    // The user drags it away meanwhile: undo still takes it to where it
+    // stood before Tessivo's last move.
+    window.MoveTo(333, 222, 400, 300);
+    ASSERT_TRUE(window.WaitRect(Sized(333, 222, 400, 300)));
+    ExpectMove(window, undo, Sized(1520, 0, 400, 300), "back before the last move");
+    ExpectMove(window, undo, Sized(100, 100, 400, 300), "one step further back");
+    ExpectNoMove(window, undo, "nothing left to undo");
+    // Another window has a history of its own.
+    TestWindow other(600, 500, 300, 200);
+    ExpectNoMove(other, undo, "a window Tessivo never moved");
+}
+
+TEST_F(Placement, TheExtraMovesOffHoldNoUndoKeyAndNoWalk)
+{
+    StartWith("[Tessivo]\r\nExtraMoves=0\r\n");
+    EXPECT_EQ(Held({Chord{kCtrlWin, VK_DECIMAL}}), "0");
+    // Pressed again, the key places the window in its cell once more, as it
+    // always has (with the walk on, a key with no monitor beyond does nothing).
+    TestWindow window(100, 100, 400, 300);
+    ExpectMove(window, {kCtrlWin, VK_NUMPAD4}, Sized(0, 390, 400, 300), "middle-left");
+    ExpectMove(window, {kCtrlWin, VK_NUMPAD4}, Sized(0, 390, 400, 300), "again, the same cell");
+    TessivoProcess laptop;
+    tessivo_.Stop();
+    StartOn(laptop, "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=3\r\n");
+    EXPECT_EQ(Held({Chord{MOD_CONTROL | MOD_ALT, VK_OEM_PERIOD}}), "1") << "the laptop layout's undo key";
+}
+
 class SnapOnXp : public Placement {
 protected:
     void SetUp() override
@@ -227,6 +275,65 @@ TEST_F(TwoMonitors, WalkAcrossAndBackWithTheDockingKeys)
     ASSERT_TRUE(window.WaitRect(Sized(other.left + 50, other.top + 50, 300, 200))) << Describe(window.Rect());
     ExpectMove(window, Chord{kCtrlWin, VK_NUMPAD9}, Sized(other.right - 300, other.top, 300, 200),
                "top-right cell of the other monitor");
+}
+
+// A window that changes its size once it stands on the other monitor, as a
+// per-monitor-aware program does on WM_DPICHANGED (which Wine never sends).
+WNDPROC TestWindowProc = nullptr;
+RECT GrowBeyond = {};
+
+LRESULT CALLBACK GrowsOnTheOtherMonitor(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_WINDOWPOSCHANGED) {
+        const WINDOWPOS* wp = reinterpret_cast<const WINDOWPOS*>(lParam);
+        POINT corner = {wp->x, wp->y};
+        if (!(wp->flags & SWP_NOMOVE) && PtInRect(&GrowBeyond, corner) && wp->cx == 400)
+            PostMessageW(hwnd, WM_APP + 7, 0, 0);
+    } else if (message == WM_APP + 7) {
+        SetWindowPos(hwnd, nullptr, 0, 0, 600, 450, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    return CallWindowProcW(TestWindowProc, hwnd, message, wParam, lParam);
+}
+
+TEST_F(TwoMonitors, AGridKeyPressedAgainWalksOnToTheNextMonitor)
+{
+    const RECT primary = WorkAreaAt(0, 0);
+    RECT other = {};
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
+            MONITORINFO info = {};
+            info.cbSize = sizeof info;
+            GetMonitorInfoW(m, &info);
+            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
+                *reinterpret_cast<RECT*>(l) = info.rcWork;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&other));
+    const bool otherOnLeft = other.right <= primary.left;
+    // Towards the other monitor: keypad 4 to the left, 6 to the right; each
+    // lands in the facing cell, size kept.
+    const Chord toward = {kCtrlWin, static_cast<UINT>(otherOnLeft ? VK_NUMPAD4 : VK_NUMPAD6)};
+    const auto middle = [](const RECT& w, bool leftColumn, int cx, int cy) {
+        return Sized(leftColumn ? w.left : w.right - cx, w.top + (w.bottom - w.top - cy) / 2, cx, cy);
+    };
+    TestWindow window(300, 200, 400, 300);
+    ExpectMove(window, toward, middle(primary, otherOnLeft, 400, 300), "first the key's own cell");
+    ExpectMove(window, toward, middle(other, !otherOnLeft, 400, 300), "then the facing cell of the other monitor");
+    ExpectMove(window, toward, middle(other, otherOnLeft, 400, 300), "across that monitor to the key's cell");
+    ExpectNoMove(window, toward, "no monitor further on");
+    ExpectMove(window, {kCtrlWin, VK_DECIMAL}, middle(other, !otherOnLeft, 400, 300), "undo walks back a step");
+
+    // A program that grows on the other monitor is placed once more, so it
+    // still stands in its cell.
+    window.MoveTo(300, 200, 400, 300);
+    GrowBeyond = other;
+    TestWindowProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GrowsOnTheOtherMonitor)));
+    ExpectMove(window, toward, middle(primary, otherOnLeft, 400, 300), "its own cell");
+    ExpectMove(window, toward, middle(other, !otherOnLeft, 600, 450), "the facing cell at its new size");
+    SetWindowLongPtrW(window.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TestWindowProc));
 }
 
 }  // namespace

@@ -239,6 +239,27 @@ TEST_F(RealInput, AKeypadGridKeyMovesNotepadWithNumLockOn)
     })) << "notepad at the top-right cell";
 }
 
+TEST_F(RealInput, TheKeypadUndoKeyPutsNotepadBack)
+{
+    FocusNotepad();
+    ASSERT_TRUE(Xdotool(L"key Num_Lock"));
+    RECT before = {};
+    GetWindowRect(notepadWindow_, &before);
+    ASSERT_TRUE(Xdotool(L"keydown ctrl keydown super key KP_1 keyup super keyup ctrl"));
+    const RECT work = WorkAreaAt(600, 400);
+    ASSERT_TRUE(WaitFor([&] {
+        RECT r = {};
+        GetWindowRect(notepadWindow_, &r);
+        return r.left == work.left && r.bottom == work.bottom;
+    })) << "notepad at the bottom-left cell";
+    ASSERT_TRUE(Xdotool(L"keydown ctrl keydown super key KP_Decimal keyup super keyup ctrl"));
+    EXPECT_TRUE(WaitFor([&] {
+        RECT r = {};
+        GetWindowRect(notepadWindow_, &r);
+        return EqualRect(&r, &before) != FALSE;
+    })) << "back where it stood";
+}
+
 // The dialogs as any Windows dialog answers the keyboard.
 class RealInputDialogs : public RealInput {
 protected:

@@ -213,14 +213,16 @@ TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreSurvivedAndKeptInPlace)
     EXPECT_EQ(type, static_cast<DWORD>(REG_MULTI_SZ));
     EXPECT_EQ(testsupport::GetString(kSettingsKey, L"ColorScheme"), L"9");
     EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Unrelated"), L"keep me");
-    // Nothing else was created: no new values, no INI.
+    // Nothing else was created but the one setting that came later: no
+    // other new value, no INI.
+    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"ExtraMoves"), L"1");
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
     DWORD values = 0, subkeys = 0;
     RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr, nullptr,
                      nullptr, nullptr);
     RegCloseKey(key);
-    EXPECT_EQ(values, 6u);
+    EXPECT_EQ(values, 7u);
     EXPECT_EQ(subkeys, 0u);
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
     t.Stop();

@@ -18,11 +18,12 @@ std::ostream& operator<<(std::ostream& os, const Key& k)
     return os << "{" << k.id << ", " << k.modifiers << ", 0x" << std::hex << k.vk << std::dec << "}";
 }
 
-std::vector<Key> Select(uint32_t layout, uint32_t modifiers, bool snap, bool quickLink, uint32_t generation)
+std::vector<Key> Select(uint32_t layout, uint32_t modifiers, bool snap, bool quickLink, uint32_t generation,
+                        bool extraMoves = false)
 {
     HotKeyTable table = {};
     FillHotKeyTable(table);
-    const HotKeySet set = SelectHotKeys(table, layout, modifiers, snap, quickLink, generation);
+    const HotKeySet set = SelectHotKeys(table, layout, modifiers, snap, quickLink, generation, extraMoves);
     std::vector<Key> keys;
     for (size_t i = 0; i < set.count; ++i)
         keys.push_back(Key{set.keys[i].id, set.keys[i].modifiers, set.keys[i].vk});
@@ -74,6 +75,17 @@ TEST(HotKeySet, KeysInRegistrationOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Select(c.layout, c.modifiers, c.snap, c.quickLink, c.generation), c.expected) << c.name;
+}
+
+TEST(HotKeySet, TheUndoKeyFollowsTheGridWithTheExtraMoves)
+{
+    const uint32_t ctrlWin = kModControl | kModWin;
+    // Keypad "." beside the keypad, "." below L on the laptop layout; every
+    // Windows version, the largest set now sixteen keys.
+    EXPECT_EQ(Select(0, ctrlWin, false, true, 3, true),
+              Concat(Concat(Grid(ctrlWin, kNumpad), {{16, ctrlWin, 0x6E}}), {kWinX}));
+    EXPECT_EQ(Select(1, kModAlt, false, false, 4, true), Concat(Grid(kModAlt, kLaptop), {{16, kModAlt, 0xBE}}));
+    EXPECT_EQ(Select(0, ctrlWin, true, true, 1, true).size(), kMaxHotKeys);
 }
 
 }  // namespace

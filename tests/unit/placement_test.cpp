@@ -162,10 +162,11 @@ struct Desk {
         return nullptr;
     }
 
-    Rect Press(int id, const Rect& window, const FrameInsets& insets = {}) const
+    Rect Press(int id, const Rect& window, const FrameInsets& insets = {}, bool extraMoves = false) const
     {
         PlacementInput in = {};
         in.id = id;
+        in.extraMoves = extraMoves;
         in.hasWindow = true;
         in.window = window;
         in.insets = insets;
@@ -174,7 +175,7 @@ struct Desk {
         if (work)
             in.work = *work;
         Point pt;
-        if (work && DockingProbePoint(id, VisibleFrame(window, insets), *work, &pt)) {
+        if (work && NeighbourProbePoint(id, VisibleFrame(window, insets), *work, extraMoves, &pt)) {
             const Rect* v = MonitorAt(pt);
             in.hasNeighbour = v != nullptr;
             if (v)
@@ -184,6 +185,64 @@ struct Desk {
         return p.action == PlacementAction::Move ? Target(p) : window;
     }
 };
+
+// A grid key pressed again on a window in its cell walks it on, size kept.
+// Identifiers are the cells in reading order; the names say the keypad key.
+TEST(Walk, OnToTheFacingCellOfTheNextMonitor)
+{
+    const Rect primary = {0, 0, 1920, 1040};
+    const Rect left = {-1280, 0, 0, 1024};     // smaller, at negative x
+    const Rect right = {1920, 0, 3840, 1040};
+    const Rect above = {0, -1080, 1920, 0};
+    const Rect below = {0, 1040, 1920, 2120};
+    const Desk two{{primary, left}};
+    const Desk three{{primary, left, right}};
+    const Desk stacked{{primary, above, below}};
+    const struct {
+        const char* what;
+        const Desk* desk;
+        int id;
+        Rect window, expected;
+        FrameInsets insets;
+    } cases[] = {
+        {"4 into the left monitor's 6", &two, 4, Sized(0, 370, 400, 300), Sized(-400, 362, 400, 300), {}},
+        {"keypad 7 into the left monitor's 9", &two, 1, Sized(0, 0, 400, 300), Sized(-400, 0, 400, 300), {}},
+        {"keypad 1 into the left monitor's 3", &two, 7, Sized(0, 740, 400, 300), Sized(-400, 724, 400, 300), {}},
+        {"6 with nothing on the right stays", &two, 6, Sized(1520, 370, 400, 300), Sized(1520, 370, 400, 300), {}},
+        {"6 into the right monitor's 4", &three, 6, Sized(1520, 370, 400, 300), Sized(1920, 370, 400, 300), {}},
+        {"keypad 9 into the right monitor's 7", &three, 3, Sized(1520, 0, 400, 300), Sized(1920, 0, 400, 300), {}},
+        {"keypad 3 into the right monitor's 1", &three, 9, Sized(1520, 740, 400, 300), Sized(1920, 740, 400, 300), {}},
+        {"keypad 8 up into 2", &stacked, 2, Sized(760, 0, 400, 300), Sized(760, -300, 400, 300), {}},
+        {"keypad 2 down into 8", &stacked, 8, Sized(760, 740, 400, 300), Sized(760, 1040, 400, 300), {}},
+        {"the centre stays", &three, 5, Sized(760, 370, 400, 300), Sized(760, 370, 400, 300), {}},
+        {"not yet in its cell: the cell first", &two, 4, Sized(50, 370, 400, 300), Sized(0, 370, 400, 300), {}},
+        {"a window larger than the neighbour sticks out alike", &two, 4, Sized(0, 0, 1500, 1040),
+         Sized(-1500, -8, 1500, 1040), {}},
+        // The visible frame stands in the cell; the probe looks beyond it.
+        {"insets of Windows 10", &two, 4, Sized(-7, 370, 414, 307), Sized(-407, 362, 414, 307), {7, 0, 7, 7}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.desk->Press(c.id, c.window, c.insets, true), c.expected) << c.what;
+    // With the extra moves off the key keeps the window in its cell.
+    EXPECT_EQ(three.Press(6, Sized(1520, 370, 400, 300), {}, false), Sized(1520, 370, 400, 300));
+}
+
+TEST(Walk, FacingCellsAndProbes)
+{
+    const int facing[10] = {0, 3, 8, 1, 6, 5, 4, 9, 2, 7};
+    for (int id = 1; id <= 9; ++id)
+        EXPECT_EQ(FacingCell(id), facing[id]) << id;
+    const Rect work = {0, 0, 1920, 1040};
+    Point pt;
+    ASSERT_TRUE(WalkProbePoint(4, Sized(0, 370, 400, 300), work, &pt));
+    EXPECT_EQ(pt.x, -1);
+    EXPECT_EQ(pt.y, 520);
+    ASSERT_TRUE(WalkProbePoint(8, Sized(760, 740, 400, 300), work, &pt));
+    EXPECT_EQ(pt.y, 1041);
+    EXPECT_FALSE(WalkProbePoint(5, Sized(760, 370, 400, 300), work, &pt));
+    EXPECT_FALSE(WalkProbePoint(10, Sized(0, 0, 400, 300), work, &pt));
+    EXPECT_FALSE(WalkProbePoint(12, Sized(0, 0, 960, 1040), work, &pt));
+}
 
 TEST(Docking, WinLeftWalksOntoTheLeftMonitorAndStops)
 {

@@ -79,4 +79,20 @@ TEST(SettingsForm, ModifierSetOfTheForm)
     EXPECT_EQ(FormModifiers(f), kModControl | kModWin | kModAlt);
 }
 
+TEST(SettingsForm, TheExtraMovesBoxOnEveryGeneration)
+{
+    for (uint32_t generation : {0u, 1u, 3u, 4u}) {
+        SettingsRecord r = RecordOf(0, 10, false, true, 0);
+        EXPECT_TRUE(FormFromSettings(r, generation).extraMoves) << generation;
+        r.ExtraMoves = 0;
+        SettingsForm f = FormFromSettings(r, generation);
+        EXPECT_FALSE(f.extraMoves);
+        f.extraMoves = true;
+        EXPECT_EQ(SettingsFromForm(f, r).ExtraMoves, 1u);
+    }
+    SettingsRecord odd = RecordOf(0, 10, false, true, 0);
+    odd.ExtraMoves = 7;
+    EXPECT_TRUE(FormFromSettings(odd, 3).extraMoves) << "any value but 0 is on";
+}
+
 }  // namespace

@@ -10,6 +10,7 @@ add_executable(unit_tests
     tests/unit/quicklink_commands_test.cpp
     tests/unit/tray_tip_test.cpp
     tests/unit/key_clashes_test.cpp
+    tests/unit/undo_history_test.cpp
     tests/unit/tray_callback_test.cpp
     tests/unit/settings_keyboard_test.cpp
     tests/unit/anchor_color_test.cpp

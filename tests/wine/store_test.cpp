@@ -25,6 +25,7 @@ void ExpectSettings(const SettingsRecord& expected)
     EXPECT_EQ(Settings.EmulateSnap, expected.EmulateSnap);
     EXPECT_EQ(Settings.EmulateQuickLink, expected.EmulateQuickLink);
     EXPECT_EQ(Settings.ColorScheme, expected.ColorScheme);
+    EXPECT_EQ(Settings.ExtraMoves, expected.ExtraMoves);
 }
 
 std::wstring IniValue(const std::wstring& file, const wchar_t* name)
@@ -292,6 +293,29 @@ TEST_F(Store, RegReadStringAlwaysLeavesTerminatedText)
     EXPECT_EQ(std::wstring(buffer), full);
     EXPECT_EQ(RegWriteString(HKEY_CURRENT_USER, kKey, L"Absent", L"1", 4), 0);
     EXPECT_FALSE(ValueExists(kKey, L"Absent"));
+}
+
+TEST_F(Store, TheSettingThatCameLaterReadsOnWhereMissingAndASaveAddsItAlone)
+{
+    // A key as an earlier version left it: the five values, no ExtraMoves.
+    CreateKey(kKey);
+    StoreFiveValues(L"1", L"3", L"False", L"True", L"2");
+    Settings.ExtraMoves = 0;
+    LoadSettings();
+    EXPECT_EQ(Settings.ExtraMoves, 1u) << "on, its default";
+    Settings.ExtraMoves = 0;
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(GetString(kKey, L"ExtraMoves"), L"0") << "the one value a save creates";
+    LoadSettings();
+    EXPECT_EQ(Settings.ExtraMoves, 0u);
+    // In the INI file it is one more key with its default.
+    DeleteKeyTree(kKey);
+    Settings = SettingsRecord();
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(IniValue(Ini(), L"ExtraMoves"), L"1");
+    WriteFileBytes(Ini(), "[Tessivo]\r\nExtraMoves=0\r\n");
+    LoadSettings();
+    EXPECT_EQ(Settings.ExtraMoves, 0u);
 }
 
 }  // namespace
