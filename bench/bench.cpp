@@ -203,6 +203,14 @@ Memory TessivoMemory(int repaints, int confirmations)
     PumpFor(500);
     m.afterRepaints = PrivateMiB(p.process());
     HWND dlg = p.SettingsWindow();
+    // Ctrl+Alt: with the laptop layout, Ctrl+Win would meet Windows' own
+    // keys and every confirmation would wait on the warning.
+    PostMessageW(about, WM_COMMAND, ids::kTraySettings, 0);
+    WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
+    e2e::Click(dlg, ids::kModWin);
+    e2e::Click(dlg, ids::kModAlt);
+    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+    WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
     for (int i = 0; i < confirmations; ++i) {
         PostMessageW(about, WM_COMMAND, ids::kTraySettings, 0);
         WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
