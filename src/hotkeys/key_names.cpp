@@ -17,7 +17,7 @@ const NamedKey kNamedKeys[] = {
 
 }  // namespace
 
-void BuildShortModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
+void BuildModifierWords(uint32_t modifiers, const wchar_t* windowsWord, wchar_t* text, size_t cchText)
 {
     if (cchText == 0)
         return;
@@ -25,7 +25,7 @@ void BuildShortModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
     const struct {
         uint32_t bit;
         const wchar_t* word;
-    } kWords[] = {{kModControl, L"Ctrl"}, {kModWin, L"Win"}, {kModAlt, L"Alt"}};
+    } kWords[] = {{kModControl, L"Ctrl"}, {kModWin, windowsWord}, {kModAlt, L"Alt"}};
     for (const auto& w : kWords) {
         if ((modifiers & w.bit) == 0)
             continue;
@@ -33,6 +33,11 @@ void BuildShortModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
             AppendText(text, cchText, L"+");
         AppendText(text, cchText, w.word);
     }
+}
+
+void BuildShortModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
+{
+    BuildModifierWords(modifiers, L"Win", text, cchText);
 }
 
 void BuildKeyName(uint32_t modifiers, uint32_t vk, wchar_t* name, size_t cchName)

@@ -11,3 +11,7 @@ void BuildKeyName(uint32_t modifiers, uint32_t vk, wchar_t* name, size_t cchName
 
 // The modifiers alone in the same words: "Ctrl+Win".
 void BuildShortModifierText(uint32_t modifiers, wchar_t* text, size_t cchText);
+
+// Ctrl, the Windows key as windowsWord, and Alt, in that order with "+"
+// between them; other bits (Shift among them) do not show.
+void BuildModifierWords(uint32_t modifiers, const wchar_t* windowsWord, wchar_t* text, size_t cchText);

@@ -213,6 +213,24 @@ TEST_F(SnapOnXp, DocksStopsAtTheEdgeMaximisesAndMinimises)
     EXPECT_TRUE(WaitFor([&] { return IsIconic(window.hwnd()) != FALSE; })) << "minimised";
 }
 
+// The work area of the monitor that is not the primary.
+RECT OtherMonitorWork()
+{
+    RECT other = {};
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
+            MONITORINFO info = {};
+            info.cbSize = sizeof info;
+            GetMonitorInfoW(m, &info);
+            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
+                *reinterpret_cast<RECT*>(l) = info.rcWork;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&other));
+    return other;
+}
+
 // Two real monitors side by side (Xorg's dummy driver).
 class TwoMonitors : public Placement {
 protected:
@@ -228,21 +246,7 @@ protected:
 TEST_F(TwoMonitors, WalkAcrossAndBackWithTheDockingKeys)
 {
     const RECT primary = WorkAreaAt(0, 0);
-    // The other monitor is the one that is not at the origin.
-    MONITORINFO mi = {};
-    mi.cbSize = sizeof mi;
-    RECT other = {};
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
-            MONITORINFO info = {};
-            info.cbSize = sizeof info;
-            GetMonitorInfoW(m, &info);
-            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
-                *reinterpret_cast<RECT*>(l) = info.rcWork;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&other));
+    const RECT other = OtherMonitorWork();
     const bool otherOnLeft = other.right <= primary.left;
     auto halfOf = [](const RECT& w, bool leftHalf) {
         const int half = Half(w.right - w.left);
@@ -299,18 +303,7 @@ LRESULT CALLBACK GrowsOnTheOtherMonitor(HWND hwnd, UINT message, WPARAM wParam, 
 TEST_F(TwoMonitors, AGridKeyPressedAgainWalksOnToTheNextMonitor)
 {
     const RECT primary = WorkAreaAt(0, 0);
-    RECT other = {};
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
-            MONITORINFO info = {};
-            info.cbSize = sizeof info;
-            GetMonitorInfoW(m, &info);
-            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
-                *reinterpret_cast<RECT*>(l) = info.rcWork;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&other));
+    const RECT other = OtherMonitorWork();
     const bool otherOnLeft = other.right <= primary.left;
     // Towards the other monitor: keypad 4 to the left, 6 to the right; each
     // lands in the facing cell, size kept.

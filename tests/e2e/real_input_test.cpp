@@ -224,40 +224,27 @@ TEST_F(RealInput, TheTrayMenuAnswersTheKeyboard)
     EXPECT_TRUE(WaitFor([&] { return IsShown(tessivo_.MainWindow()); }));
 }
 
-TEST_F(RealInput, AKeypadGridKeyMovesNotepadWithNumLockOn)
+TEST_F(RealInput, AKeypadGridKeyMovesNotepadWithNumLockOnAndUndoPutsItBack)
 {
     FocusNotepad();
     // The X server starts with Num Lock off; with it off the keypad sends
     // Home, Up and the like instead of digits.
     ASSERT_TRUE(Xdotool(L"key Num_Lock"));
+    const auto notepadRect = [&] {
+        RECT r = {};
+        GetWindowRect(notepadWindow_, &r);
+        return r;
+    };
+    const RECT before = notepadRect();
     ASSERT_TRUE(Xdotool(L"keydown ctrl keydown super key KP_9 keyup super keyup ctrl"));
     const RECT work = WorkAreaAt(600, 400);
-    EXPECT_TRUE(WaitFor([&] {
-        RECT r = {};
-        GetWindowRect(notepadWindow_, &r);
-        return r.right == work.right && r.top == work.top;
-    })) << "notepad at the top-right cell";
-}
-
-TEST_F(RealInput, TheKeypadUndoKeyPutsNotepadBack)
-{
-    FocusNotepad();
-    ASSERT_TRUE(Xdotool(L"key Num_Lock"));
-    RECT before = {};
-    GetWindowRect(notepadWindow_, &before);
-    ASSERT_TRUE(Xdotool(L"keydown ctrl keydown super key KP_1 keyup super keyup ctrl"));
-    const RECT work = WorkAreaAt(600, 400);
-    ASSERT_TRUE(WaitFor([&] {
-        RECT r = {};
-        GetWindowRect(notepadWindow_, &r);
-        return r.left == work.left && r.bottom == work.bottom;
-    })) << "notepad at the bottom-left cell";
+    EXPECT_TRUE(WaitFor([&] { return notepadRect().right == work.right && notepadRect().top == work.top; }))
+        << "notepad at the top-right cell";
     ASSERT_TRUE(Xdotool(L"keydown ctrl keydown super key KP_Decimal keyup super keyup ctrl"));
     EXPECT_TRUE(WaitFor([&] {
-        RECT r = {};
-        GetWindowRect(notepadWindow_, &r);
+        const RECT r = notepadRect();
         return EqualRect(&r, &before) != FALSE;
-    })) << "back where it stood";
+    })) << "undo: back where it stood";
 }
 
 // The dialogs as any Windows dialog answers the keyboard.

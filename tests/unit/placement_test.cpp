@@ -227,21 +227,11 @@ TEST(Walk, OnToTheFacingCellOfTheNextMonitor)
     EXPECT_EQ(three.Press(6, Sized(1520, 370, 400, 300), {}, false), Sized(1520, 370, 400, 300));
 }
 
-TEST(Walk, FacingCellsAndProbes)
+TEST(Walk, FacingCells)
 {
     const int facing[10] = {0, 3, 8, 1, 6, 5, 4, 9, 2, 7};
     for (int id = 1; id <= 9; ++id)
         EXPECT_EQ(FacingCell(id), facing[id]) << id;
-    const Rect work = {0, 0, 1920, 1040};
-    Point pt;
-    ASSERT_TRUE(WalkProbePoint(4, Sized(0, 370, 400, 300), work, &pt));
-    EXPECT_EQ(pt.x, -1);
-    EXPECT_EQ(pt.y, 520);
-    ASSERT_TRUE(WalkProbePoint(8, Sized(760, 740, 400, 300), work, &pt));
-    EXPECT_EQ(pt.y, 1041);
-    EXPECT_FALSE(WalkProbePoint(5, Sized(760, 370, 400, 300), work, &pt));
-    EXPECT_FALSE(WalkProbePoint(10, Sized(0, 0, 400, 300), work, &pt));
-    EXPECT_FALSE(WalkProbePoint(12, Sized(0, 0, 960, 1040), work, &pt));
 }
 
 TEST(Docking, WinLeftWalksOntoTheLeftMonitorAndStops)
@@ -287,19 +277,37 @@ TEST(Docking, NeighbourOfAnotherSize)
     EXPECT_EQ(low.Press(14, Sized(960, 0, 960, 1040)), Sized(960, 0, 960, 1040));
 }
 
-TEST(Docking, ProbeIsOnePixelBeyondTheDockedEdge)
+TEST(NeighbourProbe, OnePixelBeyondTheEdgeTheKeyLeavesBy)
 {
     const Rect work = {0, 0, 1920, 1040};
-    Point pt = {};
-    EXPECT_TRUE(DockingProbePoint(12, Sized(0, 0, 960, 1040), work, &pt));
-    EXPECT_EQ(pt.x, -1);
-    EXPECT_EQ(pt.y, 0);
-    EXPECT_TRUE(DockingProbePoint(14, Sized(960, 0, 960, 1040), work, &pt));
-    EXPECT_EQ(pt.x, 1921);
-    // A pixel off is not docked; other keys never probe.
-    EXPECT_FALSE(DockingProbePoint(12, Sized(1, 0, 960, 1040), work, &pt));
-    EXPECT_FALSE(DockingProbePoint(14, Sized(960, 0, 960, 1039), work, &pt));
-    EXPECT_FALSE(DockingProbePoint(5, Sized(0, 0, 960, 1040), work, &pt));
+    const struct {
+        const char* what;
+        int id;
+        Rect frame;
+        bool extraMoves, probes;
+        Point at;
+    } cases[] = {
+        {"Win+Left, docked: beyond the left edge at the top", 12, Sized(0, 0, 960, 1040), false, true, {-1, 0}},
+        {"Win+Right, docked", 14, Sized(960, 0, 960, 1040), false, true, {1921, 0}},
+        {"a pixel off is not docked", 12, Sized(1, 0, 960, 1040), false, false, {}},
+        {"nor a pixel short", 14, Sized(960, 0, 960, 1039), false, false, {}},
+        {"keypad 4 in its cell: beyond the left edge, at its middle", 4, Sized(0, 370, 400, 300), true, true,
+         {-1, 520}},
+        {"keypad 2 in its cell: below", 8, Sized(760, 740, 400, 300), true, true, {960, 1041}},
+        {"keypad 8 in its cell: above", 2, Sized(760, 0, 400, 300), true, true, {960, -1}},
+        {"the same without the extra moves", 4, Sized(0, 370, 400, 300), false, false, {}},
+        {"the centre never walks", 5, Sized(760, 370, 400, 300), true, false, {}},
+        {"the quit key never probes", 10, Sized(0, 0, 400, 300), true, false, {}},
+        {"nor does a grid key out of its cell", 4, Sized(0, 0, 400, 300), true, false, {}},
+    };
+    for (const auto& c : cases) {
+        Point pt = {};
+        EXPECT_EQ(NeighbourProbePoint(c.id, c.frame, work, c.extraMoves, &pt), c.probes) << c.what;
+        if (c.probes) {
+            EXPECT_EQ(pt.x, c.at.x) << c.what;
+            EXPECT_EQ(pt.y, c.at.y) << c.what;
+        }
+    }
 }
 
 // Windows 10-like invisible borders: 7 px left, right and bottom at 100 %,
