@@ -162,6 +162,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
                     MB_ICONERROR | MB_OK);
         return 0;
     }
+    DeclareTrayVersion(hwndMain);
     if (command == LaunchCommand::ShowSettings) {
         ApplyGenerationDefaults(WindowsGeneration, Settings.EmulateSnap, Settings.EmulateQuickLink);
         ShowInFront(hwndSettings);

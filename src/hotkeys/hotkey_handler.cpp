@@ -96,10 +96,13 @@ bool IsWindowAlive(uint64_t window)
     return IsWindow(reinterpret_cast<HWND>(static_cast<UINT_PTR>(window))) != FALSE;
 }
 
+// One question to the system for both states: every key asks it.
 WindowPlace PlaceOf(HWND hwnd, const RECT& rect)
 {
-    const ShowState state = IsZoomed(hwnd) ? ShowState::Maximized : IsIconic(hwnd) ? ShowState::Minimized
-                                                                                     : ShowState::Normal;
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    const ShowState state = (style & WS_MAXIMIZE) != 0   ? ShowState::Maximized
+                            : (style & WS_MINIMIZE) != 0 ? ShowState::Minimized
+                                                         : ShowState::Normal;
     return WindowPlace{FromRECT(rect), state};
 }
 
@@ -220,15 +223,24 @@ bool HandleHotKey(int id)
     Point probe;
     const bool walks = in.extraMoves && in.hasNeighbour && in.hasWork &&
                        WalkProbePoint(id, VisibleFrame(in.window, in.insets), in.work, &probe);
-    const WindowPlace before = in.hasWindow ? PlaceOf(hwndForeground, rect) : WindowPlace{};
+    // A move leaves the window maximised or not as it was, so its state is
+    // read after the move, off the path from key to window; a change of
+    // state is read before.
+    const bool showsAnew = p.action == PlacementAction::Maximize || p.action == PlacementAction::Minimize;
+    WindowPlace before = {};
+    if (showsAnew && in.hasWindow)
+        before = PlaceOf(hwndForeground, rect);
     SetLastError(ERROR_SUCCESS);
     const bool done = Apply(hwndForeground, p);
     const DWORD error = GetLastError();
+    if (!showsAnew && in.hasWindow)
+        before = PlaceOf(hwndForeground, rect);
     // Win+X leaves the window where it stands: nothing to undo.
-    const bool moved = p.action == PlacementAction::Move || p.action == PlacementAction::Maximize ||
-                       p.action == PlacementAction::Minimize;
+    const bool moved = p.action == PlacementAction::Move || showsAnew;
     if (done && moved && id != kHotKeyQuickLink && in.extraMoves) {
-        History.ForgetGone(IsWindowAlive);
+        // Closed windows make room first; the one used longest ago only then.
+        if (History.Windows() == kUndoWindows)
+            History.ForgetGone(IsWindowAlive);
         History.Record(KeyOf(hwndForeground), before);
     }
     if (done && walks && p.action == PlacementAction::Move)

@@ -81,6 +81,8 @@ BOOL NotifyTrayIconOnly(HWND hwnd, DWORD action, UINT version = 0)
     return NotifyIconCall(action, &nid);
 }
 
+}  // namespace
+
 // The keyboard form of the callbacks: Enter, Space and the menu key reach
 // the program only once the icon has said which version it speaks.
 void DeclareTrayVersion(HWND hwnd)
@@ -89,6 +91,8 @@ void DeclareTrayVersion(HWND hwnd)
     if (!TrayVersion4)
         NotifyTrayIconOnly(hwnd, NIM_SETVERSION, NOTIFYICON_VERSION);
 }
+
+namespace {
 
 void ShowTrayMenu(HWND hwnd, POINT pt)
 {
@@ -171,8 +175,7 @@ void AddTrayIcon(HWND hwnd)
 {
     hTrayIcon = LoadTrayIcon(Settings.ColorScheme);
     UpdateTrayTip();
-    if (NotifyTrayIcon(hwnd, NIM_ADD))
-        DeclareTrayVersion(hwnd);
+    NotifyTrayIcon(hwnd, NIM_ADD);
 }
 
 void RemoveTrayIcon(HWND hwnd)

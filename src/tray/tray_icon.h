@@ -7,8 +7,10 @@
 // The icon's callback message to the main window.
 constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
 
-// Start-up and shutdown.
+// Start-up and shutdown. The version the icon speaks is declared once the
+// hot keys are held, which a user waits for; clicks come later.
 void AddTrayIcon(HWND hwnd);
+void DeclareTrayVersion(HWND hwnd);
 void RemoveTrayIcon(HWND hwnd);
 // The taskbar was created anew (Explorer restarted, or it came up after us).
 void RestoreTrayIcon();

@@ -43,6 +43,7 @@ TEST(TrayKeyboard, AMenuOpenedFromTheKeyboardGivesTheFocusBackToTheIcon)
     RealNotify = NotifyIconCall;
     NotifyIconCall = RecordNotify;
     AddTrayIcon(hwndMain);
+    DeclareTrayVersion(hwndMain);
     ASSERT_GE(Requests.size(), 2u);
     EXPECT_EQ(Requests[0], static_cast<DWORD>(NIM_ADD));
     EXPECT_EQ(Requests[1], static_cast<DWORD>(NIM_SETVERSION)) << "the icon says which version it speaks";
