@@ -180,6 +180,35 @@ FunctionEnd
     ${LoopUntil} $9 >= 25
 !macroend
 
+; The folder goes once it is empty. A file deleted a moment ago may still be
+; held open by whoever had it, and keeps the folder until it is closed
+; although no listing shows it: then try for up to five seconds. A folder
+; that lists files (the user's) stays at once.
+!macro RemoveFolderSoon
+    StrCpy $9 0
+    ${Do}
+        RMDir "$INSTDIR"
+        ${IfNot} ${FileExists} "$INSTDIR\*.*"
+            ${Break}
+        ${EndIf}
+        StrCpy $6 0
+        FindFirst $7 $8 "$INSTDIR\*.*"
+        ${DoWhile} $8 != ""
+            ${If} $8 != "."
+            ${AndIf} $8 != ".."
+                StrCpy $6 1
+            ${EndIf}
+            FindNext $7 $8
+        ${Loop}
+        FindClose $7
+        ${If} $6 == 1
+            ${Break}
+        ${EndIf}
+        Sleep 200
+        IntOp $9 $9 + 1
+    ${LoopUntil} $9 >= 25
+!macroend
+
 Section "un.Tessivo" UnSecProgram
     SectionIn RO
     ${If} ${FileExists} "$INSTDIR\tessivo.exe"
@@ -191,7 +220,7 @@ Section "un.Tessivo" UnSecProgram
     Delete "$SMPROGRAMS\Tessivo.lnk"
     Delete "$SMSTARTUP\Tessivo.lnk"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
-    RMDir "$INSTDIR"
+    !insertmacro RemoveFolderSoon
 SectionEnd
 
 Section /o "un.Remove my settings" UnSecSettings

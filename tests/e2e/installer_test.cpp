@@ -104,6 +104,21 @@ Shortcut ReadShortcut(const std::wstring& path)
     return s;
 }
 
+// The names in a folder, for a failure's message.
+std::string Listing(const std::wstring& folder)
+{
+    std::string names;
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return " (nothing listed)";
+    do
+        names += " " + testsupport::Narrow(found.cFileName);
+    while (FindNextFileW(find, &found));
+    FindClose(find);
+    return names;
+}
+
 std::wstring Lower(std::wstring s)
 {
     CharLowerBuffW(&s[0], static_cast<DWORD>(s.size()));
@@ -234,7 +249,7 @@ TEST_F(Installer, InstallsForTheUserWithAndWithoutTheStartUpOption)
         // the installer made is gone but the settings.
         ASSERT_TRUE(Uninstall(folder));
         EXPECT_TRUE(installed_.Exited(kPatienceMs));
-        EXPECT_FALSE(FileExists(folder)) << "the folder itself";
+        EXPECT_FALSE(FileExists(folder)) << "the folder itself, holding:" << Listing(folder);
         EXPECT_FALSE(FileExists(StartMenuShortcut()));
         EXPECT_FALSE(FileExists(StartupShortcut()));
         EXPECT_FALSE(KeyExists(kUninstallKey));
