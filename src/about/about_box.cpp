@@ -130,18 +130,18 @@ HICON LoadIconAtSize(WORD id, int size)
     return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
-// The picture control at 64 logical pixels.
-void SizeAboutIcon(HWND hwnd, uint32_t dpi)
+// The picture control at 64 logical pixels; answers that size.
+int SizeAboutIcon(HWND hwnd, uint32_t dpi)
 {
     const int size = ScaleToDpi(kAboutIconSize, dpi);
     SetWindowPos(GetDlgItem(hwnd, IDC_PICTURE), HWND_TOP, 0, 0, size, size, SWP_NOMOVE);
+    return size;
 }
 
 // The big icon at 64 logical pixels; the one it replaces is destroyed.
 void ShowAboutIcon(HWND hwnd, uint32_t dpi)
 {
-    SizeAboutIcon(hwnd, dpi);
-    const int size = ScaleToDpi(kAboutIconSize, dpi);
+    const int size = SizeAboutIcon(hwnd, dpi);
     HWND hPicture = GetDlgItem(hwnd, IDC_PICTURE);
     HICON hIcon = LoadIconAtSize(IDI_TRAY_BLACK, size);
     HICON hOld = reinterpret_cast<HICON>(

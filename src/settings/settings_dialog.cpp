@@ -109,7 +109,8 @@ void LoadLayoutPictures(HWND hDlg, uint32_t dpi)
         DeleteObject(hbmOldLaptop);
 }
 
-void FillSettingsControls(HWND hDlg)
+// Answers the form it shows.
+SettingsForm FillSettingsControls(HWND hDlg)
 {
     const SettingsForm form = FormFromSettings(Settings, WindowsGeneration);
     SetCheck(hDlg, IDC_LAYOUT_DEFAULT, form.layoutDefault);
@@ -129,6 +130,7 @@ void FillSettingsControls(HWND hDlg)
     SetCheck(hDlg, IDC_COLOR_GRAY, form.gray);
     SetCheck(hDlg, IDC_COLOR_WHITE, form.white);
     SetRadioTabStops(hDlg, form);
+    return form;
 }
 
 SettingsForm ReadSettingsControls(HWND hDlg)
@@ -171,11 +173,11 @@ void OnSettingsShown(HWND hDlg)
         GiveDialogIcons(hDlg);
     }
     ShownOnce = true;
-    FillSettingsControls(hDlg);
+    const SettingsForm form = FillSettingsControls(hDlg);
     // Posted: it runs once the dialog is shown and active, after the
     // system has put back the focus it saved, which may be a radio button
     // the refill has just unchecked.
-    const int focus = FocusOnShow(FocusedAtHide, ReadSettingsControls(hDlg));
+    const int focus = FocusOnShow(FocusedAtHide, form);
     PostMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, focus)), TRUE);
 }
 

@@ -81,19 +81,6 @@ BOOL NotifyTrayIconOnly(HWND hwnd, DWORD action, UINT version = 0)
     return NotifyIconCall(action, &nid);
 }
 
-}  // namespace
-
-// The keyboard form of the callbacks: Enter, Space and the menu key reach
-// the program only once the icon has said which version it speaks.
-void DeclareTrayVersion(HWND hwnd)
-{
-    TrayVersion4 = NotifyTrayIconOnly(hwnd, NIM_SETVERSION, NOTIFYICON_VERSION_4) != FALSE;
-    if (!TrayVersion4)
-        NotifyTrayIconOnly(hwnd, NIM_SETVERSION, NOTIFYICON_VERSION);
-}
-
-namespace {
-
 void ShowTrayMenu(HWND hwnd, POINT pt)
 {
     OwnedMenu hMenu(LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS)));
@@ -107,6 +94,15 @@ void ShowTrayMenu(HWND hwnd, POINT pt)
 }
 
 }  // namespace
+
+// The keyboard form of the callbacks: Enter, Space and the menu key reach
+// the program only once the icon has said which version it speaks.
+void DeclareTrayVersion(HWND hwnd)
+{
+    TrayVersion4 = NotifyTrayIconOnly(hwnd, NIM_SETVERSION, NOTIFYICON_VERSION_4) != FALSE;
+    if (!TrayVersion4)
+        NotifyTrayIconOnly(hwnd, NIM_SETVERSION, NOTIFYICON_VERSION);
+}
 
 void UpdateTrayTip()
 {
