@@ -169,14 +169,16 @@ protected:
         ASSERT_TRUE(FileExists(target + L"\\tessivo.exe")) << "nothing was installed";
     }
 
-    // The silent uninstaller hands its work to a copy of itself and returns
-    // at once; done means that copy (Au_.exe) has ended and the registration
-    // is gone.
+    // The silent uninstaller hands its work to a copy of itself in a temporary
+    // folder and returns at once; done means that copy has ended (Un.exe, or
+    // Au_.exe from an older NSIS) and the registration is gone.
     bool Uninstall(const std::wstring& folder, const wchar_t* options = L"")
     {
         if (!RunAndWait(folder + L"\\uninstall.exe", std::wstring(L"/S ") + options))
             return false;
-        return WaitFor([&] { return !KeyExists(kUninstallKey) && !ProcessRunning(L"Au_.exe"); }, 4 * kPatienceMs);
+        return WaitFor(
+            [&] { return !KeyExists(kUninstallKey) && !ProcessRunning(L"Un.exe") && !ProcessRunning(L"Au_.exe"); },
+            4 * kPatienceMs);
     }
 
     // Starts the installed program from the Start-menu shortcut's target in
