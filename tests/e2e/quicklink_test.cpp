@@ -144,8 +144,14 @@ TEST_F(QuickLink, ToolsStartByFullPathInTheirFolders)
         SCOPED_TRACE(c.id);
         const Child child = Run(c.id, c.exe);
         ASSERT_NE(child.pid, 0u);
-        EXPECT_EQ(Lower(WithoutTrailingSlash(CurrentDirectoryOf(child.pid))),
-                  Lower(WithoutTrailingSlash(c.directory)));
+        // A child shows in the process list before Wine has built its
+        // parameters in it; until then the directory reads as empty.
+        std::wstring directory;
+        WaitFor([&] {
+            directory = CurrentDirectoryOf(child.pid);
+            return !directory.empty() && directory[0] != L'<';
+        });
+        EXPECT_EQ(Lower(WithoutTrailingSlash(directory)), Lower(WithoutTrailingSlash(c.directory)));
         HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, child.pid);
         TerminateProcess(h, 0);
         CloseHandle(h);
