@@ -268,10 +268,17 @@ protected:
     {
         PostMessageW(tessivo_.MainWindow(), WM_COMMAND, command, 0);
         EXPECT_TRUE(WaitFor([&] { return IsShown(dialog); }));
-        RECT r = {};
-        GetWindowRect(dialog, &r);
-        EXPECT_TRUE(ClickAt(POINT{(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2}, 1));
-        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == dialog; }));
+        // Wine maps the X window a moment after the window is shown; on a
+        // loaded machine a click can come first and land on what is beneath,
+        // so the click is repeated, as a person would, until it takes.
+        bool front = false;
+        for (int attempt = 0; attempt < 5 && !front; ++attempt) {
+            RECT r = {};
+            GetWindowRect(dialog, &r);
+            EXPECT_TRUE(ClickAt(POINT{(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2}, 1));
+            front = WaitFor([&] { return GetForegroundWindow() == dialog; }, 3000);
+        }
+        EXPECT_TRUE(front) << "the dialog never took the focus from a click on its caption";
         return dialog;
     }
     bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
