@@ -55,7 +55,9 @@ void E2E::StartCopiesOverEachOther(int rounds)
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         auto next = std::make_unique<TessivoProcess>();
-        ASSERT_TRUE(next->Start("", dir_.path()));
+        const bool started = next->Start("", dir_.path());
+        const DWORD error = GetLastError();
+        ASSERT_TRUE(started) << "CreateProcess failed, error " << error;
         ASSERT_TRUE(next->WaitReady());
         DWORD code = 99;
         ASSERT_TRUE(previous->Exited(kPatienceMs, &code));

@@ -1,5 +1,7 @@
 #include "tessivo_process.h"
 
+#include <cstdio>
+
 #include "tessivo_ids.h"
 #include "win_test_support.h"
 
@@ -115,8 +117,20 @@ bool TessivoProcess::Start(const std::string& args, const std::wstring& cwd, con
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, cwd.c_str(), &si, &pi))
-        return false;
+    auto create = [&] {
+        return CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, cwd.c_str(), &si, &pi);
+    };
+    if (!create()) {
+        // Under Wine on a loaded machine CreateProcess now and then fails
+        // once (seen in one of a soak's two hundred starts); what fails for a
+        // reason of the program's own, a missing import or a bad file, fails
+        // the second time too.
+        const DWORD error = GetLastError();
+        std::fprintf(stderr, "CreateProcess failed with error %lu; trying once more\n", error);
+        Sleep(200);
+        if (!create())
+            return false;
+    }
     CloseHandle(pi.hThread);
     process_ = pi.hProcess;
     pid_ = pi.dwProcessId;
