@@ -144,17 +144,17 @@ TEST_F(QuickLink, ToolsStartByFullPathInTheirFolders)
         SCOPED_TRACE(c.id);
         const Child child = Run(c.id, c.exe);
         ASSERT_NE(child.pid, 0u);
-        // A child shows in the process list before Wine has built its
-        // parameters in it; until then the directory reads as empty.
+        // A child is listed as soon as Wine has made the process, before the
+        // process has built its parameters; until then they read as empty.
         std::wstring directory;
         WaitFor([&] {
             directory = CurrentDirectoryOf(child.pid);
             return !directory.empty() && directory[0] != L'<';
         });
         EXPECT_EQ(Lower(WithoutTrailingSlash(directory)), Lower(WithoutTrailingSlash(c.directory)));
-        HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, child.pid);
-        TerminateProcess(h, 0);
-        CloseHandle(h);
+        // Ended and gone before the next case, which could otherwise take
+        // this cmd.exe, still listed while it dies, for the one it starts.
+        TerminateChildrenOf(tessivo_.pid());
     }
 }
 
