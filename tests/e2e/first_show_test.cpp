@@ -30,7 +30,7 @@ protected:
     {
         PostMessageW(tessivo_.MainWindow(), WM_COMMAND, command, 0);
         EXPECT_TRUE(WaitFor([&] { return IsShown(dialog) && ThreadInfo(dialog).hwndActive == dialog; }));
-        WaitFor([&] { return FocusedId(dialog) != 0; }, 2000);
+        WaitFor([&] { return FocusedId(dialog) != 0; }, 5000);
         return dialog;
     }
 

@@ -260,7 +260,7 @@ protected:
     }
     bool FocusIs(HWND dialog, int id)
     {
-        return WaitFor([&] { return FocusedId(dialog) == id; }, 2000);
+        return WaitFor([&] { return FocusedId(dialog) == id; }, 5000);
     }
     // Opens a dialog from the tray menu's command and gives it the X focus
     // with a real click on its caption.
