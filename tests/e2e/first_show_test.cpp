@@ -8,21 +8,6 @@ namespace {
 
 using testsupport::WaitFor;
 
-// The program's GUI thread as another program sees it.
-GUITHREADINFO ThreadInfo(HWND window)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-    return info;
-}
-
-int FocusedId(HWND dialog)
-{
-    HWND focus = ThreadInfo(dialog).hwndFocus;
-    return focus != nullptr && GetParent(focus) == dialog ? GetDlgCtrlID(focus) : 0;
-}
-
 class FirstShow : public E2E {
 protected:
     // Opens a dialog as the tray menu does and waits until it has the focus.

@@ -250,14 +250,6 @@ TEST_F(RealInput, AKeypadGridKeyMovesNotepadWithNumLockOnAndUndoPutsItBack)
 // The dialogs as any Windows dialog answers the keyboard.
 class RealInputDialogs : public RealInput {
 protected:
-    // The program's thread as another program sees it: the focused control.
-    int FocusedId(HWND dialog)
-    {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
-        return info.hwndFocus != nullptr && GetParent(info.hwndFocus) == dialog ? GetDlgCtrlID(info.hwndFocus) : 0;
-    }
     bool FocusIs(HWND dialog, int id)
     {
         return WaitFor([&] { return FocusedId(dialog) == id; }, 5000);

@@ -142,6 +142,20 @@ bool BringToFront(HWND hwnd)
     return testsupport::WaitFor([hwnd] { return GetForegroundWindow() == hwnd; });
 }
 
+GUITHREADINFO ThreadInfo(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info;
+}
+
+int FocusedId(HWND dialog)
+{
+    HWND focus = ThreadInfo(dialog).hwndFocus;
+    return focus != nullptr && GetParent(focus) == dialog ? GetDlgCtrlID(focus) : 0;
+}
+
 // The balloon text Wine's notification area shows: a visible tool tip of
 // the shell's process, which answers WM_GETTEXT with the text it shows
 // (GetWindowText from another process reads only its empty caption).

@@ -80,6 +80,10 @@ void PostTrayRightClick(HWND main, int x, int y);
 void Click(HWND dlg, int id);
 // Brings a window to the foreground and waits until it is there.
 bool BringToFront(HWND hwnd);
+// The GUI thread of a window's program as another program sees it, and the
+// identifier of the control of the dialog that has its focus (0: none).
+GUITHREADINFO ThreadInfo(HWND window);
+int FocusedId(HWND dialog);
 
 RECT Sized(int x, int y, int cx, int cy);
 std::string Describe(const RECT& r);
