@@ -1,19 +1,16 @@
 #include "hotkeys/undo_history.h"
 
-UndoHistory::Entry* UndoHistory::Find(uint64_t window)
-{
-    for (Entry& e : entries_)
-        if (e.lastUse != 0 && e.window == window)
-            return &e;
-    return nullptr;
-}
-
 const UndoHistory::Entry* UndoHistory::Find(uint64_t window) const
 {
     for (const Entry& e : entries_)
         if (e.lastUse != 0 && e.window == window)
             return &e;
     return nullptr;
+}
+
+UndoHistory::Entry* UndoHistory::Find(uint64_t window)
+{
+    return const_cast<Entry*>(static_cast<const UndoHistory*>(this)->Find(window));
 }
 
 void UndoHistory::Record(uint64_t window, const WindowPlace& before)
@@ -47,12 +44,6 @@ bool UndoHistory::TakeLast(uint64_t window, WindowPlace* place)
     *place = e->steps[--e->count];
     e->lastUse = ++clock_;
     return true;
-}
-
-void UndoHistory::Forget(uint64_t window)
-{
-    if (Entry* e = Find(window))
-        *e = Entry();
 }
 
 size_t UndoHistory::Windows() const

@@ -25,9 +25,7 @@ public:
     void Record(uint64_t window, const WindowPlace& before);
     // The place before the last move not yet undone; false when none is left.
     bool TakeLast(uint64_t window, WindowPlace* place);
-    // A window that is gone is forgotten.
-    void Forget(uint64_t window);
-    // Forgets every window for which alive answers false.
+    // Forgets every window for which alive answers false: the gone ones.
     void ForgetGone(bool (*alive)(uint64_t window));
     size_t Windows() const;
     size_t Steps(uint64_t window) const;

@@ -55,7 +55,7 @@ TEST(UndoHistory, BoundedWindowsAndGoneOnesForgotten)
     h.ForgetGone([](uint64_t w) { return w % 2 == 0; });
     EXPECT_EQ(h.Steps(9), 0u);
     EXPECT_EQ(h.Steps(10), 1u);
-    h.Forget(10);
+    h.ForgetGone([](uint64_t w) { return w != 10; });
     EXPECT_FALSE(h.TakeLast(10, &p));
 }
 
