@@ -223,21 +223,23 @@ bool HandleHotKey(int id)
     Point probe;
     const bool walks = in.extraMoves && in.hasNeighbour && in.hasWork &&
                        WalkProbePoint(id, VisibleFrame(in.window, in.insets), in.work, &probe);
-    // A move leaves the window maximised or not as it was, so its state is
-    // read after the move, off the path from key to window; a change of
-    // state is read before.
+    // Only a move or a change of state is remembered for the undo key (a
+    // placement decided for no window is neither); Win+X leaves the window
+    // where it stands. A move leaves the window maximised or not as it was,
+    // so its state is read after the move, off the path from key to window;
+    // a change of state is read before.
     const bool showsAnew = p.action == PlacementAction::Maximize || p.action == PlacementAction::Minimize;
+    const bool remembered =
+        in.extraMoves && id != kHotKeyQuickLink && (p.action == PlacementAction::Move || showsAnew);
     WindowPlace before = {};
-    if (showsAnew && in.hasWindow)
+    if (remembered && showsAnew)
         before = PlaceOf(hwndForeground, rect);
     SetLastError(ERROR_SUCCESS);
     const bool done = Apply(hwndForeground, p);
     const DWORD error = GetLastError();
-    if (!showsAnew && in.hasWindow)
+    if (remembered && !showsAnew)
         before = PlaceOf(hwndForeground, rect);
-    // Win+X leaves the window where it stands: nothing to undo.
-    const bool moved = p.action == PlacementAction::Move || showsAnew;
-    if (done && moved && id != kHotKeyQuickLink && in.extraMoves) {
+    if (done && remembered) {
         // Closed windows make room first; the one used longest ago only then.
         if (History.Windows() == kUndoWindows)
             History.ForgetGone(IsWindowAlive);
