@@ -72,6 +72,17 @@ protected:
         GetWindowRect(GetDlgItem(box_, kLink), &r);
         return r;
     }
+    // Clicks the link, whatever the notification code, and waits until the
+    // browser it opened has recorded the address and is gone: a browser
+    // still starting when the test ends would outlive the session.
+    void FollowLink(WORD code = 0)
+    {
+        const size_t before = RecordedUrls().size();
+        PostMessageW(box_, WM_COMMAND, MAKEWPARAM(kLink, code), 0);
+        EXPECT_TRUE(WaitFor([&] { return RecordedUrls().size() > before; }));
+        EXPECT_TRUE(WaitFor([&] { return !ProcessRunning(L"tessivo_driver.exe"); }));
+    }
+    static std::string RecordedUrls() { return testsupport::ReadFileBytes(OpenedUrlsFile()); }
     // Waits until the link shows colour c (its underline at least).
     bool LinkDrawnIn(COLORREF c)
     {
@@ -121,7 +132,7 @@ TEST_F(About, TheLinkUsesTheBrowsersDefaultColours)
 {
     StartAndShow();
     EXPECT_TRUE(LinkDrawnIn(RGB(0, 0, 255)));
-    PostMessageW(box_, WM_COMMAND, kLink, 0);
+    FollowLink();
     EXPECT_TRUE(LinkDrawnIn(RGB(128, 0, 128)));
     EXPECT_EQ(CountPixels(LinkRect(), RGB(0, 0, 255)), 0);
 }
@@ -137,13 +148,10 @@ TEST_F(About, TheLinkFollowsTheStoredColoursAndOpensTheAddress)
     InvalidateRect(GetDlgItem(box_, kLink), nullptr, TRUE);
     EXPECT_TRUE(LinkDrawnIn(RGB(0, 0, 170)));
 
-    // A click, whatever its notification code.
-    PostMessageW(box_, WM_COMMAND, MAKEWPARAM(kLink, STN_CLICKED), 0);
+    FollowLink(STN_CLICKED);
     EXPECT_TRUE(LinkDrawnIn(RGB(0, 150, 0)));
     EXPECT_TRUE(IsShown(box_));  // the box stays open
-    const std::string expected = testsupport::Narrow(WindowText(GetDlgItem(box_, kLink))) + "\n";
-    EXPECT_TRUE(WaitFor([&] { return testsupport::ReadFileBytes(OpenedUrlsFile()) == expected; }))
-        << testsupport::ReadFileBytes(OpenedUrlsFile());
+    EXPECT_EQ(RecordedUrls(), testsupport::Narrow(WindowText(GetDlgItem(box_, kLink))) + "\n");
 
     // Followed stays followed, hidden and shown again.
     PostMessageW(box_, WM_COMMAND, IDCANCEL, 0);
@@ -159,7 +167,7 @@ TEST_F(About, UnreadableColourTextsFallBackOrReadAsBlack)
     testsupport::SetString(kInternetSettings, L"Anchor Color Visited", std::wstring(200, L'9').c_str());
     StartAndShow();
     EXPECT_TRUE(LinkDrawnIn(RGB(0, 0, 0)));
-    PostMessageW(box_, WM_COMMAND, kLink, 0);
+    FollowLink();
     EXPECT_TRUE(LinkDrawnIn(RGB(128, 0, 128)));
 }
 

@@ -41,7 +41,7 @@ std::vector<Child> ChildrenOf(DWORD parent)
 bool ProcessRunning(const wchar_t* exe)
 {
     for (const ProcessEntry& p : Processes())
-        if (lstrcmpiW(p.exe.c_str(), exe) == 0)
+        if (p.pid != GetCurrentProcessId() && lstrcmpiW(p.exe.c_str(), exe) == 0)
             return true;
     return false;
 }

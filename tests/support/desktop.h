@@ -60,7 +60,7 @@ struct Child {
     std::wstring exe;
 };
 std::vector<Child> ChildrenOf(DWORD parent);
-// Whether any process runs the file of that name.
+// Whether any process but this one runs the file of that name.
 bool ProcessRunning(const wchar_t* exe);
 // Ends them and their own children, and waits until they are gone.
 void TerminateChildrenOf(DWORD parent);
