@@ -156,18 +156,21 @@ bool TessivoProcess::WaitReady(DWORD ms) const
         return false;
     if (Exited(0))
         return true;
+    // Not SMTO_ABORTIFHUNG: a program still starting does not pump yet, and
+    // on a loaded machine it may not for more than the five seconds after
+    // which the system calls its thread hung.
     HWND box = GetDlgItem(settings, ids::kModAlt);
     DWORD_PTR original = 0;
-    if (!SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, ms, &original))
+    if (!SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_NORMAL, ms, &original))
         return false;
-    SendMessageTimeoutW(box, BM_SETCHECK, original == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0,
-                        SMTO_ABORTIFHUNG, ms, nullptr);
+    SendMessageTimeoutW(box, BM_SETCHECK, original == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0, SMTO_NORMAL, ms,
+                        nullptr);
     PostMessageW(settings, WM_SHOWWINDOW, FALSE, 0);
     return testsupport::WaitFor(
         [&] {
             DWORD_PTR now = 0;
-            SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 1000, &now);
-            return now == original || Exited(0);
+            return (SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_NORMAL, 1000, &now) && now == original) ||
+                   Exited(0);
         },
         ms);
 }
