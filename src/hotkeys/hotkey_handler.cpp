@@ -58,22 +58,32 @@ void ProbeNeighbour(PlacementInput& in)
     }
 }
 
+bool IsOtherThreads(HWND hwnd)
+{
+    return hwnd != nullptr && GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
+}
+
+// False when the system refused; the error is then the thread's last error.
+bool Show(HWND hwnd, int showCommand)
+{
+    if (IsOtherThreads(hwnd))
+        return ShowWindowAsyncCall(hwnd, showCommand) != FALSE;
+    ShowWindow(hwnd, showCommand);  // answers the previous visibility, not success
+    return true;
+}
+
 // False when the system refused the move or show; the error is then the
 // thread's last error.
 bool Apply(HWND hwnd, const Placement& p)
 {
-    const bool otherThread = hwnd != nullptr && GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
     switch (p.action) {
     case PlacementAction::Move:
-        return MoveWindowCall(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(otherThread)) != FALSE;
+        return MoveWindowCall(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(IsOtherThreads(hwnd))) !=
+               FALSE;
     case PlacementAction::Maximize:
-    case PlacementAction::Minimize: {
-        const int showCommand = p.action == PlacementAction::Maximize ? SW_SHOWMAXIMIZED : SW_MINIMIZE;
-        if (otherThread)
-            return ShowWindowAsyncCall(hwnd, showCommand) != FALSE;
-        ShowWindow(hwnd, showCommand);  // answers the previous visibility, not success
-        return true;
-    }
+        return Show(hwnd, SW_SHOWMAXIMIZED);
+    case PlacementAction::Minimize:
+        return Show(hwnd, SW_MINIMIZE);
     case PlacementAction::Quit:
         RequestQuit();
         return true;
@@ -119,13 +129,9 @@ void UndoLastMove(HWND hwnd)
                                                                    : PlacementAction::Minimize, 0, 0, 0, 0});
         return;
     }
-    if (IsZoomed(hwnd) || IsIconic(hwnd)) {
-        // Restored first; the move follows in the same queue of its thread.
-        if (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId())
-            ShowWindowAsyncCall(hwnd, SW_RESTORE);
-        else
-            ShowWindow(hwnd, SW_RESTORE);
-    }
+    // Restored first; the move follows in the same queue of its thread.
+    if (IsZoomed(hwnd) || IsIconic(hwnd))
+        Show(hwnd, SW_RESTORE);
     const Rect& r = place.rect;
     Apply(hwnd, Placement{PlacementAction::Move, r.left, r.top, r.right - r.left, r.bottom - r.top});
 }
