@@ -226,9 +226,6 @@ bool HandleHotKey(int id)
     if (id == kHotKeyQuickLink)
         ShowQuickLinkMenu(in.hasWork ? &mi : nullptr);
     const Placement p = DecidePlacement(in);
-    Point probe;
-    const bool walks = in.extraMoves && in.hasNeighbour && in.hasWork &&
-                       WalkProbePoint(id, VisibleFrame(in.window, in.insets), in.work, &probe);
     // Only a move or a change of state is remembered for the undo key (a
     // placement decided for no window is neither); Win+X leaves the window
     // where it stands. A move leaves the window maximised or not as it was,
@@ -251,7 +248,7 @@ bool HandleHotKey(int id)
             History.ForgetGone(IsWindowAlive);
         History.Record(KeyOf(hwndForeground), before);
     }
-    if (done && walks && p.action == PlacementAction::Move)
+    if (done && p.walked)
         WatchForRescale(hwndForeground, FacingCell(id), in.neighbourWork, p);
     return IsRefusedForRights(id, done, error);
 }

@@ -64,8 +64,13 @@ Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
     if (!in.hasWork)
         return none;
     Point probe;
-    if (in.id <= 9 && in.extraMoves && WalkProbePoint(in.id, frame, in.work, &probe))
-        return in.hasNeighbour ? GridCell(FacingCell(in.id), frame, in.neighbourWork) : none;
+    if (in.id <= 9 && in.extraMoves && WalkProbePoint(in.id, frame, in.work, &probe)) {
+        if (!in.hasNeighbour)
+            return none;
+        Placement walk = GridCell(FacingCell(in.id), frame, in.neighbourWork);
+        walk.walked = true;
+        return walk;
+    }
     if (in.id <= 9)
         return GridCell(in.id, frame, in.work);
 
@@ -146,7 +151,9 @@ Placement DecidePlacement(const PlacementInput& in)
         return p;
     // The window rectangle around the frame's new place.
     const FrameInsets& i = in.insets;
-    return MoveTo(p.x - i.left, p.y - i.top, p.cx + i.left + i.right, p.cy + i.top + i.bottom);
+    Placement window = MoveTo(p.x - i.left, p.y - i.top, p.cx + i.left + i.right, p.cy + i.top + i.bottom);
+    window.walked = p.walked;
+    return window;
 }
 
 bool IsShellWindowClass(const wchar_t* className)

@@ -16,6 +16,7 @@ enum class PlacementAction {
 struct Placement {
     PlacementAction action;
     int32_t x, y, cx, cy;
+    bool walked = false;  // a grid key took the window on to the neighbouring monitor
 };
 
 // Signed division by two, truncating toward zero.

@@ -162,7 +162,7 @@ struct Desk {
         return nullptr;
     }
 
-    Rect Press(int id, const Rect& window, const FrameInsets& insets = {}, bool extraMoves = false) const
+    Placement Decide(int id, const Rect& window, const FrameInsets& insets, bool extraMoves) const
     {
         PlacementInput in = {};
         in.id = id;
@@ -181,7 +181,12 @@ struct Desk {
             if (v)
                 in.neighbourWork = *v;
         }
-        const Placement p = DecidePlacement(in);
+        return DecidePlacement(in);
+    }
+
+    Rect Press(int id, const Rect& window, const FrameInsets& insets = {}, bool extraMoves = false) const
+    {
+        const Placement p = Decide(id, window, insets, extraMoves);
         return p.action == PlacementAction::Move ? Target(p) : window;
     }
 };
@@ -204,27 +209,34 @@ TEST(Walk, OnToTheFacingCellOfTheNextMonitor)
         int id;
         Rect window, expected;
         FrameInsets insets;
+        bool walked;  // on to the neighbour, which the program watches for a change of scale
     } cases[] = {
-        {"4 into the left monitor's 6", &two, 4, Sized(0, 370, 400, 300), Sized(-400, 362, 400, 300), {}},
-        {"keypad 7 into the left monitor's 9", &two, 1, Sized(0, 0, 400, 300), Sized(-400, 0, 400, 300), {}},
-        {"keypad 1 into the left monitor's 3", &two, 7, Sized(0, 740, 400, 300), Sized(-400, 724, 400, 300), {}},
-        {"6 with nothing on the right stays", &two, 6, Sized(1520, 370, 400, 300), Sized(1520, 370, 400, 300), {}},
-        {"6 into the right monitor's 4", &three, 6, Sized(1520, 370, 400, 300), Sized(1920, 370, 400, 300), {}},
-        {"keypad 9 into the right monitor's 7", &three, 3, Sized(1520, 0, 400, 300), Sized(1920, 0, 400, 300), {}},
-        {"keypad 3 into the right monitor's 1", &three, 9, Sized(1520, 740, 400, 300), Sized(1920, 740, 400, 300), {}},
-        {"keypad 8 up into 2", &stacked, 2, Sized(760, 0, 400, 300), Sized(760, -300, 400, 300), {}},
-        {"keypad 2 down into 8", &stacked, 8, Sized(760, 740, 400, 300), Sized(760, 1040, 400, 300), {}},
-        {"the centre stays", &three, 5, Sized(760, 370, 400, 300), Sized(760, 370, 400, 300), {}},
-        {"not yet in its cell: the cell first", &two, 4, Sized(50, 370, 400, 300), Sized(0, 370, 400, 300), {}},
+        {"4 into the left monitor's 6", &two, 4, Sized(0, 370, 400, 300), Sized(-400, 362, 400, 300), {}, true},
+        {"keypad 7 into the left monitor's 9", &two, 1, Sized(0, 0, 400, 300), Sized(-400, 0, 400, 300), {}, true},
+        {"keypad 1 into the left monitor's 3", &two, 7, Sized(0, 740, 400, 300), Sized(-400, 724, 400, 300), {}, true},
+        {"6 with nothing on the right stays", &two, 6, Sized(1520, 370, 400, 300),
+         Sized(1520, 370, 400, 300), {}, false},
+        {"6 into the right monitor's 4", &three, 6, Sized(1520, 370, 400, 300), Sized(1920, 370, 400, 300), {}, true},
+        {"keypad 9 into the right monitor's 7", &three, 3, Sized(1520, 0, 400, 300),
+         Sized(1920, 0, 400, 300), {}, true},
+        {"keypad 3 into the right monitor's 1", &three, 9, Sized(1520, 740, 400, 300),
+         Sized(1920, 740, 400, 300), {}, true},
+        {"keypad 8 up into 2", &stacked, 2, Sized(760, 0, 400, 300), Sized(760, -300, 400, 300), {}, true},
+        {"keypad 2 down into 8", &stacked, 8, Sized(760, 740, 400, 300), Sized(760, 1040, 400, 300), {}, true},
+        {"the centre stays", &three, 5, Sized(760, 370, 400, 300), Sized(760, 370, 400, 300), {}, false},
+        {"not yet in its cell: the cell first", &two, 4, Sized(50, 370, 400, 300), Sized(0, 370, 400, 300), {}, false},
         {"a window larger than the neighbour sticks out alike", &two, 4, Sized(0, 0, 1500, 1040),
-         Sized(-1500, -8, 1500, 1040), {}},
+         Sized(-1500, -8, 1500, 1040), {}, true},
         // The visible frame stands in the cell; the probe looks beyond it.
-        {"insets of Windows 10", &two, 4, Sized(-7, 370, 414, 307), Sized(-407, 362, 414, 307), {7, 0, 7, 7}},
+        {"insets of Windows 10", &two, 4, Sized(-7, 370, 414, 307), Sized(-407, 362, 414, 307), {7, 0, 7, 7}, true},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(c.desk->Press(c.id, c.window, c.insets, true), c.expected) << c.what;
+        EXPECT_EQ(c.desk->Decide(c.id, c.window, c.insets, true).walked, c.walked) << c.what;
+    }
     // With the extra moves off the key keeps the window in its cell.
     EXPECT_EQ(three.Press(6, Sized(1520, 370, 400, 300), {}, false), Sized(1520, 370, 400, 300));
+    EXPECT_FALSE(three.Decide(6, Sized(1520, 370, 400, 300), {}, false).walked);
 }
 
 TEST(Walk, FacingCells)
