@@ -43,14 +43,21 @@ struct Balloon {
     DWORD icon;  // NIIF_WARNING, NIIF_INFO
 };
 
-// balloon: one to show, or null for none.
-BOOL NotifyTrayIcon(HWND hwnd, DWORD action, const Balloon* balloon = nullptr)
+// The icon's identity and nothing else.
+NOTIFYICONDATAW IconIdentity(HWND hwnd)
 {
     NOTIFYICONDATAW nid;
     ZeroMemory(&nid, sizeof nid);
     nid.cbSize = sizeof nid;
     nid.hWnd = hwnd;
     nid.uID = 0;
+    return nid;
+}
+
+// balloon: one to show, or null for none.
+BOOL NotifyTrayIcon(HWND hwnd, DWORD action, const Balloon* balloon = nullptr)
+{
+    NOTIFYICONDATAW nid = IconIdentity(hwnd);
     nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     nid.uCallbackMessage = WM_TRAYNOTIFY;
     nid.hIcon = hTrayIcon;
@@ -72,11 +79,7 @@ BOOL NotifyTrayIcon(HWND hwnd, DWORD action, const Balloon* balloon = nullptr)
 // Only the icon's identity: for the requests that change nothing of it.
 BOOL NotifyTrayIconOnly(HWND hwnd, DWORD action, UINT version = 0)
 {
-    NOTIFYICONDATAW nid;
-    ZeroMemory(&nid, sizeof nid);
-    nid.cbSize = sizeof nid;
-    nid.hWnd = hwnd;
-    nid.uID = 0;
+    NOTIFYICONDATAW nid = IconIdentity(hwnd);
     nid.uVersion = version;
     return NotifyIconCall(action, &nid);
 }
