@@ -201,6 +201,14 @@ void ConfirmSettings(HWND hDlg)
     ShowWindow(hDlg, SW_HIDE);
 }
 
+// A layout shows its keys; the tab stop of the group follows the check.
+void OnRadioClicked(HWND hDlg, WORD id)
+{
+    if (id == IDC_LAYOUT_DEFAULT || id == IDC_LAYOUT_LAPTOP)
+        ShowLayoutPicture(hDlg, id == IDC_LAYOUT_LAPTOP);
+    SetRadioTabStops(hDlg, ReadSettingsControls(hDlg));
+}
+
 void RunSettingsCommand(HWND hDlg, WORD id)
 {
     switch (id) {
@@ -208,14 +216,9 @@ void RunSettingsCommand(HWND hDlg, WORD id)
     case IDCANCEL: ShowWindow(hDlg, SW_HIDE); break;
     case IDC_LAYOUT_DEFAULT:
     case IDC_LAYOUT_LAPTOP:
-        ShowLayoutPicture(hDlg, id == IDC_LAYOUT_LAPTOP);
-        SetRadioTabStops(hDlg, ReadSettingsControls(hDlg));
-        break;
     case IDC_COLOR_BLACK:
     case IDC_COLOR_GRAY:
-    case IDC_COLOR_WHITE:
-        SetRadioTabStops(hDlg, ReadSettingsControls(hDlg));
-        break;
+    case IDC_COLOR_WHITE: OnRadioClicked(hDlg, id); break;
     default: break;
     }
 }
