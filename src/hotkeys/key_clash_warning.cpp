@@ -41,7 +41,8 @@ size_t FindKeyClashes(const SettingsRecord& record, KeyClash* clashes)
     for (size_t i = 0; i < set.count; ++i) {
         const HotKey& key = set.keys[i];
         KeyClash c = {key, FindWindowsShortcut(key.modifiers, key.vk, WindowsGeneration), {}};
-        if (c.shortcut != nullptr || (ModifiersTypeCharacters(key.modifiers) && KeyTypes(key.vk, key.modifiers, c.typed)))
+        if (c.shortcut != nullptr ||
+            (ModifiersTypeCharacters(key.modifiers) && KeyTypes(key.vk, key.modifiers, c.typed)))
             clashes[count++] = c;
     }
     return count;

@@ -23,7 +23,9 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, wchar_t*
     BuildShortModifierText(modifiers, mods, kKeyNameChars);
     const bool laptop = keyboardLayout != 0;
     CopyText(text, cchText, mods);
-    AppendText(text, cchText, laptop ? L" + 7 8 9, U I O, J K L place the window in front, " : L" + keypad 1\u20139 place the window in front, ");
+    AppendText(text, cchText,
+               laptop ? L" + 7 8 9, U I O, J K L place the window in front, "
+                      : L" + keypad 1\u20139 place the window in front, ");
     AppendText(text, cchText, mods);
     AppendText(text, cchText, laptop ? L" + M quits." : L" + keypad 0 quits.");
     AppendText(text, cchText, L" Right-click this icon for Settings.");
