@@ -6,6 +6,8 @@ set(TESSIVO_PURE_SOURCES
     src/common/dpi.cpp
     src/app/launch.cpp
     src/settings/setting_text.cpp
+    src/settings/stored_settings.cpp
+    src/settings/ini_place.cpp
     src/settings/settings_form.cpp
     src/settings/layout_art.cpp
     src/hotkeys/hotkey_set.cpp

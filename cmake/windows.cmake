@@ -105,6 +105,13 @@ find_program(TESSIVO_PYTHON python3)
 if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
     set(TESSIVO_SETUP ${CMAKE_BINARY_DIR}/tessivo-${TESSIVO_VERSION_FILE}-win64-setup.exe)
     set(TESSIVO_STAGE ${CMAKE_BINARY_DIR}/installer-files)
+    # The installer's defaults and checks, from the program's one list of settings.
+    set(TESSIVO_SETTINGS_NSH ${CMAKE_BINARY_DIR}/generated/settings.nsh)
+    add_custom_command(OUTPUT ${TESSIVO_SETTINGS_NSH}
+        COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py
+                ${CMAKE_SOURCE_DIR}/src/common/settings_list.h ${TESSIVO_SETTINGS_NSH}
+        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/src/common/settings_list.h
+        VERBATIM)
     add_custom_command(OUTPUT ${TESSIVO_SETUP}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${TESSIVO_SOURCE_DATE_EPOCH}
                 ${TESSIVO_STAGE} $<TARGET_FILE:tessivo> ${CMAKE_BINARY_DIR}/README.txt
@@ -112,8 +119,10 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
         COMMAND ${TESSIVO_MAKENSIS} -V2 "-DVERSION_TEXT=${TESSIVO_VERSION_TEXT}"
                 "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=${TESSIVO_STAGE}/tessivo.exe"
                 "-DREADME=${TESSIVO_STAGE}/README.txt" "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
-                "-DWIZARD=${TESSIVO_STAGE}/wizard.bmp" ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
+                "-DWIZARD=${TESSIVO_STAGE}/wizard.bmp" "-DSETTINGS=${TESSIVO_SETTINGS_NSH}"
+                ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
         DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
+                ${TESSIVO_SETTINGS_NSH}
                 ${CMAKE_BINARY_DIR}/README.txt
                 ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
         VERBATIM)

@@ -1,6 +1,7 @@
 ; The per-user installer: no administrator rights, everything under the
 ; user's own folders and registry. Built by CMake (target "installer") with
 ; makensis -DVERSION_TEXT=... -DVERSION_NUMBER=... -DOUTFILE=... -DEXE=... -DREADME=... -DICON=... -DWIZARD=...
+;          -DSETTINGS=... (the list of settings, written by the build from the program's)
 ; The installer stores each file's time: CMake hands it copies that carry
 ; the commit's time, so two builds of one commit are the same bytes.
 ;
@@ -15,6 +16,7 @@ SetCompressor /SOLID lzma
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "Sections.nsh"
+!include "${SETTINGS}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessivo"
 !define SETTINGS_KEY "Software\Orvandel\Tessivo"
@@ -33,6 +35,7 @@ VIAddVersionKey "LegalCopyright" "Orvandel"
 
 Var WasRunning
 Var IsUpgrade
+Var SettingsKeyEmpty
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -58,16 +61,152 @@ Var IsUpgrade
     Exec '"$INSTDIR\tessivo.exe"'
 !macroend
 
-; The settings key at the defaults, or at the values of a Tessivo.ini found
-; in the install folder, unless the key already exists: then it is left as
-; it is, whatever it holds.
-!macro SettingValue NAME DEFAULT
-    ClearErrors
-    ReadINIStr $1 "$INSTDIR\Tessivo.ini" "Tessivo" "${NAME}"
-    ${If} ${Errors}
-        StrCpy $1 "${DEFAULT}"
+; A stored number as the program reads it, written back as the program
+; writes it ("%d"): leading blanks, one sign, digits up to the first other
+; character, saturated to the signed 32-bit range; no digits is 0. Only the
+; first 255 characters count, as for the program. Text in and out on the stack.
+Function SettingNumber
+    Exch $1
+    Push $2
+    Push $3
+    Push $4
+    Push $5
+    Push $6
+    Push $7
+    Push $8
+    StrCpy $1 $1 255
+    StrCpy $2 0
+    ${Do}
+        StrCpy $3 $1 1 $2
+        ${If} $3 == " "
+        ${OrIf} $3 == "$\t"
+        ${OrIf} $3 == "$\r"
+        ${OrIf} $3 == "$\n"
+            IntOp $2 $2 + 1
+        ${Else}
+            ${Break}
+        ${EndIf}
+    ${Loop}
+    StrCpy $4 ""
+    ${If} $3 == "-"
+        StrCpy $4 "-"
+        IntOp $2 $2 + 1
+    ${ElseIf} $3 == "+"
+        IntOp $2 $2 + 1
     ${EndIf}
-    WriteRegStr HKCU "${SETTINGS_KEY}" "${NAME}" $1
+    StrCpy $5 0  ; the magnitude, never past 2147483647
+    StrCpy $6 0  ; saturated
+    ${Do}
+        StrCpy $3 $1 1 $2
+        StrCpy $7 0
+        ${Do}
+            StrCpy $8 "0123456789" 1 $7
+            ${If} $8 == ""
+                StrCpy $7 -1
+                ${Break}
+            ${EndIf}
+            ${If} $8 == $3
+                ${Break}
+            ${EndIf}
+            IntOp $7 $7 + 1
+        ${Loop}
+        ${If} $7 < 0
+            ${Break}
+        ${EndIf}
+        ${If} $6 = 0
+            ${If} $5 > 214748364
+                StrCpy $6 1
+            ${ElseIf} $5 = 214748364
+                ${If} $7 > 7
+                    StrCpy $6 1
+                ${Else}
+                    IntOp $5 $5 * 10
+                    IntOp $5 $5 + $7
+                ${EndIf}
+            ${Else}
+                IntOp $5 $5 * 10
+                IntOp $5 $5 + $7
+            ${EndIf}
+        ${EndIf}
+        IntOp $2 $2 + 1
+    ${Loop}
+    ${If} $6 = 1
+        ${If} $4 == "-"
+            StrCpy $1 "-2147483648"
+        ${Else}
+            StrCpy $1 "2147483647"
+        ${EndIf}
+    ${ElseIf} $5 = 0
+        StrCpy $1 "0"
+    ${Else}
+        StrCpy $1 "$4$5"
+    ${EndIf}
+    Pop $8
+    Pop $7
+    Pop $6
+    Pop $5
+    Pop $4
+    Pop $3
+    Pop $2
+    Exch $1
+FunctionEnd
+
+; $1 becomes the text of a Tessivo.ini's value as the program would load and
+; save it: its rule checked, so that nothing the program would refuse (a hot
+; key without a modifier, say) reaches the registry.
+!macro CheckSetting KIND DEFAULT RULE
+    !if "${KIND}" == "Flag"
+        ${If} $1 S== "True"
+            StrCpy $1 "True"
+        ${Else}
+            StrCpy $1 "False"
+        ${EndIf}
+    !else
+        Push $1
+        Call SettingNumber
+        Pop $1
+        !if "${RULE}" == "HoldsModifier"
+            IntOp $2 $1 & 11  ; Alt, Ctrl, Windows
+            ${If} $2 = 0
+                StrCpy $1 "${DEFAULT}"
+            ${EndIf}
+        !else if "${RULE}" == "ColorIndex"
+            ${If} $1 < 0
+            ${OrIf} $1 > 2
+                StrCpy $1 "${DEFAULT}"
+            ${EndIf}
+        !else if "${RULE}" == "OnOff"
+            ${If} $1 < 0
+            ${OrIf} $1 > 1
+                StrCpy $1 "${DEFAULT}"
+            ${EndIf}
+        !else if "${RULE}" != "AnyNumber"
+            !error "no installer check for the rule ${RULE}"
+        !endif
+    !endif
+!macroend
+
+; One setting at the default, or at the checked value of a Tessivo.ini found
+; in the install folder. The original settings are written only into a key
+; that holds nothing yet; one that came later is added where it is missing
+; and never changed where it exists.
+!macro InstallSetting NAME KIND DEFAULT RULE SINCE
+    !if "${SINCE}" == "Later"
+        ClearErrors
+        ReadRegStr $0 HKCU "${SETTINGS_KEY}" "${NAME}"
+        ${If} ${Errors}
+    !else
+        ${If} $SettingsKeyEmpty == 1
+    !endif
+        ClearErrors
+        ReadINIStr $1 "$INSTDIR\Tessivo.ini" "Tessivo" "${NAME}"
+        ${If} ${Errors}
+            StrCpy $1 "${DEFAULT}"
+        ${Else}
+            !insertmacro CheckSetting "${KIND}" "${DEFAULT}" "${RULE}"
+        ${EndIf}
+        WriteRegStr HKCU "${SETTINGS_KEY}" "${NAME}" $1
+    ${EndIf}
 !macroend
 
 Section "Tessivo" SecProgram
@@ -95,20 +234,11 @@ Section "Tessivo" SecProgram
 
     ClearErrors
     EnumRegValue $0 HKCU "${SETTINGS_KEY}" 0
+    StrCpy $SettingsKeyEmpty 0
     ${If} ${Errors}
-        !insertmacro SettingValue "KeyboardLayout" "0"
-        !insertmacro SettingValue "Modifiers" "10"
-        !insertmacro SettingValue "EmulateSnap" "False"
-        !insertmacro SettingValue "EmulateQuickLink" "True"
-        !insertmacro SettingValue "ColorScheme" "0"
+        StrCpy $SettingsKeyEmpty 1
     ${EndIf}
-    ; A setting that came later: added at install and upgrade where it is
-    ; missing, never changed where it exists.
-    ClearErrors
-    ReadRegStr $0 HKCU "${SETTINGS_KEY}" "ExtraMoves"
-    ${If} ${Errors}
-        !insertmacro SettingValue "ExtraMoves" "1"
-    ${EndIf}
+    !insertmacro TessivoSettings InstallSetting
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Tessivo"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION_TEXT}"

@@ -8,4 +8,5 @@ build=${BUILD:-$root/build/win}
 "$root/scripts/cross-build.sh" "$build" ON tessivo_bench
 export TESSIVO_DEPS_READY=1
 cd "$(mktemp -d)"
+: > Tessivo.ini  # the settings here, not beside the shared program
 exec "$root/scripts/winebench" wine "$build/tessivo_bench.exe" "$@"

@@ -19,6 +19,7 @@ shoot() {  # scene, output file[, dpi]
     "$root/scripts/winebench" bash -c '
         set -e
         work=$(mktemp -d); cd "$work"
+        : > Tessivo.ini  # a portable copy'"'"'s settings here, not beside the shared program
         if [ -n "$3" ]; then
             wine reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null 2>&1
         fi

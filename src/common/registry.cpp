@@ -3,6 +3,8 @@
 #include "common/text.h"
 #include "common/win_handles.h"
 
+#include <climits>
+
 RegSetValueCall SetValueCall = RegSetValueExW;
 
 namespace {
@@ -44,6 +46,21 @@ int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
         szBuffer[0] = L'\0';
         return 0;
     }
+    // A number written by another tool means its number, not its bytes.
+    if (type == REG_DWORD && bytes == sizeof(DWORD)) {
+        DWORD number = 0;
+        CopyMemory(&number, szBuffer, sizeof number);
+        wsprintfW(szBuffer, L"%d", static_cast<int>(number));
+        return 1;
+    }
+    if (type == REG_QWORD && bytes == sizeof(ULONGLONG)) {
+        LONGLONG number = 0;
+        CopyMemory(&number, szBuffer, sizeof number);
+        // Beyond 32 bits it saturates, as the same number written as text does.
+        const int clamped = number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
+        wsprintfW(szBuffer, L"%d", clamped);
+        return 1;
+    }
     TerminateReceivedText(szBuffer, kRegTextChars, bytes);
     return 1;
 }
@@ -54,17 +71,13 @@ int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const w
     OwnedRegKey hOpenedKey = OpenKey(hRoot, path);
     if (!hOpenedKey)
         return 0;
-    // An existing value is replaced and keeps its type.
-    BYTE abTmp[kRegReadBytes];
-    DWORD type = 0;
-    DWORD existingBytes = sizeof abTmp;
-    const LONG found = RegQueryValueExW(hOpenedKey.get(), name, nullptr, &type, abTmp, &existingBytes);
-    if (found == ERROR_FILE_NOT_FOUND && createMissing)
-        type = REG_SZ;
-    else if (found != ERROR_SUCCESS)
+    // Only whether the value exists: its type and length do not matter, as
+    // it is replaced by text the program itself reads back.
+    const LONG found = RegQueryValueExW(hOpenedKey.get(), name, nullptr, nullptr, nullptr, nullptr);
+    if (found != ERROR_SUCCESS && !(found == ERROR_FILE_NOT_FOUND && createMissing))
         return 0;
-    return SetValueCall(hOpenedKey.get(), name, 0, type, reinterpret_cast<const BYTE*>(data),
-                          bytes) == ERROR_SUCCESS
+    return SetValueCall(hOpenedKey.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data), bytes) ==
+                   ERROR_SUCCESS
                ? 1
                : 0;
 }

@@ -11,14 +11,15 @@ constexpr size_t kRegTextChars = 256;
 // Whether the key can be opened with full access (not merely whether it exists).
 int RegKeyExists(HKEY hRoot, const wchar_t* path);
 // Reads at most 256 bytes (128 characters) and always leaves terminated
-// text, empty on failure.
+// text, empty on failure. A number value (REG_DWORD, REG_QWORD) arrives as
+// its decimal text; any other type's bytes are taken as text.
 int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
                   wchar_t (&szBuffer)[kRegTextChars]);
 // The call that writes a value; a test replaces it to see a refused write.
 using RegSetValueCall = decltype(&RegSetValueExW);
 extern RegSetValueCall SetValueCall;
 
-// Replaces an existing value only, keeping its type; with createMissing, a
-// missing value is created as a string.
+// Replaces an existing value only, of whatever type and length, with a
+// string (REG_SZ); with createMissing, a missing value is created too.
 int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,
                    DWORD bytes, bool createMissing = false);

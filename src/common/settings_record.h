@@ -1,13 +1,11 @@
 #pragma once
 // The settings as the whole program sees them; the settings store loads
-// and saves this record, the Settings dialog edits it.
-#include <cstdint>
+// and saves this record, the Settings dialog edits it. Its members and
+// their defaults come from the one list of settings.
+#include "common/settings_list.h"
 
 struct SettingsRecord {
-    uint32_t KeyboardLayout = 0;   // 0 numeric keypad, 1 laptop
-    uint32_t Modifiers = 0x000A;   // MOD_CONTROL | MOD_WIN: Ctrl+Windows
-    bool EmulateSnap = false;
-    bool EmulateQuickLink = true;
-    uint32_t ColorScheme = 0;      // 0 black, 1 gray, 2 white
-    uint32_t ExtraMoves = 1;       // the undo key and the walk to the next monitor; 0 off
+#define TESSIVO_SETTING_MEMBER(name, kind, def, rule, since) TESSIVO_SETTING_TYPE_##kind name = def;
+    TESSIVO_SETTINGS(TESSIVO_SETTING_MEMBER)
+#undef TESSIVO_SETTING_MEMBER
 };

@@ -1,5 +1,5 @@
 #pragma once
-// How the five settings look as stored text. Shared by the registry and the
+// How the settings look as stored text. Shared by the registry and the
 // INI side, so both read and write exactly the same texts.
 #include <cstddef>
 #include <cstdint>

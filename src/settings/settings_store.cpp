@@ -3,92 +3,106 @@
 #include "common/globals.h"
 #include "common/registry.h"
 #include "common/text.h"
+#include "settings/ini_place.h"
 #include "settings/setting_text.h"
+#include "settings/stored_settings.h"
 
 static_assert(kSettingTextChars == kRegTextChars, "setting texts pass through the registry buffer");
 
 namespace {
 
 const wchar_t kSettingsKey[] = L"Software\\Orvandel\\Tessivo";
-const wchar_t kIniFile[] = L".\\Tessivo.ini";
+const wchar_t kIniName[] = L"Tessivo.ini";
+const wchar_t kCurrentIni[] = L".\\Tessivo.ini";
 const wchar_t kIniSection[] = L"Tessivo";
 
-// One stored setting: its name, the text a missing INI key reads as, and
-// the record member it fills (a number or a flag). The five first settings
-// are only ever replaced in the registry, never created, as an
-// administrator may have prepared them; ExtraMoves came later, so a key
-// without it reads it as its default and a save creates it.
-struct StoredSetting {
-    const wchar_t* name;
-    const wchar_t* iniDefault;
-    uint32_t SettingsRecord::*number;
-    bool SettingsRecord::*flag;
-    bool addedLater;
-};
-
-const StoredSetting kStoredSettings[] = {
-    {L"KeyboardLayout", L"0", &SettingsRecord::KeyboardLayout, nullptr, false},
-    {L"Modifiers", L"10", &SettingsRecord::Modifiers, nullptr, false},
-    {L"EmulateSnap", L"False", nullptr, &SettingsRecord::EmulateSnap, false},
-    {L"EmulateQuickLink", L"True", nullptr, &SettingsRecord::EmulateQuickLink, false},
-    {L"ColorScheme", L"0", &SettingsRecord::ColorScheme, nullptr, false},
-    {L"ExtraMoves", L"1", &SettingsRecord::ExtraMoves, nullptr, true},
-};
-
-void ReadInto(SettingsRecord& record, const StoredSetting& s, const wchar_t* text)
+bool IsSystemFolder(const wchar_t* folder)
 {
-    if (s.number != nullptr)
-        record.*s.number = ParseSettingNumber(text);
-    else
-        record.*s.flag = ParseSettingFlag(text);
+    using FolderCall = UINT(WINAPI*)(LPWSTR, UINT);
+    const FolderCall calls[] = {GetWindowsDirectoryW, GetSystemWindowsDirectoryW, GetSystemDirectoryW,
+                                GetSystemWow64DirectoryW};
+    for (FolderCall call : calls) {
+        wchar_t szSystem[MAX_PATH];
+        const UINT length = call(szSystem, MAX_PATH);
+        if (length > 0 && length < MAX_PATH && SameFolder(folder, szSystem))
+            return true;
+    }
+    return false;
 }
 
-void WriteFrom(const SettingsRecord& record, const StoredSetting& s,
-               wchar_t (&szText)[kSettingTextChars])
+// The INI file's full path, decided afresh at each load and save. False
+// where no INI may be used (the program lies in a system folder); the path
+// then still names where it would have been, for the user.
+bool FindIni(wchar_t (&szIni)[kSettingsPlaceChars])
 {
-    if (s.number != nullptr)
-        FormatSettingNumber(record.*s.number, szText, kSettingTextChars);
-    else
-        lstrcpynW(szText, FormatSettingFlag(record.*s.flag), kSettingTextChars);
+    wchar_t szCurrent[kSettingsPlaceChars];
+    const DWORD currentLength = GetCurrentDirectoryW(kSettingsPlaceChars, szCurrent);
+    const bool currentKnown = currentLength > 0 && currentLength < kSettingsPlaceChars;
+    const bool currentIni = GetFileAttributesW(kCurrentIni) != INVALID_FILE_ATTRIBUTES;
+
+    wchar_t szProgram[kSettingsPlaceChars];
+    wchar_t szProgramFolder[kSettingsPlaceChars] = L"";
+    const DWORD programLength = GetModuleFileNameW(nullptr, szProgram, kSettingsPlaceChars);
+    const bool programKnown = programLength > 0 && programLength < kSettingsPlaceChars &&
+                              FolderOf(szProgram, szProgramFolder, kSettingsPlaceChars);
+
+    const IniPlace place = ChooseIniPlace(currentIni, !currentKnown || IsSystemFolder(szCurrent),
+                                          !programKnown || IsSystemFolder(szProgramFolder));
+    if (place == IniPlace::CurrentFolder) {
+        const DWORD length = GetFullPathNameW(kCurrentIni, kSettingsPlaceChars, szIni, nullptr);
+        if (length == 0 || length >= kSettingsPlaceChars)
+            CopyText(szIni, kSettingsPlaceChars, kCurrentIni);
+        return true;
+    }
+    CopyText(szIni, kSettingsPlaceChars, szProgramFolder);
+    AppendText(szIni, kSettingsPlaceChars, L"\\");
+    const bool whole = AppendText(szIni, kSettingsPlaceChars, kIniName);
+    return place == IniPlace::ProgramFolder && whole;
 }
 
 }  // namespace
 
 void LoadSettings()
 {
+    const SettingsRecord defaults;
     const bool fromRegistry = RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) != 0;
+    wchar_t szIni[kSettingsPlaceChars];
+    const bool iniUsable = !fromRegistry && FindIni(szIni);
     for (const StoredSetting& s : kStoredSettings) {
+        wchar_t szDefault[kSettingTextChars];
+        WriteStoredSetting(defaults, s, szDefault, kSettingTextChars);
         wchar_t szText[kSettingTextChars];
         if (fromRegistry) {
-            if (!RegReadString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText) && s.addedLater)
-                lstrcpynW(szText, s.iniDefault, kSettingTextChars);
-        } else
-            GetPrivateProfileStringW(kIniSection, s.name, s.iniDefault, szText, kSettingTextChars,
-                                     kIniFile);
-        ReadInto(Settings, s, szText);
+            // A missing value reads as empty text, except for a setting that
+            // came later, which an older key lacks.
+            if (!RegReadString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText) && s.since == SettingSince::Later)
+                CopyText(szText, kSettingTextChars, szDefault);
+        } else if (iniUsable) {
+            GetPrivateProfileStringW(kIniSection, s.name, szDefault, szText, kSettingTextChars, szIni);
+        } else {
+            CopyText(szText, kSettingTextChars, szDefault);
+        }
+        ReadStoredSetting(Settings, s, szText);
     }
 }
 
 bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
 {
     const bool toRegistry = RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) != 0;
-    bool saved = true;
-    for (const StoredSetting& s : kStoredSettings) {
-        wchar_t szText[kSettingTextChars];
-        WriteFrom(Settings, s, szText);
-        if (toRegistry)
-            saved = RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText),
-                                   s.addedLater) != 0 && saved;
-        else
-            saved = WritePrivateProfileStringW(kIniSection, s.name, szText, kIniFile) != FALSE && saved;
-    }
     if (toRegistry) {
         CopyText(szPlace, kSettingsPlaceChars, L"HKEY_CURRENT_USER\\");
         AppendText(szPlace, kSettingsPlaceChars, kSettingsKey);
-    } else {
-        const DWORD length = GetFullPathNameW(kIniFile, kSettingsPlaceChars, szPlace, nullptr);
-        if (length == 0 || length >= kSettingsPlaceChars)
-            CopyText(szPlace, kSettingsPlaceChars, kIniFile);
+    }
+    const bool iniUsable = !toRegistry && FindIni(szPlace);
+    bool saved = toRegistry || iniUsable;
+    for (const StoredSetting& s : kStoredSettings) {
+        wchar_t szText[kSettingTextChars];
+        WriteStoredSetting(Settings, s, szText, kSettingTextChars);
+        if (toRegistry)
+            saved = RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText),
+                                   s.since == SettingSince::Later) != 0 && saved;
+        else if (iniUsable)
+            saved = WritePrivateProfileStringW(kIniSection, s.name, szText, szPlace) != FALSE && saved;
     }
     return saved;
 }

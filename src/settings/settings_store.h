@@ -1,6 +1,7 @@
 #pragma once
 // Loading and saving the shared settings record: the registry key when it
-// exists, otherwise .\Tessivo.ini; decided afresh each call.
+// exists, otherwise a Tessivo.ini (settings/ini_place.h says which one);
+// decided afresh each call.
 #include <cstddef>
 
 void LoadSettings();

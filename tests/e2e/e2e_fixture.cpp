@@ -34,13 +34,23 @@ void E2E::TearDown()
 {
     testsupport::DeleteKeyTree(kSettingsKey);
     SetReportedVersion(nullptr);
+    // Every test's program has a current folder of its own with an INI in
+    // it, so nothing may reach the INI beside the shared program, which the
+    // next test would read.
+    const std::wstring shared = BesideDriver(L"Tessivo.ini");
+    if (testsupport::FileExists(shared)) {
+        DeleteFileW(shared.c_str());
+        ADD_FAILURE() << "settings were written beside the program";
+    }
 }
 
 void E2E::StartOn(TessivoProcess& t, const std::string& ini, const wchar_t* version, const char* args,
                   const wchar_t* exe)
 {
     DeleteFileW(IniPath().c_str());
-    if (!ini.empty())
+    // A portable copy's INI in the folder it starts from, empty for the
+    // defaults, unless the registry holds the settings.
+    if (!ini.empty() || !testsupport::KeyExists(kSettingsKey))
         WriteIni(ini);
     SetReportedVersion(version);
     ASSERT_TRUE(t.Start(args, dir_.path(), exe));

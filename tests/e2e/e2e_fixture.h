@@ -38,7 +38,8 @@ protected:
     void TearDown() override;
 
     // Starts the program (exe: see TessivoProcess::Start) on the given INI
-    // text (empty for none) and Windows version, and waits until it is ready.
+    // text in its current folder (an empty file where there is no settings
+    // key) and Windows version, and waits until it is ready.
     void StartOn(TessivoProcess& t, const std::string& ini, const wchar_t* version = nullptr,
                  const char* args = "", const wchar_t* exe = L"tessivo.exe");
     // Starts the program, then rounds more copies, each over the one before:

@@ -66,6 +66,16 @@ bool ClickAt(POINT pt, int button)
                    std::to_wstring(button));
 }
 
+// An edit control's text, asked of its own thread (GetWindowText from
+// another process reads only a caption).
+std::wstring EditText(HWND edit)
+{
+    wchar_t text[256] = L"";
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(edit, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &copied);
+    return text;
+}
+
 POINT CentreOf(HWND hwnd)
 {
     RECT r = {};
@@ -245,6 +255,37 @@ TEST_F(RealInput, AKeypadGridKeyMovesNotepadWithNumLockOnAndUndoPutsItBack)
         const RECT r = notepadRect();
         return EqualRect(&r, &before) != FALSE;
     })) << "undo: back where it stood";
+}
+
+// Settings edited by hand that name no modifier (or only Shift) must never
+// turn letters or keypad digits into hot keys: every character typed reaches
+// notepad, and none ends the program.
+TEST_F(RealInput, StoredSettingsWithoutAModifierNeverTakeTheTyping)
+{
+    const struct {
+        const char* ini;
+        const wchar_t* keys;
+        const wchar_t* typed;
+    } cases[] = {
+        {"[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=\r\n", L"type 'Hello, I am Jim'", L"Hello, I am Jim"},
+        {"[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=0\r\n", L"type 'look, mum'", L"look, mum"},
+        {"[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=4\r\n", L"type 'Open Jobs Monday'", L"Open Jobs Monday"},
+        {"[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=16384\r\n", L"type 'you know'", L"you know"},
+        // Num Lock on for the keypad's digits, and off again after them.
+        {"[Tessivo]\r\nKeyboardLayout=0\r\nModifiers=0\r\n", L"key Num_Lock KP_7 KP_5 KP_3 KP_0 Num_Lock", L"7530"},
+    };
+    HWND edit = FindWindowExW(notepadWindow_, nullptr, L"Edit", nullptr);
+    ASSERT_NE(edit, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        tessivo_.Stop();
+        StartOn(tessivo_, c.ini, L"win7");
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        FocusNotepad();
+        ASSERT_TRUE(Xdotool(c.keys));
+        EXPECT_TRUE(WaitFor([&] { return EditText(edit) == c.typed; })) << testsupport::Narrow(EditText(edit));
+        EXPECT_FALSE(tessivo_.Exited(0)) << "a quit key without a modifier ended it";
+    }
 }
 
 // The dialogs as any Windows dialog answers the keyboard.

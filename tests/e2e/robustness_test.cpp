@@ -151,11 +151,15 @@ protected:
         if (SendMessageW(GetDlgItem(dlg, ids::kModCtrl), BM_GETCHECK, 0, 0) != BST_CHECKED)
             Click(dlg, ids::kModCtrl);
         PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-        // A value that cannot be replaced is said, and the dialog then hides.
+        // A failed save is said, and the dialog then hides; a warning of
+        // keys Windows uses is answered Yes.
         ASSERT_TRUE(WaitFor([&] {
             for (HWND box : t.MessageBoxes(L"Tessivo")) {
                 saveFailures_ += MessageBoxText(box).find(L"Can't save the settings.") != std::wstring::npos;
-                Dismiss(box);
+                if (GetDlgItem(box, IDYES) != nullptr)
+                    PostMessageW(box, WM_COMMAND, IDYES, 0);
+                else
+                    Dismiss(box);
             }
             return !IsShown(dlg);
         }));
@@ -186,7 +190,7 @@ TEST_F(HostileSettings, AnIniFullOfJunkIsReadAndOnlyTheFiveKeysAreWritten)
     t.Stop();
 }
 
-TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreSurvivedAndKeptInPlace)
+TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreReadByTheirRulesAndReplacedByText)
 {
     using testsupport::SetRaw;
     testsupport::CreateKey(kSettingsKey);
@@ -201,21 +205,24 @@ TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreSurvivedAndKeptInPlace)
     testsupport::SetString(kSettingsKey, L"Unrelated", L"keep me");
     TessivoProcess t;
     StartShowAndConfirm(t, "");
-    EXPECT_EQ(saveFailures_, 1) << "the long value cannot be replaced, and the user is told";
-    // The long value stays untouched; the rest keep their types and get sound texts.
-    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"KeyboardLayout"), huge);
-    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Modifiers"), L"2");
-    DWORD type = 0;
-    std::vector<BYTE> data;
-    ASSERT_TRUE(testsupport::GetRaw(kSettingsKey, L"EmulateSnap", &type, &data));
-    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
-    ASSERT_TRUE(testsupport::GetRaw(kSettingsKey, L"ColorScheme", &type, &data));
-    EXPECT_EQ(type, static_cast<DWORD>(REG_MULTI_SZ));
-    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"ColorScheme"), L"9");
-    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Unrelated"), L"keep me");
+    EXPECT_EQ(saveFailures_, 0) << "a value of any type and length is replaced";
+    // Each now holds the text of what was in force: the long layout read as
+    // empty (the keypad), Ctrl, no emulation, the colour out of range as black.
+    const struct {
+        const wchar_t* name;
+        const wchar_t* text;
+    } expected[] = {{L"KeyboardLayout", L"0"}, {L"Modifiers", L"2"}, {L"EmulateSnap", L"False"},
+                    {L"EmulateQuickLink", L"False"}, {L"ColorScheme", L"0"}, {L"ExtraMoves", L"1"},
+                    {L"Unrelated", L"keep me"}};
+    for (const auto& e : expected) {
+        DWORD type = 0;
+        std::vector<BYTE> data;
+        ASSERT_TRUE(testsupport::GetRaw(kSettingsKey, e.name, &type, &data)) << testsupport::Narrow(e.name);
+        EXPECT_EQ(type, static_cast<DWORD>(REG_SZ)) << testsupport::Narrow(e.name);
+        EXPECT_EQ(testsupport::GetString(kSettingsKey, e.name), e.text) << testsupport::Narrow(e.name);
+    }
     // Nothing else was created but the one setting that came later: no
     // other new value, no INI.
-    EXPECT_EQ(testsupport::GetString(kSettingsKey, L"ExtraMoves"), L"1");
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
     DWORD values = 0, subkeys = 0;

@@ -87,7 +87,8 @@ TEST_F(SettingsDialog, ShowsStoredSettingsOfEveryKind)
         {"", L"win7", "1011001100", false, true},
         {"[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nColorScheme=2\r\n", L"winxp64",
          "0100111001", true, true},
-        {"[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=14\r\nColorScheme=3\r\n", L"vista", "0011001000", true, true},
+        // A layout the dialog cannot show stays unshown; a colour out of range is black.
+        {"[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=14\r\nColorScheme=3\r\n", L"vista", "0011001100", true, true},
         {"[Tessivo]\r\nEmulateSnap=True\r\nColorScheme=1\r\n", L"win8", "1011000010", false, false},
     };
     for (const auto& c : cases) {
@@ -98,6 +99,69 @@ TEST_F(SettingsDialog, ShowsStoredSettingsOfEveryKind)
         EXPECT_EQ(Enabled(kQuickLink), c.quickLinkEnabled);
         tessivo_.Stop();
         DeleteFileW(IniPath().c_str());
+    }
+}
+
+// Values a hand-edited INI or another tool leaves, in the INI and in the
+// registry: none may take the keyboard (a grid key without a modifier
+// would swallow ordinary typing) or the icon.
+TEST_F(SettingsDialog, StoredValuesThatBreakTheirRuleGiveTheDefault)
+{
+    const std::string over256(300, '0');
+    const DWORD ten = 10;
+    const ULONGLONG alt = 1;
+    const struct {
+        const char* what;
+        const wchar_t* name;       // the one value unlike the defaults, on the laptop layout
+        std::string text;          // in the INI, and as REG_SZ where type is 0
+        DWORD type;                // or the registry only, with these bytes
+        const void* bytes;
+        DWORD size;
+        UINT held;                 // the grid's modifiers in force
+        const char* checks;        // Default Laptop Ctrl Windows Alt Snap QuickLink Black Gray White
+    } cases[] = {
+        {"empty", L"Modifiers", "", 0, nullptr, 0, kCtrlWin, "0111001100"},
+        {"0", L"Modifiers", "0", 0, nullptr, 0, kCtrlWin, "0111001100"},
+        {"Shift alone", L"Modifiers", "4", 0, nullptr, 0, kCtrlWin, "0111001100"},
+        {"MOD_NOREPEAT alone", L"Modifiers", "16384", 0, nullptr, 0, kCtrlWin, "0111001100"},
+        {"not a number", L"Modifiers", "Ctrl", 0, nullptr, 0, kCtrlWin, "0111001100"},
+        {"over 256 bytes", L"Modifiers", over256, 0, nullptr, 0, kCtrlWin, "0111001100"},
+        {"Alt alone is sound", L"Modifiers", "1", 0, nullptr, 0, MOD_ALT, "0100101100"},
+        {"REG_DWORD 10", L"Modifiers", "", REG_DWORD, &ten, sizeof ten, kCtrlWin, "0111001100"},
+        {"REG_QWORD 1", L"Modifiers", "", REG_QWORD, &alt, sizeof alt, MOD_ALT, "0100101100"},
+        {"colour 3", L"ColorScheme", "3", 0, nullptr, 0, kCtrlWin, "0111001100"},
+        {"colour 99", L"ColorScheme", "99", 0, nullptr, 0, kCtrlWin, "0111001100"},
+    };
+    for (const auto& c : cases) {
+        for (bool registry : {false, true}) {
+            if (!registry && c.type != 0)
+                continue;
+            SCOPED_TRACE(std::string(c.what) + (registry ? " in the registry" : " in the INI"));
+            std::string ini;
+            if (registry) {
+                testsupport::CreateKey(kSettingsKey);
+                const wchar_t* texts[][2] = {{L"KeyboardLayout", L"1"}, {L"Modifiers", L"10"},
+                                             {L"EmulateSnap", L"False"}, {L"EmulateQuickLink", L"True"},
+                                             {L"ColorScheme", L"0"}, {L"ExtraMoves", L"1"}};
+                for (const auto& t : texts)
+                    testsupport::SetString(kSettingsKey, t[0], t[1]);
+                if (c.type != 0) {
+                    testsupport::SetRaw(kSettingsKey, c.name, c.type, c.bytes, c.size);
+                } else {
+                    const std::wstring text(c.text.begin(), c.text.end());
+                    testsupport::SetString(kSettingsKey, c.name, text.c_str());
+                }
+            } else {
+                ini = "[Tessivo]\r\nKeyboardLayout=1\r\n" + testsupport::Narrow(c.name) + "=" + c.text + "\r\n";
+            }
+            StartShown(ini);
+            EXPECT_EQ(Checks(), c.checks);
+            EXPECT_EQ(Held(GridKeys(c.held, 1)), AllHeld(10));
+            EXPECT_EQ(Held(GridKeys(0, 1)), NoneHeld(10)) << "never a key without a modifier";
+            EXPECT_EQ(Held(GridKeys(MOD_SHIFT, 1)), NoneHeld(10));
+            tessivo_.Stop();
+            testsupport::DeleteKeyTree(kSettingsKey);
+        }
     }
 }
 
@@ -146,7 +210,7 @@ TEST_F(SettingsDialog, RefusesAnEmptyModifierSetAndChangesNothing)
     EXPECT_TRUE(IsShown(dlg_));
     EXPECT_EQ(Checks(), "0100001100");
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
-    EXPECT_FALSE(testsupport::FileExists(IniPath()));
+    EXPECT_EQ(ReadIni(), "");
 }
 
 TEST_F(SettingsDialog, ASaveThatFailsIsSaidAndTheNewKeysHoldForTheRun)
@@ -238,14 +302,14 @@ TEST_F(SettingsDialog, ConfirmingWritesAnExistingRegistryKeyAndNotTheIni)
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
 }
 
-TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsOutOfRangeGroups)
+TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsALayoutItCannotShow)
 {
-    // Shift is not shown and is dropped; a layout and colour the dialog cannot
-    // show are kept as they were.
+    // Shift is not shown and is dropped; a layout the dialog cannot show is
+    // kept as it was; a colour out of range was read as black.
     StartShown("[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=14\r\nColorScheme=3\r\n", L"win7");
     ConfirmThroughTheWarning(true);  // the laptop row with Ctrl+Win
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
-    EXPECT_EQ(ReadIni(), "[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=10\r\nColorScheme=3\r\n"
+    EXPECT_EQ(ReadIni(), "[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=10\r\nColorScheme=0\r\n"
                          "EmulateSnap=False\r\nEmulateQuickLink=True\r\nExtraMoves=1\r\n");
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
     EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), NoneHeld(10));
@@ -274,7 +338,7 @@ TEST_F(SettingsDialog, KeysWindowsUsesAreNamedBeforeTheyApplyWithBothWaysOut)
     // No: back to the dialog with the choice kept, nothing stored or changed.
     EXPECT_TRUE(IsShown(dlg_));
     EXPECT_TRUE(Checked(kLaptop));
-    EXPECT_FALSE(testsupport::FileExists(IniPath()));
+    EXPECT_EQ(ReadIni(), "");
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
     // Yes: applied as any confirmed choice.
     EXPECT_NE(ConfirmThroughTheWarning(true), L"<no warning>");

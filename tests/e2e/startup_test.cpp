@@ -312,5 +312,58 @@ TEST_F(Startup, AStartByHandSaysWhichKeysToPressAndAStartAtLogonDoesNot)
     }
 }
 
+// A portable copy started from another folder (a shortcut without "Start
+// in", a command prompt elsewhere, Explorer as administrator with System32)
+// keeps its settings beside itself, and never in a system folder.
+TEST_F(Startup, WithoutAnIniWhereItStartsAPortableCopyUsesTheOneBesideItself)
+{
+    testsupport::TempDir programFolder;
+    const std::wstring copy = programFolder.File(L"tessivo.exe");
+    ASSERT_TRUE(CopyFileW(BesideDriver(L"tessivo.exe").c_str(), copy.c_str(), FALSE));
+    const std::wstring besideIni = programFolder.File(L"Tessivo.ini");
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    const std::wstring systemIni = std::wstring(system) + L"\\Tessivo.ini";
+    // One planted in System32 is never read nor written.
+    const std::string planted = "[Tessivo]\r\nModifiers=1\r\n";
+    testsupport::WriteFileBytes(systemIni, planted);
+
+    for (const std::wstring& cwd : {dir_.path(), std::wstring(system)}) {
+        SCOPED_TRACE(testsupport::Narrow(cwd));
+        testsupport::WriteFileBytes(besideIni, "[Tessivo]\r\nModifiers=3\r\n");
+        TessivoProcess t;
+        ASSERT_TRUE(t.Start("", cwd, copy.c_str()));
+        ASSERT_TRUE(t.WaitReady());
+        EXPECT_EQ(Held(GridKeys(MOD_CONTROL | MOD_ALT, 0)), AllHeld(10)) << "read from beside the program";
+        // A confirmed Settings dialog writes there too.
+        HWND settings = t.SettingsWindow();
+        PostMessageW(t.MainWindow(), WM_COMMAND, ids::kTraySettings, 0);
+        ASSERT_TRUE(WaitFor([&] { return IsShown(settings); }));
+        Click(settings, ids::kModWin);
+        PostMessageW(settings, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
+        EXPECT_NE(testsupport::ReadFileBytes(besideIni).find("Modifiers=11\r\n"), std::string::npos);
+        EXPECT_FALSE(testsupport::FileExists(IniPath()));
+        EXPECT_EQ(testsupport::ReadFileBytes(systemIni), planted);
+        t.Stop();
+    }
+    // With no INI anywhere, the first save creates the one beside it.
+    DeleteFileW(besideIni.c_str());
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("", dir_.path(), copy.c_str()));
+    ASSERT_TRUE(t.WaitReady());
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+    HWND settings = t.SettingsWindow();
+    PostMessageW(t.MainWindow(), WM_COMMAND, ids::kTraySettings, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsShown(settings); }));
+    PostMessageW(settings, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
+    EXPECT_NE(testsupport::ReadFileBytes(besideIni).find("[Tessivo]\r\nKeyboardLayout=0\r\nModifiers=10\r\n"),
+              std::string::npos);
+    EXPECT_FALSE(testsupport::FileExists(IniPath()));
+    t.Stop();
+    DeleteFileW(systemIni.c_str());
+}
+
 }  // namespace
 }  // namespace e2e

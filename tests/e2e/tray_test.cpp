@@ -139,7 +139,7 @@ TEST_F(Tray, ExitWhileSettingsIsOpenStoresNothing)
     Click(settings_, ids::kLayoutLaptop);
     PostMessageW(main_, WM_COMMAND, ids::kTrayExit, 0);
     ASSERT_TRUE(tessivo_.Exited(kPatienceMs));
-    EXPECT_FALSE(testsupport::FileExists(IniPath()));
+    EXPECT_EQ(ReadIni(), "");
 }
 
 TEST_F(Tray, TheIconComesBackWhenTheTaskbarIsCreatedAnew)

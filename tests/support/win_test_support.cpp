@@ -114,6 +114,15 @@ bool GetRaw(const wchar_t* path, const wchar_t* name, DWORD* type, std::vector<B
     return r == ERROR_SUCCESS;
 }
 
+bool KeyExists(const wchar_t* path)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
 bool ValueExists(const wchar_t* path, const wchar_t* name)
 {
     DWORD type;

@@ -48,6 +48,7 @@ void SetString(const wchar_t* path, const wchar_t* name, const wchar_t* value);
 void SetRaw(const wchar_t* path, const wchar_t* name, DWORD type, const void* data, DWORD size);
 // Reads a value's raw bytes; false when it is missing.
 bool GetRaw(const wchar_t* path, const wchar_t* name, DWORD* type, std::vector<BYTE>* data);
+bool KeyExists(const wchar_t* path);
 bool ValueExists(const wchar_t* path, const wchar_t* name);
 std::wstring GetString(const wchar_t* path, const wchar_t* name);
 

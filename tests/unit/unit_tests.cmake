@@ -4,6 +4,7 @@ add_executable(unit_tests
     tests/unit/text_test.cpp
     tests/unit/dpi_test.cpp
     tests/unit/setting_text_test.cpp
+    tests/unit/stored_settings_test.cpp
     tests/unit/settings_form_test.cpp
     tests/unit/hotkey_set_test.cpp
     tests/unit/placement_test.cpp

@@ -51,7 +51,19 @@ protected:
         DeleteKeyTree(kKey);
         Settings = SettingsRecord();
     }
-    void TearDown() override { DeleteKeyTree(kKey); }
+    void TearDown() override
+    {
+        DeleteKeyTree(kKey);
+        // The INI beside this program is every test's: none may write it.
+        wchar_t program[MAX_PATH];
+        GetModuleFileNameW(nullptr, program, MAX_PATH);
+        std::wstring beside(program);
+        beside = beside.substr(0, beside.find_last_of(L'\\') + 1) + L"Tessivo.ini";
+        if (FileExists(beside)) {
+            DeleteFileW(beside.c_str());
+            ADD_FAILURE() << "settings were written beside the program";
+        }
+    }
 
     std::wstring Ini() const { return dir_.File(L"Tessivo.ini"); }
     // Saves and keeps the place the store names for the user.
@@ -67,15 +79,17 @@ protected:
     CurrentDirectory cwd_{dir_.path()};
 };
 
-TEST_F(Store, NeitherPlaceGivesDefaultsAndTheFirstSaveCreatesTheIni)
+// Without an INI in the current folder the one beside the program serves,
+// which these tests share; e2e.startup covers it with a copy of its own.
+TEST_F(Store, AnEmptyIniGivesDefaultsAndTheFirstSaveFillsIt)
 {
+    WriteFileBytes(Ini(), "");
     Settings = RecordOf(7, 7, true, false, 7);
     LoadSettings();
     ExpectSettings(RecordOf(0, 10, false, true, 0));
-    EXPECT_FALSE(FileExists(Ini()));
 
     EXPECT_TRUE(Save());
-    ASSERT_TRUE(FileExists(Ini()));
+    EXPECT_EQ(std::wstring(place_), Ini());
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(IniValue(Ini(), kSettingNames[i]), kDefaultSettingTexts[i]) << Narrow(kSettingNames[i]);
     EXPECT_FALSE(RegKeyExists(HKEY_CURRENT_USER, kKey));  // never created
@@ -95,12 +109,16 @@ TEST_F(Store, IniTextsAsTheyStand)
         const char* ini;
         SettingsRecord expected;
     } cases[] = {
-        // Present but empty is not missing: no defaults.
+        // Present but empty is not missing: a flag is false; but a set of
+        // modifiers without Ctrl, Windows or Alt is the default set.
         {"[Tessivo]\r\nKeyboardLayout=\r\nModifiers=\r\nEmulateSnap=\r\nEmulateQuickLink=\r\nColorScheme=\r\n",
-         RecordOf(0, 0, false, false, 0)},
+         RecordOf(0, 10, false, false, 0)},
         {"[Tessivo]\r\nModifiers=-1\r\nEmulateSnap=true\r\nEmulateQuickLink=TRUE\r\nColorScheme=99999999999\r\n",
-         RecordOf(0, 4294967295u, false, false, 2147483647u)},
-        {"[Tessivo]\r\nKeyboardLayout=12abc\r\nModifiers=abc\r\n", RecordOf(12, 0, false, true, 0)},
+         RecordOf(0, 4294967295u, false, false, 0)},
+        {"[Tessivo]\r\nKeyboardLayout=12abc\r\nModifiers=abc\r\n", RecordOf(12, 10, false, true, 0)},
+        {"[Tessivo]\r\nModifiers=4\r\nColorScheme=2\r\n", RecordOf(0, 10, false, true, 2)},
+        {"[Tessivo]\r\nModifiers=16384\r\n", RecordOf(0, 10, false, true, 0)},
+        {"[Tessivo]\r\nModifiers=1\r\nColorScheme=3\r\n", RecordOf(0, 1, false, true, 0)},
         {"[Other]\r\nKeyboardLayout=1\r\n", RecordOf(0, 10, false, true, 0)},
         {"binary \x01\x02\xff junk without a section", RecordOf(0, 10, false, true, 0)},
     };
@@ -115,11 +133,11 @@ TEST_F(Store, IniTextsAsTheyStand)
 TEST_F(Store, IniValuesLongerThan255CharactersAreCut)
 {
     // 254 zeros, then 7 and 9: only the 7 survives the cut.
-    WriteFileBytes(Ini(), "[Tessivo]\r\nModifiers=" + std::string(254, '0') + "79\r\nColorScheme=" +
+    WriteFileBytes(Ini(), "[Tessivo]\r\nModifiers=" + std::string(254, '0') + "79\r\nKeyboardLayout=" +
                               std::string(5000, '1') + "\r\n");
     LoadSettings();
     EXPECT_EQ(Settings.Modifiers, 7u);
-    EXPECT_EQ(Settings.ColorScheme, 2147483647u);
+    EXPECT_EQ(Settings.KeyboardLayout, 2147483647u);
 }
 
 TEST_F(Store, WithTheKeyPresentOnlyTheRegistryIsUsed)
@@ -157,11 +175,12 @@ TEST_F(Store, RegistryTextsCountTheirNulAndRoundTrip)
     ExpectSettings(RecordOf(1, 4294967295u, true, true, 2));
 }
 
-TEST_F(Store, AMissingRegistryValueReadsAsZeroAndIsNeverCreated)
+TEST_F(Store, AMissingRegistryValueReadsAsEmptyAndIsNeverCreated)
 {
     StoreFiveValues(L"1", nullptr, L"True", nullptr, L"2");
     LoadSettings();
-    ExpectSettings(RecordOf(1, 0, true, false, 2));  // the registry side has no defaults
+    // Empty text: a flag is false, but no modifier is the default set.
+    ExpectSettings(RecordOf(1, 10, true, false, 2));
 
     Settings = RecordOf(0, 10, false, true, 1);
     EXPECT_FALSE(Save()) << "two of the five could not be stored";
@@ -179,32 +198,65 @@ TEST_F(Store, RegistryDataAsStoredByOtherWriters)
     StoreFiveValues(L"0", L"0", L"False", L"False", L"0");
     // "True" without its NUL.
     SetRaw(kKey, L"EmulateSnap", REG_SZ, L"True", 8);
-    // 300 bytes: too long to read, so empty, so 0.
+    // 300 bytes: too long to read, so empty, so the default set.
     const std::wstring longText(149, L'5');
     SetRaw(kKey, L"Modifiers", REG_SZ, longText.c_str(), 300);
-    // Other types are taken as UTF-16 bytes: DWORD 0x31 is "1", then NUL bytes.
-    const DWORD one = 0x31;
+    // A number means its number.
+    const DWORD one = 1;
     SetRaw(kKey, L"KeyboardLayout", REG_DWORD, &one, sizeof one);
-    // An odd byte count: "2" and a stray byte.
+    const ULONGLONG zero = 0;
+    SetRaw(kKey, L"ExtraMoves", REG_QWORD, &zero, sizeof zero);
+    // Other types are taken as UTF-16 bytes. An odd byte count: "2" and a stray byte.
     const BYTE two[] = {'2', 0, 'x'};
     SetRaw(kKey, L"ColorScheme", REG_BINARY, two, sizeof two);
     // A multi-string: its first string counts.
     SetRaw(kKey, L"EmulateQuickLink", REG_MULTI_SZ, L"True\0x\0", 16);
     LoadSettings();
-    ExpectSettings(RecordOf(1, 0, true, true, 2));
+    ExpectSettings([] {
+        SettingsRecord r = RecordOf(1, 10, true, true, 2);
+        r.ExtraMoves = 0;
+        return r;
+    }());
 
+    // Every value is replaced by text, whatever its type and length, so that
+    // nothing is read back as another number.
     Settings = RecordOf(0, 2, false, false, 1);
-    EXPECT_FALSE(Save()) << "the long value cannot be replaced";
-    // The long value is left alone; the others keep their type and get the text.
-    EXPECT_EQ(GetString(kKey, L"Modifiers"), longText);  // unchanged
-    DWORD type = 0;
-    std::vector<BYTE> data;
-    ASSERT_TRUE(GetRaw(kKey, L"KeyboardLayout", &type, &data));
-    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
-    EXPECT_EQ(data, (std::vector<BYTE>{'0', 0, 0, 0}));
-    ASSERT_TRUE(GetRaw(kKey, L"ColorScheme", &type, &data));
-    EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
-    EXPECT_EQ(data, (std::vector<BYTE>{'1', 0, 0, 0}));
+    EXPECT_TRUE(Save());
+    for (const wchar_t* name : {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
+                                L"ColorScheme", L"ExtraMoves"}) {
+        DWORD type = 0;
+        std::vector<BYTE> data;
+        ASSERT_TRUE(GetRaw(kKey, name, &type, &data));
+        EXPECT_EQ(type, static_cast<DWORD>(REG_SZ)) << Narrow(name);
+    }
+    EXPECT_EQ(GetString(kKey, L"Modifiers"), L"2");
+    EXPECT_EQ(GetString(kKey, L"KeyboardLayout"), L"0");
+    EXPECT_EQ(GetString(kKey, L"ColorScheme"), L"1");
+    EXPECT_EQ(GetString(kKey, L"ExtraMoves"), L"1");
+}
+
+TEST_F(Store, RegistryNumbersReadAsTheirNumbers)
+{
+    const struct {
+        DWORD type;
+        ULONGLONG value;
+        uint32_t modifiers;
+    } cases[] = {
+        {REG_DWORD, 10, 10},
+        {REG_DWORD, 1, 1},
+        {REG_DWORD, 4, 10},  // Shift alone: the default set
+        {REG_DWORD, 0xFFFFFFFF, 0xFFFFFFFF},
+        {REG_QWORD, 9, 9},
+        {REG_QWORD, 0, 10},
+        {REG_QWORD, 0x100000002ull, 0x7FFFFFFF},  // beyond 32 bits it saturates, as text does
+    };
+    StoreFiveValues(L"0", L"0", L"False", L"False", L"0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        SetRaw(kKey, L"Modifiers", c.type, &c.value, c.type == REG_DWORD ? 4 : 8);
+        LoadSettings();
+        EXPECT_EQ(Settings.Modifiers, c.modifiers);
+    }
 }
 
 TEST_F(Store, HostileRegistryDataTouchesNothingElse)
@@ -217,7 +269,8 @@ TEST_F(Store, HostileRegistryDataTouchesNothingElse)
     SetRaw(kKey, L"ColorScheme", REG_BINARY, junk.data(), 256);  // exactly the limit, no NUL
     LoadSettings();
     EXPECT_EQ(Settings.KeyboardLayout, 1u);
-    EXPECT_EQ(Settings.Modifiers, 0u);
+    EXPECT_EQ(Settings.Modifiers, 10u);
+    EXPECT_EQ(Settings.ColorScheme, 0u);
     EXPECT_TRUE(Settings.EmulateSnap);
     EXPECT_TRUE(Settings.EmulateQuickLink);
 }
@@ -260,11 +313,13 @@ TEST_F(Store, AnIniThatCannotBeWrittenIsReportedWithItsPath)
     EXPECT_FALSE(Save());
     EXPECT_EQ(std::wstring(place_), Ini());
     RemoveDirectoryW(Ini().c_str());
+    WriteFileBytes(Ini(), "");
     EXPECT_TRUE(Save()) << "a writable file again";
 }
 
 TEST_F(Store, CreatingTheKeyMovesTheNextSaveToTheRegistry)
 {
+    WriteFileBytes(Ini(), "");
     Settings = RecordOf(1, 1, true, true, 1);
     EXPECT_TRUE(Save());
     const std::string ini = ReadFileBytes(Ini());
@@ -310,6 +365,7 @@ TEST_F(Store, TheSettingThatCameLaterReadsOnWhereMissingAndASaveAddsItAlone)
     EXPECT_EQ(Settings.ExtraMoves, 0u);
     // In the INI file it is one more key with its default.
     DeleteKeyTree(kKey);
+    WriteFileBytes(Ini(), "");
     Settings = SettingsRecord();
     EXPECT_TRUE(Save());
     EXPECT_EQ(IniValue(Ini(), L"ExtraMoves"), L"1");

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Writes the installer's list of settings from the program's one list.
+
+    installer-settings.py SETTINGS_LIST_HEADER OUT_NSH
+
+Each row X(name, kind, default, rule, since) of the header becomes one
+!insertmacro line of the macro TessivoSettings, which the installer expands
+with a macro of its own for every setting."""
+import re
+import sys
+
+ROW = re.compile(r"^\s*X\((\w+),\s*(Number|Flag),\s*(-?\w+),\s*(\w+),\s*(Original|Later)\)\s*\\?\s*$")
+
+
+def default_text(kind, default):
+    if kind == "Flag":
+        if default not in ("true", "false"):
+            raise ValueError(f"a flag's default is true or false, not {default}")
+        return "True" if default == "true" else "False"
+    return str(int(default, 0))
+
+
+def main():
+    header, out = sys.argv[1], sys.argv[2]
+    rows = []
+    with open(header, encoding="utf-8") as f:
+        for line in f:
+            m = ROW.match(line)
+            if m:
+                name, kind, default, rule, since = m.groups()
+                rows.append((name, kind, default_text(kind, default), rule, since))
+    if not rows:
+        sys.exit(f"{header}: no settings found")
+    lines = [f"; Made by the build from src/{header.split('/src/')[-1]}: change the list there.",
+             "!macro TessivoSettings MACRO"]
+    lines += [f'    !insertmacro ${{MACRO}} "{n}" "{k}" "{d}" "{r}" "{s}"' for n, k, d, r, s in rows]
+    lines += ["!macroend", ""]
+    text = "\n".join(lines)
+    try:
+        with open(out, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,48 @@
+#pragma once
+// The one list of stored settings. The record, the store (registry and INI)
+// and the installer's defaults and checks are all made from it; the build
+// reads these rows to write the installer's include
+// (scripts/installer-settings.py), so keep each row on one line, in this form.
+//
+//   X(name, kind, default, rule, since)
+//   kind:  Number (unsigned 32-bit, stored as "%d") or Flag (stored as "True"/"False")
+//   rule:  what a stored value must be; one that is not loads as the default
+//   since: Original, or Later for a setting that came after the first
+//          release: a registry key without it reads its default, and a save
+//          creates it (the original ones are only ever replaced)
+#define TESSIVO_SETTINGS(X)                                      \
+    X(KeyboardLayout, Number, 0, AnyNumber, Original)            \
+    X(Modifiers, Number, 10, HoldsModifier, Original)            \
+    X(EmulateSnap, Flag, false, AnyFlag, Original)               \
+    X(EmulateQuickLink, Flag, true, AnyFlag, Original)           \
+    X(ColorScheme, Number, 0, ColorIndex, Original)              \
+    X(ExtraMoves, Number, 1, OnOff, Later)
+
+#include <cstdint>
+
+// The field type of each kind.
+#define TESSIVO_SETTING_TYPE_Number uint32_t
+#define TESSIVO_SETTING_TYPE_Flag bool
+
+enum class SettingKind { Number, Flag };
+
+// AnyNumber: taken as it is (the layout: 0 the keypad, anything else the
+// laptop keys). HoldsModifier: at least one of Ctrl, Windows and Alt, so no
+// hot key ever goes without one; its other bits are kept. ColorIndex: 0 to 2.
+// OnOff: 0 or 1. AnyFlag: any text ("True" alone is true).
+enum class SettingRule { AnyNumber, HoldsModifier, ColorIndex, OnOff, AnyFlag };
+
+enum class SettingSince { Original, Later };
+
+// The settings by number, in the list's order.
+enum class SettingId {
+#define TESSIVO_SETTING_ID(name, kind, def, rule, since) name,
+    TESSIVO_SETTINGS(TESSIVO_SETTING_ID)
+#undef TESSIVO_SETTING_ID
+};
+
+constexpr int kSettingCount = 0
+#define TESSIVO_SETTING_COUNT(name, kind, def, rule, since) +1
+    TESSIVO_SETTINGS(TESSIVO_SETTING_COUNT)
+#undef TESSIVO_SETTING_COUNT
+    ;

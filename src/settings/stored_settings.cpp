@@ -1,0 +1,66 @@
+#include "settings/stored_settings.h"
+
+#include "hotkeys/hotkey_set.h"
+#include "settings/setting_text.h"
+
+namespace {
+
+constexpr StoredSetting Row(const wchar_t* name, uint32_t SettingsRecord::*member, SettingRule rule,
+                            SettingSince since)
+{
+    return StoredSetting{name, SettingKind::Number, rule, since, member, nullptr};
+}
+
+constexpr StoredSetting Row(const wchar_t* name, bool SettingsRecord::*member, SettingRule rule, SettingSince since)
+{
+    return StoredSetting{name, SettingKind::Flag, rule, since, nullptr, member};
+}
+
+#define TESSIVO_WIDE_TEXT(text) L##text
+#define TESSIVO_WIDE(text) TESSIVO_WIDE_TEXT(text)
+
+}  // namespace
+
+const StoredSetting kStoredSettings[kSettingCount] = {
+#define TESSIVO_STORED_SETTING(name, kind, def, rule, since) \
+    Row(TESSIVO_WIDE(#name), &SettingsRecord::name, SettingRule::rule, SettingSince::since),
+    TESSIVO_SETTINGS(TESSIVO_STORED_SETTING)
+#undef TESSIVO_STORED_SETTING
+};
+
+uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t defaultValue)
+{
+    bool sound = true;
+    switch (rule) {
+    case SettingRule::HoldsModifier: sound = (value & (kModControl | kModWin | kModAlt)) != 0; break;
+    case SettingRule::ColorIndex:    sound = value <= 2; break;
+    case SettingRule::OnOff:         sound = value <= 1; break;
+    case SettingRule::AnyNumber:
+    case SettingRule::AnyFlag:       break;
+    }
+    return sound ? value : defaultValue;
+}
+
+void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wchar_t* text)
+{
+    static const SettingsRecord defaults;
+    if (s.number != nullptr)
+        record.*s.number = CheckedSettingNumber(s.rule, ParseSettingNumber(text), defaults.*s.number);
+    else
+        record.*s.flag = ParseSettingFlag(text);
+}
+
+void WriteStoredSetting(const SettingsRecord& record, const StoredSetting& s, wchar_t* text, size_t cchText)
+{
+    if (cchText == 0)
+        return;
+    if (s.number != nullptr) {
+        FormatSettingNumber(record.*s.number, text, cchText);
+        return;
+    }
+    const wchar_t* flag = FormatSettingFlag(record.*s.flag);
+    size_t i = 0;
+    for (; flag[i] != L'\0' && i + 1 < cchText; ++i)
+        text[i] = flag[i];
+    text[i] = L'\0';
+}
