@@ -14,6 +14,7 @@ set(TESSIVO_WIN32_SOURCES
     src/common/registry.cpp
     src/app/apply_settings.cpp
     src/app/main_window.cpp
+    src/app/running_copies.cpp
     src/settings/settings_store.cpp
     src/settings/settings_dialog.cpp
     src/hotkeys/hotkey_registration.cpp
@@ -35,7 +36,10 @@ target_include_directories(tessivo_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_S
                                                 ${CMAKE_BINARY_DIR}/generated)
 target_compile_definitions(tessivo_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
                                                _WIN32_WINNT=0x0601 WINVER=0x0601)
-target_link_libraries(tessivo_core PUBLIC comctl32 shell32 user32 gdi32 advapi32 uuid)
+# Only libraries every Windows loads from its own folder before any code
+# runs; comctl32, shell32, dwmapi and the OLE libraries are looked up at run
+# time from the system folder (common/late_bound.h).
+target_link_libraries(tessivo_core PUBLIC user32 gdi32 advapi32 uuid)
 
 if(MSVC)
     target_compile_options(tessivo_core PUBLIC /W4 /WX /permissive-)

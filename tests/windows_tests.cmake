@@ -46,6 +46,7 @@ add_executable(inwine_tests
     tests/wine/tray_keyboard_test.cpp
     tests/wine/dialog_icons_test.cpp
     tests/wine/key_clash_test.cpp
+    tests/wine/message_filter_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
 add_dependencies(inwine_tests tessivo)
@@ -64,6 +65,7 @@ add_executable(tessivo_driver
     tests/e2e/scale_test.cpp
     tests/e2e/installer_test.cpp
     tests/e2e/first_show_test.cpp
+    tests/e2e/library_search_test.cpp
     tests/e2e/screenshot_scenes.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support ole32 oleaut32 uuid)
@@ -73,7 +75,7 @@ target_compile_definitions(tessivo_driver PRIVATE "TESSIVO_VERSION_FILE_W=L\"${T
 if(TARGET installer)
     add_dependencies(tessivo_driver installer)
 endif()
-add_dependencies(tessivo_driver tessivo tessivo_nores standin_dwmapi)
+add_dependencies(tessivo_driver tessivo tessivo_nores standin_dwmapi standin_marker)
 
 # Reports a visible frame inside every window, as Windows 10 does; kept out
 # of the program's folder so that only the tests that ask for it load it.
@@ -82,6 +84,14 @@ set_target_properties(standin_dwmapi PROPERTIES OUTPUT_NAME dwmapi PREFIX ""
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/standin)
 if(NOT MSVC)
     target_link_options(standin_dwmapi PRIVATE -static -static-libgcc -static-libstdc++)
+endif()
+
+# Says that it was loaded; planted under system libraries' names.
+add_library(standin_marker SHARED tests/standin/marker.cpp)
+set_target_properties(standin_marker PROPERTIES OUTPUT_NAME marker PREFIX ""
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/standin)
+if(NOT MSVC)
+    target_link_options(standin_marker PRIVATE -static -static-libgcc -static-libstdc++)
 endif()
 
 # Every suite must run in some entry: the filters are written down for the
@@ -113,6 +123,7 @@ tessivo_wine_test(wine.savefailure inwine_tests "SaveFailure*")
 tessivo_wine_test(wine.otherthread inwine_tests "OtherThreadWindow*:ThisThreadWindow*")
 tessivo_wine_test(wine.traykeyboard inwine_tests "TrayKeyboard*:DialogIcons*")
 tessivo_wine_test(wine.keyclash inwine_tests "KeyClashWarning*")
+tessivo_wine_test(wine.messagefilter inwine_tests "MessageFilter*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
@@ -127,6 +138,7 @@ tessivo_wine_test(e2e.realinput tessivo_driver "RealInput.*:RealInputDialogs.*")
 tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.scale tessivo_driver "Scale.*")
 tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")
+tessivo_wine_test(e2e.libraries tessivo_driver "PlantedLibraries.*:RunningCopies.*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})

@@ -95,7 +95,8 @@ void OpenLink(HWND hLabel)
     wchar_t szURL[kLinkTextChars];
     szURL[0] = L'\0';
     SendMessageW(hLabel, WM_GETTEXT, kLinkTextChars, reinterpret_cast<LPARAM>(szURL));
-    ShellExecuteW(nullptr, L"open", szURL, nullptr, nullptr, SW_SHOWNORMAL);
+    if (const auto shellExecute = LateBound::ShellExecuteW())
+        shellExecute(nullptr, L"open", szURL, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 COLORREF ReadAnchorColor(const wchar_t* valueName, COLORREF fallback)

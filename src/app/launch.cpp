@@ -51,6 +51,40 @@ LaunchCommand ClassifyCommandLine(const char* args)
     return wholeWord ? LaunchCommand::AtLogon : LaunchCommand::Normal;
 }
 
+namespace {
+
+const wchar_t* FileNameOf(const wchar_t* path)
+{
+    const wchar_t* name = path;
+    for (const wchar_t* p = path; *p != L'\0'; ++p)
+        if (*p == L'\\' || *p == L'/' || *p == L':')
+            name = p + 1;
+    return name;
+}
+
+bool SameNameIgnoringCase(const wchar_t* a, const wchar_t* b)
+{
+    const auto fold = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
+    for (; *a != L'\0' && *b != L'\0'; ++a, ++b)
+        if (fold(*a) != fold(*b))
+            return false;
+    return *a == *b;
+}
+
+}  // namespace
+
+bool IsCopyOfTessivo(const wchar_t* imagePath, const wchar_t* ownPath)
+{
+    if (imagePath == nullptr)
+        return false;
+    const wchar_t* name = FileNameOf(imagePath);
+    if (*name == L'\0')
+        return false;
+    if (SameNameIgnoringCase(name, L"tessivo.exe"))
+        return true;
+    return ownPath != nullptr && *FileNameOf(ownPath) != L'\0' && SameNameIgnoringCase(name, FileNameOf(ownPath));
+}
+
 bool IsPowerStatusKnown(uint8_t acLineStatus)
 {
     return acLineStatus == 0 || acLineStatus == 1;

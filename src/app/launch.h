@@ -22,5 +22,10 @@ const char* ArgumentsOf(const char* commandLine);
 // of its own.
 LaunchCommand ClassifyCommandLine(const char* args);
 
+// Whether a process's program file (a full or a device path) is a copy of
+// Tessivo: named tessivo.exe, or named as this copy's own file (a renamed
+// copy closes its own kind), without regard to ASCII case.
+bool IsCopyOfTessivo(const wchar_t* imagePath, const wchar_t* ownPath);
+
 // The AC line status of GetSystemPowerStatus: only 0 (off line) and 1 (on line) are known.
 bool IsPowerStatusKnown(uint8_t acLineStatus);

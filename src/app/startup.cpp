@@ -1,15 +1,15 @@
 // Entry point: replace any running copy, create the two hidden dialogs, hold
 // the hot keys, run the one message loop, and release everything in order.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "app/apply_settings.h"
 #include "app/launch.h"
 #include "app/main_window.h"
+#include "app/running_copies.h"
 #include "common/dpi_awareness.h"
 #include "common/globals.h"
+#include "common/late_bound.h"
 #include "common/show_in_front.h"
-#include "common/win_handles.h"
 #include "common/windows_generation.h"
 #include "hotkeys/hotkey_registration.h"
 #include "hotkeys/hotkey_set.h"
@@ -21,54 +21,18 @@
 
 namespace {
 
-// How long one window may take to answer the close broadcast, and how long a
-// closing copy may take to let go of its hot keys.
-constexpr UINT kBroadcastTimeoutMs = 2000;
-constexpr DWORD kCloseWaitMs = 5000;
-
-// The processes of running copies, found by their main window, so that
-// start-up can wait until they have released the hot keys.
-struct RunningCopies {
-    OwnedHandle processes[MAXIMUM_WAIT_OBJECTS];
-    DWORD count = 0;
-
-    void Collect()
-    {
-        HWND hwnd = nullptr;
-        while (count < MAXIMUM_WAIT_OBJECTS &&
-               (hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"About Tessivo")) != nullptr) {
-            DWORD processId = 0;
-            GetWindowThreadProcessId(hwnd, &processId);
-            if (processId == 0 || processId == GetCurrentProcessId())
-                continue;
-            HANDLE hProcess = OpenProcess(SYNCHRONIZE, FALSE, processId);
-            if (hProcess != nullptr)
-                processes[count++] = OwnedHandle(hProcess);
-        }
-    }
-
-    void WaitUntilEnded() const
-    {
-        if (count == 0)
-            return;
-        HANDLE handles[MAXIMUM_WAIT_OBJECTS];
-        for (DWORD i = 0; i < count; ++i)
-            handles[i] = processes[i].get();
-        WaitForMultipleObjects(count, handles, TRUE, kCloseWaitMs);
-    }
-};
-
-void CloseRunningCopies(RunningCopies& copies)
+// Before anything loads a library: only the system folder serves, never the
+// program's own or the current folder, which any program the user runs may
+// write (a portable copy's folder, the per-user install folder). Where the
+// system lacks the call (XP, Vista and 7 without the update that added it),
+// at least the current folder leaves the search; every library the program
+// loads itself names the system folder then (LateBound::LoadSystemLibrary).
+void RestrictLibrarySearch()
 {
-    CloseMessage = RegisterWindowMessageW(L"Tessivo.Close");
-    if (CloseMessage == 0)
-        return;
-    copies.Collect();
-    // Bounded per window, so a frozen window of another program cannot hold
-    // up start-up; a copy of ours answers at once.
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(HWND_BROADCAST, CloseMessage, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL,
-                        kBroadcastTimeoutMs, &result);
+    if (const auto restrict = LateBound::SetDefaultDllDirectories())
+        restrict(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    else if (const auto setDirectory = LateBound::SetDllDirectoryW())
+        setDirectory(L"");
 }
 
 void SampleSystem()
@@ -97,6 +61,7 @@ void CreateDialogs()
     hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
     if (hwndMain != nullptr) {
         ShowWindow(hwndMain, SW_HIDE);
+        AllowCopyAndShellMessages(hwndMain);
         AddTrayIcon(hwndMain);
     }
 }
@@ -134,16 +99,18 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
 {
     // The runtime's own argument pointer skips bytes above 0x7F as if they
     // were blanks where char is signed; the command line itself is exact.
+    RestrictLibrarySearch();
     const LaunchCommand command = ClassifyCommandLine(ArgumentsOf(GetCommandLineA()));
     RunningCopies copies;
-    CloseRunningCopies(copies);
+    copies.Close();
     if (command == LaunchCommand::CloseOnly) {
         copies.WaitUntilEnded();
         return 0;
     }
 
     EnsureDpiAwareness();
-    InitCommonControls();
+    if (const auto initControls = LateBound::InitCommonControls())
+        initControls();
     hInstance = hInst;
     LoadSettings();
     InitHotKeyTables();

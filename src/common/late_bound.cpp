@@ -1,31 +1,43 @@
 #include "common/late_bound.h"
 
+#include "common/text.h"
+
 namespace {
 
+enum How { Load, Loaded };
+
 struct Entry {
-    const wchar_t* module;
+    const wchar_t* library;
     const char* name;
-    // Load the library for the run (dwmapi, ole32, oleaut32: only a use that
-    // needs it pays for loading it), or take it only if already loaded
-    // (user32, comctl32).
-    bool load;
+    How how;
 };
 
-// In the order of LateBound::Id.
 const Entry kEntries[] = {
-    {L"dwmapi.dll", "DwmGetWindowAttribute", true},
-    {L"comctl32.dll", "LoadIconMetric", false},
-    {L"comctl32.dll", "LoadIconWithScaleDown", false},
-    {L"ole32.dll", "CreateStreamOnHGlobal", true},
-    {L"oleaut32.dll", "OleLoadPicture", true},
-    {L"user32.dll", "GetThreadDpiAwarenessContext", false},
-    {L"user32.dll", "GetAwarenessFromDpiAwarenessContext", false},
-    {L"user32.dll", "SetProcessDpiAwarenessContext", false},
-    {L"user32.dll", "GetDpiForWindow", false},
+#define TESSIVO_LATE_BOUND_ENTRY(library, call, type, how) {library, #call, how},
+    TESSIVO_LATE_BOUND(TESSIVO_LATE_BOUND_ENTRY)
+#undef TESSIVO_LATE_BOUND_ENTRY
 };
-static_assert(sizeof kEntries / sizeof kEntries[0] == LateBound::kIdCount, "one entry for every call");
 
 }  // namespace
+
+HMODULE LateBound::LoadSystemLibrary(const wchar_t* name)
+{
+    // The flag exists where SetDefaultDllDirectories does (Windows 8, and 7
+    // and Vista with the update that added both). Without it a full path:
+    // only comctl32 is taken by name there, since the manifest's activation
+    // context sends that name to the side-by-side folder, and a full path
+    // would bypass it for the old controls.
+    if (SetDefaultDllDirectories() != nullptr)
+        return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (lstrcmpiW(name, L"comctl32.dll") == 0)
+        return LoadLibraryW(name);
+    wchar_t szPath[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(szPath, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH || !AppendText(szPath, MAX_PATH, L"\\") ||
+        !AppendText(szPath, MAX_PATH, name))
+        return nullptr;
+    return LoadLibraryW(szPath);
+}
 
 // Only the GUI thread asks.
 FARPROC LateBound::Resolve(Id id)
@@ -34,7 +46,9 @@ FARPROC LateBound::Resolve(Id id)
     static bool looked[kIdCount] = {};
     if (!looked[id]) {
         const Entry& e = kEntries[id];
-        HMODULE hModule = e.load ? LoadLibraryW(e.module) : GetModuleHandleW(e.module);
+        HMODULE hModule = GetModuleHandleW(e.library);
+        if (hModule == nullptr && e.how == Load)
+            hModule = LoadSystemLibrary(e.library);
         addresses[id] = hModule != nullptr ? GetProcAddress(hModule, e.name) : nullptr;
         looked[id] = true;
     }

@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/keyboard_menu.h"
+#include "common/late_bound.h"
 #include "common/text.h"
 #include "common/windows_generation.h"
 #include "quicklink/quicklink_commands.h"
@@ -98,13 +99,16 @@ void RunQuickLinkCommand(WORD id)
     GetFolder(command.directory, szDirectory);
     const wchar_t* directory = szDirectory[0] != L'\0' ? szDirectory : nullptr;
 
+    const auto shellExecute = LateBound::ShellExecuteW();
+    const auto shellExecuteEx = LateBound::ShellExecuteExW();
+    if (shellExecute == nullptr || shellExecuteEx == nullptr)
+        return;
     switch (command.start) {
     case QuickLinkStart::Shell:
-        ShellExecuteW(nullptr, nullptr, szFile, command.parameters, directory, SW_SHOWNORMAL);
+        shellExecute(nullptr, nullptr, szFile, command.parameters, directory, SW_SHOWNORMAL);
         break;
     case QuickLinkStart::ShellDesktopOwner:
-        ShellExecuteW(GetDesktopWindow(), nullptr, szFile, command.parameters, directory,
-                      SW_SHOWNORMAL);
+        shellExecute(GetDesktopWindow(), nullptr, szFile, command.parameters, directory, SW_SHOWNORMAL);
         break;
     case QuickLinkStart::RunAsAdmin: {
         SHELLEXECUTEINFOW sei;
@@ -114,7 +118,7 @@ void RunQuickLinkCommand(WORD id)
         sei.lpFile = szFile;
         sei.lpDirectory = directory;
         sei.nShow = SW_SHOWNORMAL;
-        ShellExecuteExW(&sei);
+        shellExecuteEx(&sei);
         break;
     }
     case QuickLinkStart::TaskbarRequest:

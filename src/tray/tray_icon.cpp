@@ -5,6 +5,7 @@
 #include "common/dialog_icons.h"
 #include "common/globals.h"
 #include "common/keyboard_menu.h"
+#include "common/late_bound.h"
 #include "common/quit.h"
 #include "common/show_in_front.h"
 #include "common/win_handles.h"
@@ -19,7 +20,18 @@ static_assert(kWmContextMenu == WM_CONTEXTMENU && kWmLButtonDblClk == WM_LBUTTON
                   kWmRButtonUp == WM_RBUTTONUP && kNinSelect == NIN_SELECT && kNinKeySelect == NIN_KEYSELECT,
               "tray events must match the system's");
 
-ShellNotifyCall NotifyIconCall = Shell_NotifyIconW;
+namespace {
+
+// shell32 is loaded at run time, from the system folder only.
+BOOL WINAPI NotifyThroughShell(DWORD message, PNOTIFYICONDATAW data)
+{
+    const auto call = LateBound::Shell_NotifyIconW();
+    return call != nullptr ? call(message, data) : FALSE;
+}
+
+}  // namespace
+
+ShellNotifyCall NotifyIconCall = NotifyThroughShell;
 
 namespace {
 

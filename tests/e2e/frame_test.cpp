@@ -1,6 +1,6 @@
 // Windows 10 and 11 draw invisible resize borders; the keys place the
-// visible frame. Wine has none, so a stand-in dwmapi.dll beside a copy of
-// tessivo.exe reports a frame inside every window rectangle; with Wine's
+// visible frame. Wine has none, so a stand-in dwmapi.dll in the system
+// folder of the session reports a frame inside every window rectangle; with Wine's
 // own dwmapi the results are exactly those of the window rectangle.
 #include "e2e_fixture.h"
 
@@ -51,14 +51,27 @@ protected:
             StartOn(tessivo_, ini, version);
             return;
         }
-        const std::wstring exe = dir_.File(L"tessivo.exe");
-        ASSERT_TRUE(CopyFileW(BesideDriver(L"tessivo.exe").c_str(), exe.c_str(), FALSE));
-        ASSERT_TRUE(CopyFileW(BesideDriver(L"standin\\dwmapi.dll").c_str(), dir_.File(L"dwmapi.dll").c_str(), FALSE));
+        // The program loads dwmapi from the system folder alone, so the
+        // stand-in takes the place of Wine's there, in this session's own
+        // prefix, and only the program is told to prefer it.
+        wchar_t system[MAX_PATH];
+        GetSystemDirectoryW(system, MAX_PATH);
+        systemDwm_ = std::wstring(system) + L"\\dwmapi.dll";
+        savedDwm_ = systemDwm_ + L".wine";
+        ASSERT_TRUE(MoveFileExW(systemDwm_.c_str(), savedDwm_.c_str(), MOVEFILE_REPLACE_EXISTING));
+        ASSERT_TRUE(CopyFileW(BesideDriver(L"standin\\dwmapi.dll").c_str(), systemDwm_.c_str(), FALSE));
         wchar_t overrides[1024] = L"";
         GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 1024);
         const std::wstring withStandIn = std::wstring(overrides) + (overrides[0] ? L";" : L"") + L"dwmapi=n";
         ScopedEnvironment env(L"WINEDLLOVERRIDES", withStandIn);
-        StartOn(tessivo_, ini, version, "", exe.c_str());
+        StartOn(tessivo_, ini, version);
+    }
+    void TearDown() override
+    {
+        tessivo_.Stop();
+        if (!savedDwm_.empty())
+            MoveFileExW(savedDwm_.c_str(), systemDwm_.c_str(), MOVEFILE_REPLACE_EXISTING);
+        E2E::TearDown();
     }
 
     // The window rectangle whose frame stands at frame.
@@ -69,6 +82,7 @@ protected:
     }
 
     TessivoProcess tessivo_;
+    std::wstring systemDwm_, savedDwm_;
 };
 
 TEST_P(VisibleFrame, EveryGridCellPutsTheFrameFlushInTheCell)

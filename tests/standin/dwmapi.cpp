@@ -1,7 +1,8 @@
 // A stand-in for the system's dwmapi.dll. Wine draws no invisible borders,
 // so its DwmGetWindowAttribute has no frame to report; this one reports a
 // visible frame inside every window rectangle, as Windows 10 and 11 do.
-// Placed beside tessivo.exe and loaded with WINEDLLOVERRIDES=dwmapi=n.
+// Put in the place of the system folder's dwmapi.dll of a test session and
+// loaded with WINEDLLOVERRIDES=dwmapi=n.
 #include <windows.h>
 
 #include "frame_insets.h"

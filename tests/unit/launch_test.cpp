@@ -66,4 +66,26 @@ TEST(PowerStatus, OnlyOnAndOffLineAreKnown)
     EXPECT_FALSE(IsPowerStatusKnown(255));
 }
 
+TEST(RunningCopy, OnlyAProcessOfTessivosOwnFileIsACopy)
+{
+    const struct {
+        const wchar_t* image;
+        const wchar_t* own;
+        bool copy;
+    } cases[] = {
+        {L"C:\\Users\\a\\AppData\\Local\\Programs\\Tessivo\\tessivo.exe", L"D:\\tessivo.exe", true},
+        {L"\\Device\\HarddiskVolume2\\Tools\\TESSIVO.EXE", L"C:\\x\\tessivo.exe", true},  // XP's device path
+        {L"C:\\Tools\\notepad.exe", L"C:\\x\\tessivo.exe", false},  // a look-alike window's program
+        {L"C:\\Tools\\tessivo.exe.bak", L"C:\\x\\tessivo.exe", false},
+        {L"C:\\Tools\\mytessivo.exe", L"C:\\x\\tessivo.exe", false},
+        {L"C:\\Tools\\tessivo-old.exe", L"C:\\x\\Tessivo-Old.exe", true},  // a renamed copy closes its kind
+        {L"C:\\Tools\\tessivo-old.exe", L"", false},
+        {L"C:\\Tools\\", L"C:\\Tools\\", false},
+        {L"", L"", false},
+        {nullptr, L"C:\\tessivo.exe", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsCopyOfTessivo(c.image, c.own), c.copy) << (c.image ? c.image : L"(null)");
+}
+
 }  // namespace
