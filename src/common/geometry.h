@@ -15,6 +15,9 @@ struct Point {
     int32_t y;
 };
 
+// How a window is shown.
+enum class ShowState : uint8_t { Normal, Maximized, Minimized };
+
 inline bool operator==(const Rect& a, const Rect& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

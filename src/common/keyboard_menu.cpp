@@ -40,22 +40,35 @@ void StampThreadWithNow(HWND hwnd)
 
 }  // namespace
 
-void TrackKeyboardMenu(HMENU hPopup, UINT flags, int x, int y, HWND hwndOwner)
+bool TrackKeyboardMenu(HMENU hPopup, UINT flags, int x, int y, HWND hwndOwner)
 {
     // A tool window owned by the main window: no taskbar button.
     const POINT anchor = PixelOnScreen(x, y);
     HWND hwndAnchor = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP, anchor.x,
                                       anchor.y, 1, 1, hwndOwner, nullptr, hInstance, nullptr);
     if (hwndAnchor == nullptr) {
-        TrackPopupMenu(hPopup, flags, x, y, 0, hwndOwner, nullptr);
-        return;
+        const UINT id = static_cast<UINT>(TrackPopupMenu(hPopup, flags | TPM_RETURNCMD, x, y, 0, hwndOwner, nullptr));
+        if (id != 0)
+            PostMessageW(hwndOwner, WM_COMMAND, id, 0);
+        return id != 0;
     }
+    HWND hwndPrevious = GetForegroundWindow();
     StampThreadWithNow(hwndAnchor);
     ShowWindow(hwndAnchor, SW_SHOW);
     SetForegroundWindow(hwndAnchor);
     const UINT id = static_cast<UINT>(
         TrackPopupMenu(hPopup, flags | TPM_RETURNCMD, x, y, 0, hwndAnchor, nullptr));
+    // Dismissed (Escape, or Alt, or the menu key), the menu leaves the anchor
+    // active, and destroying it activates no window of another program: none
+    // of ours is visible to take over, so the keyboard would be nowhere. It
+    // goes back to the window the user was in, as after the system's own
+    // menus. A click elsewhere has activated what it hit, and a command
+    // leaves the focus to what it opens, which the program that opens it
+    // may take only while this one is in front.
+    if (id == 0 && GetForegroundWindow() == hwndAnchor && hwndPrevious != nullptr && IsWindow(hwndPrevious))
+        SetForegroundWindow(hwndPrevious);
     DestroyWindow(hwndAnchor);
     if (id != 0)
         PostMessageW(hwndOwner, WM_COMMAND, id, 0);
+    return id != 0;
 }

@@ -8,5 +8,7 @@
 // while a window of its thread holds the input focus, which a hidden window
 // never does (under Wine the X server sends each key to the window with the
 // X focus), so a one-pixel tool window at the anchor is shown, made
-// foreground and owns the menu while it is open.
-void TrackKeyboardMenu(HMENU hPopup, UINT flags, int x, int y, HWND hwndOwner);
+// foreground and owns the menu while it is open. A menu dismissed without a
+// command gives the foreground back to the window that had it. True when a
+// command was chosen.
+bool TrackKeyboardMenu(HMENU hPopup, UINT flags, int x, int y, HWND hwndOwner);

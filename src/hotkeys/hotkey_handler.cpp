@@ -63,6 +63,19 @@ bool IsOtherThreads(HWND hwnd)
     return hwnd != nullptr && GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
 }
 
+// The system keeps a window's restored rectangle in workspace coordinates
+// for a window that is no tool window: off from the screen's by the taskbar
+// where it stands at the primary monitor's left or top.
+POINT WorkspaceOffset(HWND hwnd)
+{
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    if ((GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0 ||
+        !GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &mi))
+        return POINT{0, 0};
+    return POINT{mi.rcWork.left - mi.rcMonitor.left, mi.rcWork.top - mi.rcMonitor.top};
+}
+
 // False when the system refused; the error is then the thread's last error.
 bool Show(HWND hwnd, int showCommand)
 {
@@ -72,14 +85,38 @@ bool Show(HWND hwnd, int showCommand)
     return true;
 }
 
+bool MoveTo(HWND hwnd, const Placement& p)
+{
+    return MoveWindowCall(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(IsOtherThreads(hwnd))) != FALSE;
+}
+
+// Restored, moved to the rectangle given and maximised there: the system
+// maximises a window on the monitor it stands on, and a window already
+// maximised stays where it is. The three must reach the window in this
+// order, which the asynchronous forms do not promise across programs under
+// every system, so each waits for the window's thread; a window that does
+// not answer is left alone.
+bool MaximizeAt(HWND hwnd, const Placement& p)
+{
+    if (IsOtherThreads(hwnd) && IsHungAppWindow(hwnd))
+        return true;
+    if (IsZoomed(hwnd) || IsIconic(hwnd))
+        ShowWindow(hwnd, SW_RESTORE);
+    if (!MoveWindowCall(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SWP_SHOWWINDOW))
+        return false;
+    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    return true;
+}
+
 // False when the system refused the move or show; the error is then the
 // thread's last error.
 bool Apply(HWND hwnd, const Placement& p)
 {
     switch (p.action) {
     case PlacementAction::Move:
-        return MoveWindowCall(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(IsOtherThreads(hwnd))) !=
-               FALSE;
+        return MoveTo(hwnd, p);
+    case PlacementAction::MaximizeAt:
+        return MaximizeAt(hwnd, p);
     case PlacementAction::Maximize:
         return Show(hwnd, SW_SHOWMAXIMIZED);
     case PlacementAction::Minimize:
@@ -96,24 +133,43 @@ bool Apply(HWND hwnd, const Placement& p)
 // Where each window stood before Tessivo's moves of it.
 UndoHistory History;
 
-uint64_t KeyOf(HWND hwnd)
+WindowIdentity IdentityOf(HWND hwnd)
 {
-    return static_cast<uint64_t>(reinterpret_cast<UINT_PTR>(hwnd));
+    DWORD process = 0;
+    const DWORD thread = GetWindowThreadProcessId(hwnd, &process);
+    return WindowIdentity{static_cast<uint64_t>(reinterpret_cast<UINT_PTR>(hwnd)), process, thread};
 }
 
-bool IsWindowAlive(uint64_t window)
+// Gone, or its handle now names a window of another process or thread.
+bool IsWindowAlive(const WindowIdentity& window)
 {
-    return IsWindow(reinterpret_cast<HWND>(static_cast<UINT_PTR>(window))) != FALSE;
+    HWND hwnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(window.window));
+    if (!IsWindow(hwnd))
+        return false;
+    const WindowIdentity now = IdentityOf(hwnd);
+    return now.process == window.process && now.thread == window.thread;
 }
 
-// One question to the system for both states: every key asks it.
+// The rectangle a maximised window is restored to, in screen pixels.
+Rect RestoredRectOf(HWND hwnd, const RECT& rect)
+{
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof wp;
+    if (!GetWindowPlacement(hwnd, &wp))
+        return FromRECT(rect);
+    const POINT offset = WorkspaceOffset(hwnd);
+    const Rect r = FromRECT(wp.rcNormalPosition);
+    return Rect{r.left + offset.x, r.top + offset.y, r.right + offset.x, r.bottom + offset.y};
+}
+
 WindowPlace PlaceOf(HWND hwnd, const RECT& rect)
 {
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
     const ShowState state = (style & WS_MAXIMIZE) != 0   ? ShowState::Maximized
                             : (style & WS_MINIMIZE) != 0 ? ShowState::Minimized
                                                          : ShowState::Normal;
-    return WindowPlace{FromRECT(rect), state};
+    const Rect r = FromRECT(rect);
+    return WindowPlace{r, state, state == ShowState::Maximized ? RestoredRectOf(hwnd, rect) : r};
 }
 
 // Puts the window back where it stood before Tessivo's last move of it,
@@ -122,11 +178,17 @@ void UndoLastMove(HWND hwnd)
 {
     History.ForgetGone(IsWindowAlive);
     WindowPlace place;
-    if (hwnd == nullptr || !History.TakeLast(KeyOf(hwnd), &place))
+    if (hwnd == nullptr || !History.TakeLast(IdentityOf(hwnd), &place))
         return;
-    if (place.state != ShowState::Normal) {
-        Apply(hwnd, Placement{place.state == ShowState::Maximized ? PlacementAction::Maximize
-                                                                   : PlacementAction::Minimize, 0, 0, 0, 0});
+    if (place.state == ShowState::Maximized) {
+        // Maximised again on the monitor it was maximised on, wherever a
+        // grid key moved it or a walk maximised it since.
+        const Rect& r = place.restored;
+        Apply(hwnd, Placement{PlacementAction::MaximizeAt, r.left, r.top, r.right - r.left, r.bottom - r.top});
+        return;
+    }
+    if (place.state == ShowState::Minimized) {
+        Apply(hwnd, Placement{PlacementAction::Minimize, 0, 0, 0, 0});
         return;
     }
     // Restored first; the move follows in the same queue of its thread.
@@ -213,10 +275,14 @@ bool HandleHotKey(int id)
     RECT rect;
     MONITORINFO mi = {};
     mi.cbSize = sizeof mi;
+    WindowPlace before = {};
     if (hwndForeground != nullptr && GetWindowRect(hwndForeground, &rect)) {
         in.hasWindow = true;
         in.window = FromRECT(rect);
         in.insets = InsetsOf(hwndForeground, in.window);
+        before = PlaceOf(hwndForeground, rect);
+        in.maximized = before.state == ShowState::Maximized;
+        in.restored = before.restored;
         HMONITOR hMonitor = MonitorFromWindow(hwndForeground, MONITOR_DEFAULTTONULL);
         in.hasWork = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi);
         if (in.hasWork)
@@ -226,29 +292,22 @@ bool HandleHotKey(int id)
     if (id == kHotKeyQuickLink)
         ShowQuickLinkMenu(in.hasWork ? &mi : nullptr);
     const Placement p = DecidePlacement(in);
-    // Only a move or a change of state is remembered for the undo key (a
-    // placement decided for no window is neither); Win+X leaves the window
-    // where it stands. A move leaves the window maximised or not as it was,
-    // so its state is read after the move, off the path from key to window;
-    // a change of state is read before.
-    const bool showsAnew = p.action == PlacementAction::Maximize || p.action == PlacementAction::Minimize;
-    const bool remembered =
-        in.extraMoves && id != kHotKeyQuickLink && (p.action == PlacementAction::Move || showsAnew);
-    WindowPlace before = {};
-    if (remembered && showsAnew)
-        before = PlaceOf(hwndForeground, rect);
+    // Only what changes the window's place or state is remembered for the
+    // undo key, so that each press of it undoes something; Win+X leaves
+    // the window where it stands.
+    const bool remembered = in.extraMoves && id != kHotKeyQuickLink && in.hasWindow &&
+                            ChangesWindow(p, in.window, before.state);
     SetLastError(ERROR_SUCCESS);
     const bool done = Apply(hwndForeground, p);
     const DWORD error = GetLastError();
-    if (remembered && !showsAnew)
-        before = PlaceOf(hwndForeground, rect);
     if (done && remembered) {
         // Closed windows make room first; the one used longest ago only then.
         if (History.Windows() == kUndoWindows)
             History.ForgetGone(IsWindowAlive);
-        History.Record(KeyOf(hwndForeground), before);
+        History.Record(IdentityOf(hwndForeground), before);
     }
-    if (done && p.walked)
+    // A maximised window fills its new monitor whatever its scale.
+    if (done && p.walked && p.action == PlacementAction::Move)
         WatchForRescale(hwndForeground, FacingCell(id), in.neighbourWork, p);
     return IsRefusedForRights(id, done, error);
 }

@@ -67,6 +67,12 @@ Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
     if (in.id <= 9 && in.extraMoves && WalkProbePoint(in.id, frame, in.work, &probe)) {
         if (!in.hasNeighbour)
             return none;
+        if (in.maximized) {
+            const Rect r = MovedIntoWork(in.restored, in.work, in.neighbourWork);
+            Placement maximize{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)};
+            maximize.walked = true;
+            return maximize;
+        }
         Placement walk = GridCell(FacingCell(in.id), frame, in.neighbourWork);
         walk.walked = true;
         return walk;
@@ -154,6 +160,41 @@ Placement DecidePlacement(const PlacementInput& in)
     Placement window = MoveTo(p.x - i.left, p.y - i.top, p.cx + i.left + i.right, p.cy + i.top + i.bottom);
     window.walked = p.walked;
     return window;
+}
+
+Rect MovedIntoWork(const Rect& r, const Rect& fromWork, const Rect& toWork)
+{
+    const int32_t cx = Width(r) < Width(toWork) ? Width(r) : Width(toWork);
+    const int32_t cy = Height(r) < Height(toWork) ? Height(r) : Height(toWork);
+    int32_t x = toWork.left + (r.left - fromWork.left);
+    int32_t y = toWork.top + (r.top - fromWork.top);
+    if (x + cx > toWork.right)
+        x = toWork.right - cx;
+    if (y + cy > toWork.bottom)
+        y = toWork.bottom - cy;
+    if (x < toWork.left)
+        x = toWork.left;
+    if (y < toWork.top)
+        y = toWork.top;
+    return Rect{x, y, x + cx, y + cy};
+}
+
+bool ChangesWindow(const Placement& p, const Rect& window, ShowState state)
+{
+    switch (p.action) {
+    case PlacementAction::Move:
+        return state == ShowState::Minimized || !(Rect{p.x, p.y, p.x + p.cx, p.y + p.cy} == window);
+    case PlacementAction::Maximize:
+        return state != ShowState::Maximized;
+    case PlacementAction::Minimize:
+        return state != ShowState::Minimized;
+    case PlacementAction::MaximizeAt:
+        return true;
+    case PlacementAction::None:
+    case PlacementAction::Quit:
+        return false;
+    }
+    return false;
 }
 
 bool IsShellWindowClass(const wchar_t* className)

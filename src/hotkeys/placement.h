@@ -10,6 +10,7 @@ enum class PlacementAction {
     Move,      // one SetWindowPos to x, y, cx, cy
     Maximize,
     Minimize,
+    MaximizeAt,  // maximised on the monitor of x, y, cx, cy, the rectangle it is restored to
     Quit,
 };
 
@@ -73,9 +74,23 @@ struct PlacementInput {
     Rect work;                 // that monitor's work area
     bool hasNeighbour;         // the probe point lies on a monitor
     Rect neighbourWork;        // the work area of the monitor under the probe point
+    bool maximized;            // the window is maximised
+    Rect restored;             // then: where it goes when it is restored, in screen pixels
 };
 
+// A grid key moves a maximised window on its own monitor like any other,
+// still maximised; walked on to a neighbouring monitor, it is maximised
+// there, as Windows' own Win+Shift+arrow does, its restored rectangle taken
+// along into that monitor's work area.
 Placement DecidePlacement(const PlacementInput& in);
+
+// A rectangle taken from one work area to another: the same offset from the
+// top-left corner, then moved and cut, if need be, to lie within it.
+Rect MovedIntoWork(const Rect& r, const Rect& fromWork, const Rect& toWork);
+
+// Whether carrying out p changes where a window stands or how it is shown:
+// a step that changes neither is no step for the undo key.
+bool ChangesWindow(const Placement& p, const Rect& window, ShowState state);
 
 // The desktop ("Progman", "WorkerW") and the taskbars ("Shell_TrayWnd",
 // "Shell_SecondaryTrayWnd") are never moved, maximised or minimised.

@@ -1,22 +1,35 @@
 #include "hotkeys/undo_history.h"
 
-const UndoHistory::Entry* UndoHistory::Find(uint64_t window) const
+namespace {
+
+bool SameWindow(const WindowIdentity& a, const WindowIdentity& b)
+{
+    return a.window == b.window && a.process == b.process && a.thread == b.thread;
+}
+
+}  // namespace
+
+// By handle: an entry whose handle now names another window is found, so
+// that it can be forgotten rather than followed.
+const UndoHistory::Entry* UndoHistory::Find(const WindowIdentity& window) const
 {
     for (const Entry& e : entries_)
-        if (e.lastUse != 0 && e.window == window)
+        if (e.lastUse != 0 && e.window.window == window.window)
             return &e;
     return nullptr;
 }
 
-UndoHistory::Entry* UndoHistory::Find(uint64_t window)
+UndoHistory::Entry* UndoHistory::Find(const WindowIdentity& window)
 {
     return const_cast<Entry*>(static_cast<const UndoHistory*>(this)->Find(window));
 }
 
-void UndoHistory::Record(uint64_t window, const WindowPlace& before)
+void UndoHistory::Record(const WindowIdentity& window, const WindowPlace& before)
 {
     Entry* e = Find(window);
-    if (e == nullptr) {
+    if (e != nullptr && !SameWindow(e->window, window))
+        *e = Entry();  // the handle's former window is gone
+    if (e == nullptr || e->lastUse == 0) {
         // A free entry, else the one used longest ago.
         e = &entries_[0];
         for (Entry& candidate : entries_) {
@@ -36,10 +49,16 @@ void UndoHistory::Record(uint64_t window, const WindowPlace& before)
     e->lastUse = ++clock_;
 }
 
-bool UndoHistory::TakeLast(uint64_t window, WindowPlace* place)
+bool UndoHistory::TakeLast(const WindowIdentity& window, WindowPlace* place)
 {
     Entry* e = Find(window);
-    if (e == nullptr || e->count == 0)
+    if (e == nullptr)
+        return false;
+    if (!SameWindow(e->window, window)) {
+        *e = Entry();
+        return false;
+    }
+    if (e->count == 0)
         return false;
     *place = e->steps[--e->count];
     e->lastUse = ++clock_;
@@ -54,13 +73,13 @@ size_t UndoHistory::Windows() const
     return n;
 }
 
-size_t UndoHistory::Steps(uint64_t window) const
+size_t UndoHistory::Steps(const WindowIdentity& window) const
 {
     const Entry* e = Find(window);
-    return e != nullptr ? e->count : 0;
+    return e != nullptr && SameWindow(e->window, window) ? e->count : 0;
 }
 
-void UndoHistory::ForgetGone(bool (*alive)(uint64_t window))
+void UndoHistory::ForgetGone(bool (*alive)(const WindowIdentity& window))
 {
     for (Entry& e : entries_)
         if (e.lastUse != 0 && !alive(e.window))

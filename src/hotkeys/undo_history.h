@@ -10,35 +10,45 @@
 constexpr size_t kUndoSteps = 10;
 constexpr size_t kUndoWindows = 32;
 
-enum class ShowState : uint8_t { Normal, Maximized, Minimized };
-
-// Where a window stood before a move: its rectangle and whether it was
-// maximised or minimised.
+// Where a window stood before a move: its rectangle, whether it was
+// maximised or minimised, and for a maximised one the rectangle it is
+// restored to, which says on which monitor it is maximised.
 struct WindowPlace {
     Rect rect;
     ShowState state;
+    Rect restored;
+};
+
+// A window as the history knows it: a handle value names a window only
+// while it exists, and the system may give it to a new window of another
+// program later, so its process and thread belong to it too.
+struct WindowIdentity {
+    uint64_t window;
+    uint32_t process;
+    uint32_t thread;
 };
 
 class UndoHistory {
 public:
-    // window: any value that names a window while it exists (its handle).
-    void Record(uint64_t window, const WindowPlace& before);
-    // The place before the last move not yet undone; false when none is left.
-    bool TakeLast(uint64_t window, WindowPlace* place);
+    void Record(const WindowIdentity& window, const WindowPlace& before);
+    // The place before the last move not yet undone; false when none is
+    // left. A handle now of another process or thread is another window:
+    // what was kept for it is forgotten, and nothing is given.
+    bool TakeLast(const WindowIdentity& window, WindowPlace* place);
     // Forgets every window for which alive answers false: the gone ones.
-    void ForgetGone(bool (*alive)(uint64_t window));
+    void ForgetGone(bool (*alive)(const WindowIdentity& window));
     size_t Windows() const;
-    size_t Steps(uint64_t window) const;
+    size_t Steps(const WindowIdentity& window) const;
 
 private:
     struct Entry {
-        uint64_t window = 0;
+        WindowIdentity window = {};
         uint64_t lastUse = 0;  // 0: free
         WindowPlace steps[kUndoSteps] = {};
         size_t count = 0;
     };
-    Entry* Find(uint64_t window);
-    const Entry* Find(uint64_t window) const;
+    Entry* Find(const WindowIdentity& window);
+    const Entry* Find(const WindowIdentity& window) const;
 
     Entry entries_[kUndoWindows];
     uint64_t clock_ = 0;

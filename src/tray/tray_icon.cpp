@@ -96,16 +96,17 @@ BOOL NotifyTrayIconOnly(HWND hwnd, DWORD action, UINT version = 0)
     return NotifyIconCall(action, &nid);
 }
 
-void ShowTrayMenu(HWND hwnd, POINT pt)
+// True when a command was chosen.
+bool ShowTrayMenu(HWND hwnd, POINT pt)
 {
     OwnedMenu hMenu(LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS)));
     if (!hMenu)
-        return;
+        return false;
     HMENU hPopup = GetSubMenu(hMenu.get(), 1);
     if (hPopup == nullptr)
-        return;
+        return false;
     SetMenuDefaultItem(hPopup, ID_TRAY_SETTINGS, FALSE);
-    TrackKeyboardMenu(hPopup, 0, pt.x, pt.y, hwnd);
+    return TrackKeyboardMenu(hPopup, 0, pt.x, pt.y, hwnd);
 }
 
 }  // namespace
@@ -163,10 +164,17 @@ void HandleTrayNotify(WPARAM wParam, LPARAM lParam)
         // the foreground window. The call after the menu has closed makes
         // the task switch that keeps the next right-click's menu from
         // vanishing at once.
+        HWND hwndBefore = GetForegroundWindow();
         SetForegroundWindow(hwndMain);
-        ShowTrayMenu(hwndMain, pt);
-        SetForegroundWindow(hwndMain);
-        // A keyboard user goes on where they were: at the icon.
+        const bool chosen = ShowTrayMenu(hwndMain, pt);
+        // A keyboard user goes on where they were: in the window that was
+        // in front (the taskbar, after Win+B), at the icon; the hidden main
+        // window would hold the keyboard where nobody sees it. A command's
+        // window takes the focus itself.
+        if (d.fromKeyboard && !chosen && hwndBefore != nullptr && hwndBefore != hwndMain && IsWindow(hwndBefore))
+            SetForegroundWindow(hwndBefore);
+        else
+            SetForegroundWindow(hwndMain);
         if (d.fromKeyboard)
             NotifyTrayIconOnly(hwndMain, NIM_SETFOCUS);
     }

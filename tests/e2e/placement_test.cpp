@@ -169,6 +169,50 @@ TEST_F(Placement, TheUndoKeyStepsBackThroughTessivosMoves)
     ExpectNoMove(other, undo, "a window Tessivo never moved");
 }
 
+TEST_F(Placement, AKeyThatMovesNothingLeavesNoStepToUndo)
+{
+    StartWith("");
+    const Chord undo = {kCtrlWin, VK_DECIMAL};
+    TestWindow window(100, 100, 400, 300);
+    ExpectMove(window, {kCtrlWin, VK_NUMPAD7}, Sized(0, 0, 400, 300), "top-left");
+    ExpectMove(window, {kCtrlWin, VK_NUMPAD5}, Sized(760, 390, 400, 300), "centre");
+    ExpectMove(window, {kCtrlWin, VK_NUMPAD5}, Sized(760, 390, 400, 300), "the centre again: it stays");
+    ExpectMove(window, undo, Sized(0, 0, 400, 300), "the first undo goes back before the centre");
+    ExpectMove(window, undo, Sized(100, 100, 400, 300), "the next, to where it started");
+    ExpectNoMove(window, undo, "nothing left to undo");
+}
+
+bool Zoomed(const TestWindow& w)
+{
+    return IsZoomed(w.hwnd()) != FALSE;
+}
+
+TEST_F(Placement, UndoPutsAMaximisedWindowBackMaximisedWhereItStood)
+{
+    StartWith("");
+    TestWindow window(100, 100, 400, 300);
+    ShowWindow(window.hwnd(), SW_MAXIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return Zoomed(window); }));
+    const RECT maximised = window.Rect();
+    // A grid key moves it as it is, still maximised.
+    const unsigned before = TestWindow::PositionRequests();
+    ASSERT_TRUE(window.Foreground());
+    PressChord(kCtrlWin, VK_NUMPAD3);
+    ASSERT_TRUE(WaitFor([&] { return TestWindow::PositionRequests() > before; }));
+    testsupport::PumpFor(200);
+    EXPECT_TRUE(Zoomed(window));
+    const RECT moved = window.Rect();
+    ASSERT_FALSE(EqualRect(&moved, &maximised)) << "the grid key moved it: " << Describe(moved);
+    // Undo: maximised where it stood.
+    PressChord(kCtrlWin, VK_DECIMAL);
+    EXPECT_TRUE(WaitFor([&] {
+        const RECT r = window.Rect();
+        return Zoomed(window) && EqualRect(&r, &maximised);
+    })) << "at " << Describe(window.Rect());
+    // Where it is restored to is not looked at: Wine answers GetWindowPlacement
+    // from another process with the window rectangle (DEVELOPERS.md).
+}
+
 TEST_F(Placement, TheExtraMovesOffHoldNoUndoKeyAndNoWalk)
 {
     StartWith("[Tessivo]\r\nExtraMoves=0\r\n");
@@ -327,6 +371,46 @@ TEST_F(TwoMonitors, AGridKeyPressedAgainWalksOnToTheNextMonitor)
     ExpectMove(window, toward, middle(primary, otherOnLeft, 400, 300), "its own cell");
     ExpectMove(window, toward, middle(other, !otherOnLeft, 600, 450), "the facing cell at its new size");
     SetWindowLongPtrW(window.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TestWindowProc));
+}
+
+// As Windows' own Win+Shift+arrow moves it: maximised on the neighbour,
+// filling its work area; undo maximises it on the first monitor again.
+TEST_F(TwoMonitors, AMaximisedWindowWalksOnMaximisedAndUndoBringsItBack)
+{
+    const RECT primary = WorkAreaAt(0, 0);
+    const RECT other = OtherMonitorWork();
+    const bool otherOnLeft = other.right <= primary.left;
+    const Chord toward = {kCtrlWin, static_cast<UINT>(otherOnLeft ? VK_NUMPAD4 : VK_NUMPAD6)};
+    TestWindow window(300, 200, 400, 300);
+    ShowWindow(window.hwnd(), SW_MAXIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return IsZoomed(window.hwnd()) != FALSE; }));
+    const RECT maximised = window.Rect();
+    const HMONITOR otherMonitor = MonitorFromRect(&other, MONITOR_DEFAULTTONULL);
+    // Maximised there: its work area and the same borders beyond it as on
+    // the first monitor, not the first monitor's size.
+    const int borderX = (maximised.right - maximised.left) - (primary.right - primary.left);
+    const int borderY = (maximised.bottom - maximised.top) - (primary.bottom - primary.top);
+    const auto fillsOther = [&] {
+        const RECT r = window.Rect();
+        return IsZoomed(window.hwnd()) && MonitorFromWindow(window.hwnd(), MONITOR_DEFAULTTONULL) == otherMonitor &&
+               r.left <= other.left && r.top <= other.top && r.right - r.left == other.right - other.left + borderX &&
+               r.bottom - r.top == other.bottom - other.top + borderY;
+    };
+    // The first press puts it in the key's cell, the next walks it on.
+    for (int press = 0; press < 2 && !fillsOther(); ++press) {
+        const unsigned before = TestWindow::PositionRequests();
+        ASSERT_TRUE(window.Foreground());
+        PressChord(toward.modifiers, toward.vk);
+        ASSERT_TRUE(WaitFor([&] { return TestWindow::PositionRequests() > before; }));
+        testsupport::PumpFor(300);
+    }
+    EXPECT_TRUE(WaitFor(fillsOther)) << "at " << Describe(window.Rect());
+    ASSERT_TRUE(window.Foreground());
+    PressChord(kCtrlWin, VK_DECIMAL);
+    EXPECT_TRUE(WaitFor([&] {
+        const RECT r = window.Rect();
+        return IsZoomed(window.hwnd()) && EqualRect(&r, &maximised);
+    })) << "at " << Describe(window.Rect());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // does, so only this shows whether a menu answers the keyboard.
 #include "e2e_fixture.h"
 
+#include <functional>
+
 namespace e2e {
 namespace {
 
@@ -195,6 +197,39 @@ TEST_F(RealInput, EscapeClosesTheQuickLinkMenuAndGivesNotepadBack)
         EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepadWindow_; }));
     }
     EXPECT_TRUE(ChildrenOf(tessivo_.pid()).empty()) << "dismissing runs no command";
+}
+
+// A menu of ours closed from the keyboard leaves the keyboard where it was:
+// typing goes on into the window the user was in, at once.
+TEST_F(RealInput, TypingGoesOnIntoNotepadAfterAMenuIsClosed)
+{
+    HWND edit = FindWindowExW(notepadWindow_, nullptr, L"Edit", nullptr);
+    ASSERT_NE(edit, nullptr);
+    FocusNotepad();
+    ASSERT_TRUE(Xdotool(L"type ab"));
+    ASSERT_TRUE(WaitFor([&] { return EditText(edit) == L"ab"; })) << testsupport::Narrow(EditText(edit));
+    const struct {
+        const char* menu;
+        std::function<void()> open;
+        const wchar_t* typed;
+    } cases[] = {
+        {"Win+X", [&] { ASSERT_TRUE(Xdotool(kWinX)); }, L"abc"},
+        {"Win+X again", [&] { ASSERT_TRUE(Xdotool(kWinX)); }, L"abcd"},
+        // The tray menu as the keyboard opens it (Shift+F10 on the icon).
+        {"the tray menu", [&] { PostTrayEvent(tessivo_.MainWindow(), WM_CONTEXTMENU, 600, 400); }, L"abcde"},
+    };
+    const wchar_t* next[] = {L"type c", L"type d", L"type e"};
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        c.open();
+        ASSERT_NE(WaitMenu(), nullptr);
+        ASSERT_TRUE(Xdotool(L"key Escape"));
+        ASSERT_TRUE(MenuGone());
+        EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepadWindow_; }));
+        ASSERT_TRUE(Xdotool(next[i++]));
+        EXPECT_TRUE(WaitFor([&] { return EditText(edit) == c.typed; })) << testsupport::Narrow(EditText(edit));
+    }
 }
 
 TEST_F(RealInput, TheKeyboardChoosesAQuickLinkItem)

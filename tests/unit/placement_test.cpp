@@ -239,6 +239,95 @@ TEST(Walk, OnToTheFacingCellOfTheNextMonitor)
     EXPECT_FALSE(three.Decide(6, Sized(1520, 370, 400, 300), {}, false).walked);
 }
 
+// A maximised window walks on as Windows' own Win+Shift+arrow moves it:
+// maximised on the neighbour, its restored rectangle taken along.
+TEST(Walk, AMaximisedWindowIsMaximisedOnTheNeighbour)
+{
+    const Rect primary = {0, 0, 1920, 1080};
+    const Rect left = {-1280, 0, 0, 1024};
+    const Rect right = {1920, 0, 3200, 1024};
+    const Desk three{{primary, left, right}};
+    const struct {
+        const char* what;
+        int id;
+        Rect restored;
+        PlacementAction action;
+        Rect target;  // the restored rectangle where it is maximised; the move's otherwise
+    } cases[] = {
+        {"4 to the left, restored place kept", 4, Sized(300, 200, 800, 600), PlacementAction::MaximizeAt,
+         Sized(-980, 200, 800, 600)},
+        {"6 to the right, moved in to fit", 6, Sized(900, 600, 800, 600), PlacementAction::MaximizeAt,
+         Sized(2400, 424, 800, 600)},
+        {"larger than the neighbour: cut to it", 6, Sized(0, 0, 1900, 1060), PlacementAction::MaximizeAt,
+         Sized(1920, 0, 1280, 1024)},
+        // The centre does not walk: a grid key moves the maximised window
+        // on its own monitor as any other, still maximised.
+        {"the centre", 5, Sized(300, 200, 800, 600), PlacementAction::Move, Sized(0, 0, 1920, 1080)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlacementInput in = {};
+        in.id = c.id;
+        in.extraMoves = true;
+        in.hasWindow = true;
+        in.window = primary;  // maximised: the work area
+        in.hasWork = true;
+        in.work = primary;
+        in.maximized = true;
+        in.restored = c.restored;
+        Point pt;
+        if (NeighbourProbePoint(c.id, in.window, in.work, true, &pt)) {
+            const Rect* v = three.MonitorAt(pt);
+            in.hasNeighbour = v != nullptr;
+            if (v)
+                in.neighbourWork = *v;
+        }
+        const Placement p = DecidePlacement(in);
+        EXPECT_EQ(p.action, c.action);
+        EXPECT_EQ(Target(p), c.target);
+        EXPECT_EQ(p.walked, c.action == PlacementAction::MaximizeAt);
+    }
+}
+
+TEST(Walk, ARectangleMovedIntoAnotherWorkArea)
+{
+    const Rect from = {0, 0, 1920, 1080};
+    const Rect to = {-1280, -200, 0, 824};
+    EXPECT_EQ(MovedIntoWork(Sized(100, 50, 400, 300), from, to), Sized(-1180, -150, 400, 300));
+    EXPECT_EQ(MovedIntoWork(Sized(1500, 900, 400, 300), from, to), Sized(-400, 524, 400, 300));
+    EXPECT_EQ(MovedIntoWork(Sized(-50, -50, 2000, 1200), from, to), Sized(-1280, -200, 1280, 1024));
+}
+
+// Only a key that changes the window leaves a step for the undo key.
+TEST(Undo, AKeyThatChangesNothingIsNoStep)
+{
+    const Rect window = Sized(760, 370, 400, 300);
+    const struct {
+        const char* what;
+        Placement p;
+        ShowState state;
+        bool changes;
+    } cases[] = {
+        {"a move elsewhere", Placement{PlacementAction::Move, 0, 0, 400, 300}, ShowState::Normal, true},
+        {"the centre key on a centred window", Placement{PlacementAction::Move, 760, 370, 400, 300},
+         ShowState::Normal, false},
+        {"another size at the same corner", Placement{PlacementAction::Move, 760, 370, 401, 300}, ShowState::Normal,
+         true},
+        {"maximise a window in its normal state", Placement{PlacementAction::Maximize, 0, 0, 0, 0},
+         ShowState::Normal, true},
+        {"maximise a maximised window", Placement{PlacementAction::Maximize, 0, 0, 0, 0}, ShowState::Maximized,
+         false},
+        {"minimise a minimised window", Placement{PlacementAction::Minimize, 0, 0, 0, 0}, ShowState::Minimized,
+         false},
+        {"maximised on the neighbour", Placement{PlacementAction::MaximizeAt, 2000, 0, 400, 300},
+         ShowState::Maximized, true},
+        {"nothing", Placement{PlacementAction::None, 0, 0, 0, 0}, ShowState::Normal, false},
+        {"quit", Placement{PlacementAction::Quit, 0, 0, 0, 0}, ShowState::Normal, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChangesWindow(c.p, window, c.state), c.changes) << c.what;
+}
+
 TEST(Walk, FacingCells)
 {
     const int facing[10] = {0, 3, 8, 1, 6, 5, 4, 9, 2, 7};
