@@ -92,20 +92,13 @@ bool MoveTo(HWND hwnd, const Placement& p)
 
 // Restored, moved to the rectangle given and maximised there: the system
 // maximises a window on the monitor it stands on, and a window already
-// maximised stays where it is. The three must reach the window in this
-// order, which the asynchronous forms do not promise across programs under
-// every system, so each waits for the window's thread; a window that does
-// not answer is left alone.
+// maximised stays where it is. For another thread's window the three
+// requests wait in its queue in this order.
 bool MaximizeAt(HWND hwnd, const Placement& p)
 {
-    if (IsOtherThreads(hwnd) && IsHungAppWindow(hwnd))
-        return true;
-    if (IsZoomed(hwnd) || IsIconic(hwnd))
-        ShowWindow(hwnd, SW_RESTORE);
-    if (!MoveWindowCall(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SWP_SHOWWINDOW))
+    if ((IsZoomed(hwnd) || IsIconic(hwnd)) && !Show(hwnd, SW_RESTORE))
         return false;
-    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
-    return true;
+    return MoveTo(hwnd, Placement{PlacementAction::Move, p.x, p.y, p.cx, p.cy}) && Show(hwnd, SW_SHOWMAXIMIZED);
 }
 
 // False when the system refused the move or show; the error is then the
