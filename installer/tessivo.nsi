@@ -41,6 +41,9 @@ Var SettingsKeyEmpty
 !define MUI_UNICON "${ICON}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD}"
 !define MUI_COMPONENTSPAGE_NODESC
+; Not the stock text: nothing else need be closed, no system file changes,
+; and no restart follows.
+!define MUI_WELCOMEPAGE_TEXT "Setup will install Tessivo ${VERSION_TEXT}, a small tray utility that moves the window in front to the cells of a 3-by-3 grid of its screen from the keyboard.$\r$\n$\r$\nTessivo is installed for you alone, in your own folders. It needs no administrator rights, changes no system file, and needs no restart.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS

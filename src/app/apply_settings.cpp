@@ -30,7 +30,7 @@ bool ApplySettings(const SettingsRecord& confirmed)
     Settings = confirmed;
     wchar_t szPlace[kSettingsPlaceChars] = L"";
     const bool saved = SaveSettings(szPlace);
-    RegisterHotKeys(hwndMain);
+    RegisterHotKeys(hwndMain, hwndSettings);
     UpdateTrayTip();
     SetTrayIcon(hwndMain, Settings.ColorScheme);
     if (!saved)

@@ -44,8 +44,10 @@ LaunchCommand ClassifyCommandLine(const char* args)
     case 'c': return LaunchCommand::ShowSettings;
     default:  break;
     }
+    // The word as Windows users type words: without regard to case.
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     size_t i = 0;
-    while (kAtLogonWord[i] != '\0' && args[i] == kAtLogonWord[i])
+    while (kAtLogonWord[i] != '\0' && lower(args[i]) == kAtLogonWord[i])
         ++i;
     const bool wholeWord = kAtLogonWord[i] == '\0' && (args[i] == '\0' || args[i] == ' ' || args[i] == '\t');
     return wholeWord ? LaunchCommand::AtLogon : LaunchCommand::Normal;

@@ -18,8 +18,8 @@ constexpr char kAtLogonWord[] = "logon";
 const char* ArgumentsOf(const char* commandLine);
 
 // args is the argument text (may be null). Blanks before the letter do not
-// count; only an exact lower-case letter does, and "logon" only as a word
-// of its own.
+// count; only an exact lower-case "x" or "c" does, and "logon" only as a
+// word of its own, in any case ("Logon", "LOGON").
 LaunchCommand ClassifyCommandLine(const char* args);
 
 // Whether a process's program file (a full or a device path) is a copy of

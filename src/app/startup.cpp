@@ -118,7 +118,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     TaskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
     CreateDialogs();
     copies.WaitUntilEnded();
-    RegisterHotKeys(hwndMain);
+    RegisterHotKeys(hwndMain, hwndMain);
     LoadQuickLinkMenu();
 
     if (hwndSettings == nullptr || hwndMain == nullptr) {

@@ -17,6 +17,7 @@ namespace {
 
 HotKeyTable HotKeyKeys = {};
 HotKeySet RegisteredKeys = {};
+bool Held[kMaxHotKeys] = {};
 constexpr size_t kFailureMessageChars = 100 + 16 * kKeyNameChars;
 
 }  // namespace
@@ -32,28 +33,45 @@ HotKeySet HotKeysFor(const SettingsRecord& record)
                          record.EmulateQuickLink, WindowsGeneration, record.ExtraMoves != 0);
 }
 
-void RegisterHotKeys(HWND hwnd)
+void RegisterHotKeys(HWND hwnd, HWND hwndMessageOwner)
 {
     RegisteredKeys = HotKeysFor(Settings);
     // The message names every key that could not be held, so the user
     // knows what to change.
     wchar_t szMessage[kFailureMessageChars];
     CopyText(szMessage, kFailureMessageChars,
-             L"Can't register some of the hot keys. Please check your settings.\n\nNot held: ");
+             L"Can't register some of the hot keys. Please check your settings.\n\nNot held:");
     bool success = true;
     for (size_t i = 0; i < RegisteredKeys.count; ++i) {
         const HotKey& key = RegisteredKeys.keys[i];
-        if (RegisterHotKey(hwnd, key.id, key.modifiers, key.vk))
+        Held[i] = RegisterHotKey(hwnd, key.id, key.modifiers, key.vk) != FALSE;
+        if (Held[i])
             continue;
+        // A name a line: a message box breaks lines at a "+" too.
         wchar_t szName[kKeyNameChars];
         BuildKeyName(key.modifiers, key.vk, szName, kKeyNameChars);
-        if (!success)
-            AppendText(szMessage, kFailureMessageChars, L", ");
+        AppendText(szMessage, kFailureMessageChars, L"\n");
         AppendText(szMessage, kFailureMessageChars, szName);
         success = false;
     }
     if (!success)
-        MessageBoxW(hwnd, szMessage, L"Tessivo", MB_ICONERROR | MB_OK);
+        MessageBoxW(hwndMessageOwner, szMessage, L"Tessivo", MB_ICONERROR | MB_OK);
+}
+
+bool HotKeyHeld(int id)
+{
+    for (size_t i = 0; i < RegisteredKeys.count; ++i)
+        if (RegisteredKeys.keys[i].id == id)
+            return Held[i];
+    return false;
+}
+
+bool AllHotKeysHeld()
+{
+    for (size_t i = 0; i < RegisteredKeys.count; ++i)
+        if (!Held[i])
+            return false;
+    return true;
 }
 
 void UnregisterHotKeys(HWND hwnd)

@@ -9,9 +9,14 @@
 void InitHotKeyTables();
 // The keys a settings record holds on this Windows.
 HotKeySet HotKeysFor(const SettingsRecord& record);
-// Registers the set the shared settings and the Windows generation select and
-// remembers it. Every key is attempted; one message (owned by hwnd) however
-// many fail.
-void RegisterHotKeys(HWND hwnd);
+// Registers the set the shared settings and the Windows generation select on
+// hwnd and remembers it. Every key is attempted; one message however many
+// fail, owned by hwndMessageOwner (the main window at start-up, Settings
+// when it is confirmed), which waits for it.
+void RegisterHotKeys(HWND hwnd, HWND hwndMessageOwner);
+// Whether the last registration holds the key of this identifier.
+bool HotKeyHeld(int id);
+// Whether it holds every key it attempted.
+bool AllHotKeysHeld();
 // Releases exactly the set the last RegisterHotKeys attempted.
 void UnregisterHotKeys(HWND hwnd);

@@ -51,7 +51,7 @@ size_t FindKeyClashes(const SettingsRecord& record, KeyClash* clashes)
 bool ConfirmKeyClashes(HWND hwnd, const SettingsRecord& record)
 {
     KeyClash clashes[kMaxHotKeys];
-    const size_t count = FindKeyClashes(record, clashes);
+    const size_t count = WithoutClashesInForce(clashes, FindKeyClashes(record, clashes), HotKeysFor(Settings));
     if (count == 0)
         return true;
     wchar_t szText[kClashWarningChars];

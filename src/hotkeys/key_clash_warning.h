@@ -19,7 +19,7 @@ extern KeyTypesCall KeyTypes;
 struct KeyClash;
 size_t FindKeyClashes(const SettingsRecord& record, KeyClash* clashes);
 
-// Names each clash of the record's keys in a message box owned by hwnd;
-// true when there is none or the user wants the settings applied anyway,
-// false to go back to the dialog.
+// Names each clash of the record's keys that the settings in force do not
+// have already, in a message box owned by hwnd; true when there is none or
+// the user wants the settings applied anyway, false to go back to the dialog.
 bool ConfirmKeyClashes(HWND hwnd, const SettingsRecord& record);

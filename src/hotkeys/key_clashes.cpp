@@ -55,6 +55,38 @@ bool ModifiersTypeCharacters(uint32_t modifiers)
     return (modifiers & kChordModifiers) == (kModControl | kModAlt);
 }
 
+namespace {
+
+// The last two words stay on one line: a message box that wraps the line
+// leaves no word alone on the next.
+void AppendDescription(wchar_t* text, size_t cchText, const wchar_t* description)
+{
+    const size_t start = BoundedLength(text, cchText);
+    AppendText(text, cchText, description);
+    for (size_t i = BoundedLength(text, cchText); i > start; --i) {
+        if (text[i - 1] == L' ') {
+            text[i - 1] = L'\u00a0';
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+size_t WithoutClashesInForce(KeyClash* clashes, size_t count, const HotKeySet& inForce)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        bool held = false;
+        for (size_t k = 0; k < inForce.count; ++k)
+            held = held || (inForce.keys[k].modifiers == clashes[i].key.modifiers &&
+                            inForce.keys[k].vk == clashes[i].key.vk);
+        if (!held)
+            clashes[kept++] = clashes[i];
+    }
+    return kept;
+}
+
 void BuildClashWarning(const KeyClash* clashes, size_t count, wchar_t* text, size_t cchText)
 {
     CopyText(text, cchText,
@@ -65,7 +97,7 @@ void BuildClashWarning(const KeyClash* clashes, size_t count, wchar_t* text, siz
         AppendText(text, cchText, name);
         AppendText(text, cchText, L": ");
         if (clashes[i].shortcut != nullptr) {
-            AppendText(text, cchText, clashes[i].shortcut->what);
+            AppendDescription(text, cchText, clashes[i].shortcut->what);
         } else {
             AppendText(text, cchText, L"types ");
             AppendText(text, cchText, clashes[i].typed);

@@ -32,6 +32,10 @@ struct KeyClash {
     wchar_t typed[4];                 // the character, when it does
 };
 
+// The clashes whose key is not already among the keys in force: a confirm
+// asks only about what it adds. Keeps their order; returns how many remain.
+size_t WithoutClashesInForce(KeyClash* clashes, size_t count, const HotKeySet& inForce);
+
 // "Windows itself uses ... :", a line for each clash, then the question.
 constexpr size_t kClashWarningChars = 2048;
 void BuildClashWarning(const KeyClash* clashes, size_t count, wchar_t* text, size_t cchText);

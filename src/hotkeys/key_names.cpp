@@ -12,7 +12,7 @@ struct NamedKey {
 };
 const NamedKey kNamedKeys[] = {
     {kVkLeft, L"Left"},   {kVkUp, L"Up"},       {kVkRight, L"Right"},         {kVkDown, L"Down"},
-    {kVkDecimal, L"Num ."}, {kVkOemPeriod, L"."}, {kVkOemComma, L","},
+    {kVkDecimal, L"Num\u00a0Del"}, {kVkOemPeriod, L"."}, {kVkOemComma, L","},
 };
 
 }  // namespace
@@ -47,18 +47,18 @@ void BuildKeyName(uint32_t modifiers, uint32_t vk, wchar_t* name, size_t cchName
         return;
     if (name[0] != L'\0')
         AppendText(name, cchName, L"+");
-    wchar_t key[8] = L"";
+    wchar_t key[12] = L"";
     if (vk >= kVkNumpad0 && vk <= kVkNumpad0 + 9) {
-        CopyText(key, 8, L"Num 0");
+        CopyText(key, 8, L"Num\u00a00");
         key[4] = static_cast<wchar_t>(L'0' + (vk - kVkNumpad0));
     } else if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) {
         key[0] = static_cast<wchar_t>(vk);
         key[1] = L'\0';
     } else {
-        CopyText(key, 8, L"?");
+        CopyText(key, 12, L"?");
         for (const NamedKey& k : kNamedKeys)
             if (k.vk == vk)
-                CopyText(key, 8, k.name);
+                CopyText(key, 12, k.name);
     }
     AppendText(name, cchName, key);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Hot keys as a user reads them, the way the README writes them:
-// "Ctrl+Win+Num 7", "Ctrl+Alt+U", "Win+Left".
+// "Ctrl+Win+Num 7", "Ctrl+Alt+U", "Win+Left", and the keypad's "." as
+// Windows names it, "Num Del". The space inside a keypad key's name is a
+// no-break space, so that a message never breaks a name there.
 #include <cstddef>
 #include <cstdint>
 

@@ -190,6 +190,17 @@ void OnSettingsHidden(HWND hDlg)
 
 void ConfirmSettings(HWND hDlg)
 {
+    // Every message of a confirm is owned by the dialog, which waits for it;
+    // an OK that still arrives meanwhile (a message posted to the dialog)
+    // starts no second confirm inside the first.
+    static bool confirming = false;
+    if (confirming)
+        return;
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(confirming);
     const SettingsForm form = ReadSettingsControls(hDlg);
     if (FormModifiers(form) == 0) {
         MessageBoxW(hDlg, L"At least one of the Hot Key Modifiers should be selected.", L"Tessivo",

@@ -9,6 +9,7 @@
 #include "common/quit.h"
 #include "common/show_in_front.h"
 #include "common/win_handles.h"
+#include "hotkeys/hotkey_registration.h"
 #include "res/resource.h"
 #include "tray/tray_callback.h"
 #include "tray/tray_tip.h"
@@ -142,7 +143,11 @@ BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text)
 BOOL ShowStartBalloon(HWND hwnd)
 {
     wchar_t szText[kBalloonTextChars];
-    BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, szText, kBalloonTextChars);
+    uint32_t held = 0;
+    for (int id = 1; id <= 10; ++id)
+        held |= HotKeyHeld(id) ? 1u << id : 0u;
+    BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), szText,
+                          kBalloonTextChars);
     const Balloon start = {kStartBalloonTitle, szText, NIIF_INFO};
     return NotifyTrayIcon(hwnd, NIM_MODIFY, &start);
 }

@@ -17,16 +17,79 @@ void BuildTrayTip(uint32_t modifiers, wchar_t* tip, size_t cchTip)
     AppendText(tip, cchTip, L")");
 }
 
-void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, wchar_t* text, size_t cchText)
+namespace {
+
+bool Holds(uint32_t held, int id)
 {
+    return (held & (1u << id)) != 0;
+}
+
+// The grid keys held, as the user finds them on the keyboard: the keypad's
+// digits in order, or the laptop's rows with the keys missing left out.
+void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
+{
+    const uint32_t grid = held & 0x3FE;  // identifiers 1 to 9
+    if (!laptop && grid == 0x3FE) {
+        AppendText(text, cchText, L"keypad 1\u20139");
+        return;
+    }
+    if (!laptop) {
+        // The keypad's digit of each cell, the cells in reading order.
+        static const int kCellOfDigit[10] = {0, 7, 8, 9, 4, 5, 6, 1, 2, 3};
+        AppendText(text, cchText, L"keypad");
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (!Holds(held, kCellOfDigit[digit]))
+                continue;
+            const wchar_t key[3] = {L' ', static_cast<wchar_t>(L'0' + digit), L'\0'};
+            AppendText(text, cchText, key);
+        }
+        return;
+    }
+    static const wchar_t kLaptopKeys[] = L"789UIOJKL";
+    bool firstRow = true;
+    for (int row = 0; row < 3; ++row) {
+        bool firstKey = true;
+        for (int column = 0; column < 3; ++column) {
+            const int id = row * 3 + column + 1;
+            if (!Holds(held, id))
+                continue;
+            if (firstKey && !firstRow)
+                AppendText(text, cchText, L", ");
+            else if (!firstKey)
+                AppendText(text, cchText, L" ");
+            const wchar_t key[2] = {kLaptopKeys[id - 1], L'\0'};
+            AppendText(text, cchText, key);
+            firstKey = false;
+            firstRow = false;
+        }
+    }
+}
+
+}  // namespace
+
+void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld, wchar_t* text,
+                           size_t cchText)
+{
+    if (cchText == 0)
+        return;
     wchar_t mods[kKeyNameChars];
     BuildShortModifierText(modifiers, mods, kKeyNameChars);
     const bool laptop = keyboardLayout != 0;
-    CopyText(text, cchText, mods);
-    AppendText(text, cchText,
-               laptop ? L" + 7 8 9, U I O, J K L place the window in front, "
-                      : L" + keypad 1\u20139 place the window in front, ");
-    AppendText(text, cchText, mods);
-    AppendText(text, cchText, laptop ? L" + M quits." : L" + keypad 0 quits.");
+    const bool grid = (held & 0x3FE) != 0, quit = Holds(held, 10);
+    text[0] = L'\0';
+    if (grid) {
+        AppendText(text, cchText, mods);
+        AppendText(text, cchText, L" + ");
+        AppendGridKeys(laptop, held, text, cchText);
+        AppendText(text, cchText, L" place the window in front");
+        AppendText(text, cchText, quit ? L", " : L".");
+    }
+    if (quit) {
+        AppendText(text, cchText, mods);
+        AppendText(text, cchText, laptop ? L" + M quits." : L" + keypad 0 quits.");
+    }
+    if (!allHeld)
+        AppendText(text, cchText, text[0] != L'\0' ? L" Other programs hold some of its keys."
+                                                    : L"Other programs hold its keys.");
     AppendText(text, cchText, L" Right-click this icon for Settings.");
 }

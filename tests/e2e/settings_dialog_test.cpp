@@ -330,10 +330,10 @@ TEST_F(SettingsDialog, KeysWindowsUsesAreNamedBeforeTheyApplyWithBothWaysOut)
     const std::wstring warning = ConfirmThroughTheWarning(false);
     EXPECT_EQ(warning,
               L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n"
-              L"Ctrl+Win+7: Windows switches to a taskbar program\n"
-              L"Ctrl+Win+8: Windows switches to a taskbar program\n"
-              L"Ctrl+Win+9: Windows switches to a taskbar program\n"
-              L"Ctrl+Win+L: Windows locks the computer\n"
+              L"Ctrl+Win+7: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+8: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+9: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+L: Windows locks the\u00a0computer\n"
               L"\nApply these settings anyway? Choose No to change them.");
     // No: back to the dialog with the choice kept, nothing stored or changed.
     EXPECT_TRUE(IsShown(dlg_));
@@ -388,6 +388,51 @@ TEST_F(SettingsDialog, AScreenReaderHearsTheKeysOfTheLayoutPicture)
     EXPECT_EQ(AccessibleName(picture), L"Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits");
     EXPECT_EQ(AccessibleName(GetDlgItem(dlg_, kLaptop)), L"Laptop");
     CoUninitialize();
+}
+
+// A confirm asks only about clashes the keys in force do not have already.
+TEST_F(SettingsDialog, TheWarningNamesOnlyClashesAConfirmAdds)
+{
+    StartShown("", L"win7");
+    Click(kLaptop);
+    EXPECT_EQ(ConfirmThroughTheWarning(true).substr(0, 7), L"Windows") << "the laptop keys with Ctrl+Win";
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+    // Nothing new: the undo key alone goes, and nothing is asked.
+    Show();
+    Click(ids::kExtraMoves);
+    EXPECT_EQ(ConfirmThroughTheWarning(true), L"<no warning>");
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+    EXPECT_NE(ReadIni().find("ExtraMoves=0"), std::string::npos);
+    // Alt added: only the one new clash is named.
+    Show();
+    Click(kAlt);
+    EXPECT_EQ(ConfirmThroughTheWarning(true),
+              L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n"
+              L"Ctrl+Win+Alt+L: Windows locks the\u00a0computer\n"
+              L"\nApply these settings anyway? Choose No to change them.");
+}
+
+// A message raised while Settings is confirmed belongs to Settings: the
+// dialog waits for it, and no second confirm starts meanwhile.
+TEST_F(SettingsDialog, AMessageOfAConfirmIsOwnedBySettingsAndComesOnce)
+{
+    ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, VK_NUMPAD7));
+    StartShown("");
+    Click(kWindows);
+    Click(kAlt);
+    PressOk();
+    HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(MessageBoxText(box).find(L"Not held:\nCtrl+Alt+Num\u00a07"), std::wstring::npos);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), dlg_);
+    EXPECT_FALSE(IsWindowEnabled(dlg_)) << "Settings waits for its message";
+    PressOk();
+    PumpFor(500);
+    EXPECT_EQ(tessivo_.MessageBoxes(L"Tessivo").size(), 1u) << "no second confirm inside the first";
+    Dismiss(box);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+    EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
+    UnregisterHotKey(nullptr, 1);
 }
 
 }  // namespace

@@ -215,7 +215,8 @@ TEST_F(Startup, AKeyHeldElsewhereIsReportedOnceAndTheRestRegistered)
     HWND box = t.WaitMessageBox(L"Tessivo");
     ASSERT_NE(box, nullptr);
     // The message names the keys that could not be held.
-    EXPECT_EQ(MessageBoxText(box), std::wstring(kHotKeyFailure) + L"\n\nNot held: Ctrl+Win+Num 5, Ctrl+Win+Num 1");
+    // A name a line, a no-break space inside each: no name breaks.
+    EXPECT_EQ(MessageBoxText(box), std::wstring(kHotKeyFailure) + L"\n\nNot held:\nCtrl+Win+Num\u00a05\nCtrl+Win+Num\u00a01");
     // Every other key was still attempted: two are this thread's, eight the program's.
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
     EXPECT_EQ(Held({QuickLinkKey()}), "1");
@@ -224,6 +225,13 @@ TEST_F(Startup, AKeyHeldElsewhereIsReportedOnceAndTheRestRegistered)
     testsupport::PumpFor(300);
     EXPECT_TRUE(t.MessageBoxes(L"Tessivo").empty());  // once, however many failed
     EXPECT_FALSE(t.Exited(0));
+    // The balloon offers only the keys held, and says that some are missing.
+    std::wstring shown;
+    EXPECT_TRUE(WaitFor([&] {
+        return (shown = ShownBalloon()) ==
+               L"Ctrl+Win + keypad 2 3 4 6 7 8 9 place the window in front, Ctrl+Win + keypad 0 quits. "
+               L"Other programs hold some of its keys. Right-click this icon for Settings.";
+    })) << testsupport::Narrow(shown);
     UnregisterHotKey(nullptr, 1);
     UnregisterHotKey(nullptr, 2);
 }

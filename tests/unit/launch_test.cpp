@@ -25,13 +25,18 @@ TEST(CommandLine, OnlyTheFirstLowerCaseLetterCounts)
         {"\"x\"", LaunchCommand::Normal},
         {"\xc3\xa7", LaunchCommand::Normal},  // non-ASCII bytes
         {"\xff" "c", LaunchCommand::Normal},
-        // The Startup shortcut's word: a quiet start, as a word of its own only.
+        // The Startup shortcut's word: a quiet start, as a word of its own
+        // only, in any case as a user types it.
         {"logon", LaunchCommand::AtLogon},
         {"  logon", LaunchCommand::AtLogon},
         {"logon c", LaunchCommand::AtLogon},
+        {"Logon", LaunchCommand::AtLogon},
+        {"LOGON", LaunchCommand::AtLogon},
+        {"lOgOn\t", LaunchCommand::AtLogon},
         {"logons", LaunchCommand::Normal},
         {"log", LaunchCommand::Normal},
-        {"Logon", LaunchCommand::Normal},
+        {"l", LaunchCommand::Normal},
+        {"L", LaunchCommand::Normal},
         {"a c x", LaunchCommand::Normal},
     };
     for (const auto& c : cases)
