@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshots}
 build=${BUILD:-$root/build/win}
 if [ -z "${BUILD:-}" ]; then
-    "$root/scripts/cross-build.sh" "$build" ON tessivo tessivo_driver
+    "$root/scripts/cross-build.sh" "$build" ON tessivo tessivo_driver installer
 else
     "$root/scripts/install-deps.sh"
 fi
@@ -32,12 +32,32 @@ shoot() {  # scene, output file[, dpi]
         wait $pid' "$build/tessivo_driver.exe" "$1" "$out/$2" "${3:-}"
     echo "wrote $out/$2"
 }
+# The installer's first page, cropped to its window.
+shoot_installer() {  # output file
+    "$root/scripts/winebench" bash -c '
+        set -e
+        cd "$(mktemp -d)"
+        wine "$0" & pid=$!
+        id=""
+        for _ in $(seq 100); do
+            id=$(xdotool search --name "^Tessivo Setup$" 2>/dev/null | head -1)
+            [ -n "$id" ] && break
+            sleep 0.1
+        done
+        sleep 1.5
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        import -window root shot.png
+        convert shot.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -bordercolor "#2d2d2d" -border 6 "$1"
+        kill $pid 2>/dev/null || true' "$(ls "$build"/tessivo-*-win64-setup.exe | head -1)" "$out/$1"
+    echo "wrote $out/$1"
+}
 shoot settings settings-default.png
 shoot settings-laptop settings-laptop.png
 shoot about about.png
 shoot menu-file tray-menu.png
 shoot menu-winx quick-link-menu.png
 for c in 0 1 2; do shoot "tray-$c" "tray-icon-$c.png"; done
+shoot_installer installer-welcome.png
 for dpi in 144 192; do
     shoot settings "settings-default-$dpi.png" "$dpi"
     shoot settings-laptop "settings-laptop-$dpi.png" "$dpi"
