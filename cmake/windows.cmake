@@ -23,6 +23,7 @@ set(TESSIVO_WIN32_SOURCES
     src/quicklink/quicklink_menu.cpp
     src/tray/tray_icon.cpp
     src/about/about_box.cpp
+    src/about/link_accessible.cpp
 )
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

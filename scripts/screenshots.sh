@@ -54,6 +54,7 @@ shoot_installer() {  # output file
 shoot settings settings-default.png
 shoot settings-laptop settings-laptop.png
 shoot about about.png
+shoot about-link about-link.png
 shoot menu-file tray-menu.png
 shoot menu-winx quick-link-menu.png
 for c in 0 1 2; do shoot "tray-$c" "tray-icon-$c.png"; done
@@ -62,4 +63,5 @@ for dpi in 144 192; do
     shoot settings "settings-default-$dpi.png" "$dpi"
     shoot settings-laptop "settings-laptop-$dpi.png" "$dpi"
     shoot about "about-$dpi.png" "$dpi"
+    shoot about-link "about-link-$dpi.png" "$dpi"
 done

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "about/anchor_color.h"
+#include "about/link_accessible.h"
 #include "common/dialog_icons.h"
 #include "common/dpi.h"
 #include "common/dpi_awareness.h"
@@ -151,6 +152,62 @@ void ShowAboutIcon(HWND hwnd, uint32_t dpi)
         DestroyIcon(hOld);
 }
 
+
+// The link label as a keyboard user meets it: a tab stop with the system's
+// focus cue, which Enter and Space follow as a click does; and as a screen
+// reader presents it, a link with its address.
+WNDPROC LabelProc = nullptr;
+bool FocusOkAtActivation = false;
+
+bool FollowsLink(UINT message, WPARAM key)
+{
+    return (message == WM_KEYDOWN && (key == VK_RETURN || key == VK_SPACE)) ||
+           (message == WM_CHAR && (key == L'\r' || key == L' '));
+}
+
+LRESULT CALLBACK LinkLabelProc(HWND hLabel, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_GETDLGCODE: {
+        const LRESULT code = CallWindowProcW(LabelProc, hLabel, message, wParam, lParam);
+        const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+        return msg != nullptr && FollowsLink(msg->message, msg->wParam) ? code | DLGC_WANTMESSAGE : code;
+    }
+    case WM_KEYDOWN:
+    case WM_CHAR:
+        if (!FollowsLink(message, wParam))
+            break;
+        // Once a press: a held key repeats nothing.
+        if (message == WM_KEYDOWN && (lParam & (1L << 30)) == 0)
+            SendMessageW(GetParent(hLabel), WM_COMMAND, MAKEWPARAM(IDC_LINK, STN_CLICKED),
+                         reinterpret_cast<LPARAM>(hLabel));
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_UPDATEUISTATE:
+        InvalidateRect(hLabel, nullptr, TRUE);
+        break;
+    case WM_PAINT: {
+        const LRESULT result = CallWindowProcW(LabelProc, hLabel, message, wParam, lParam);
+        const bool cueHidden = (SendMessageW(hLabel, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+        if (GetFocus() == hLabel && !cueHidden) {
+            WindowDC dc(hLabel);
+            RECT rc;
+            GetClientRect(hLabel, &rc);
+            DrawFocusRect(dc.get(), &rc);
+        }
+        return result;
+    }
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerLinkObjectRequest(hLabel, wParam, lParam))
+            return answer;
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcW(LabelProc, hLabel, message, wParam, lParam);
+}
+
 }  // namespace
 
 void InitAboutBox(HWND hwnd)
@@ -158,6 +215,9 @@ void InitAboutBox(HWND hwnd)
     // The controls stand where they will stand when shown.
     ShownOnce = false;
     SizeAboutIcon(hwnd, DpiOfWindow(hwnd));
+    HWND hLabel = GetDlgItem(hwnd, IDC_LINK);
+    LabelProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hLabel, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LinkLabelProc)));
 }
 
 void OnAboutShown(HWND hwnd)
@@ -168,8 +228,22 @@ void OnAboutShown(HWND hwnd)
     ShowAboutIcon(hwnd, DpiOfWindow(hwnd));
     SetLinkCursor(GetDlgItem(hwnd, IDC_LINK));
     GiveDialogIcons(hwnd);
-    // Its only tab stop, OK, as in any dialog the user opens.
-    PostMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetNextDlgTabItem(hwnd, nullptr, FALSE)), TRUE);
+    // OK, its default button, as in any dialog the user opens; Tab reaches
+    // the link.
+    FocusOkAtActivation = true;
+    PostMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hwnd, IDCANCEL)), TRUE);
+}
+
+// The system gives a dialog activated with no focus of its own its first
+// tab stop, the link; the first activation can come after the showing
+// (under Wine, when the X server says so), and puts the focus on OK itself.
+bool OnAboutActivated(HWND hwnd, bool active)
+{
+    if (!active || !FocusOkAtActivation)
+        return false;
+    FocusOkAtActivation = false;
+    SetFocus(GetDlgItem(hwnd, IDCANCEL));
+    return true;
 }
 
 void OnAboutDpiChanged(HWND hwnd, uint32_t dpi)

@@ -19,6 +19,10 @@ extern HighContrastQuery HighContrastOn;
 // the big icon, the link's hand cursor, the focus on OK.
 void InitAboutBox(HWND hwnd);
 void OnAboutShown(HWND hwnd);
+// Activated: at the first activation after the first showing, the focus
+// goes to OK rather than where the system would put it. True when it has
+// placed the focus itself.
+bool OnAboutActivated(HWND hwnd, bool active);
 // The box moved to a monitor of another scale: the icon is chosen again.
 void OnAboutDpiChanged(HWND hwnd, uint32_t dpi);
 void PaintLink(HWND hLabel);

@@ -62,6 +62,8 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (wParam)
             OnAboutShown(hwnd);
         return FALSE;
+    case WM_ACTIVATE:
+        return OnAboutActivated(hwnd, LOWORD(wParam) != WA_INACTIVE) ? TRUE : FALSE;
     case WM_PAINT:
         PaintLink(GetDlgItem(hwnd, IDC_LINK));
         return FALSE;

@@ -6,6 +6,7 @@
 #include "app/launch.h"
 #include "app/main_window.h"
 #include "app/running_copies.h"
+#include "about/link_accessible.h"
 #include "common/dpi_awareness.h"
 #include "common/globals.h"
 #include "common/late_bound.h"
@@ -91,6 +92,7 @@ void Shutdown()
         RemoveTrayIcon(hwndMain);
         DestroyWindow(hwndMain);
     }
+    ReleaseLinkAccessibility();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <commctrl.h>
 #include <dwmapi.h>
 #include <objidl.h>
+#include <oleacc.h>
 #include <olectl.h>
 #include <psapi.h>
 #include <shellapi.h>
@@ -37,6 +38,11 @@ using GetDpiForWindowType = UINT(WINAPI*)(HWND);
     X(L"shell32.dll", ShellExecuteExW, decltype(&::ShellExecuteExW), Load)                                  \
     X(L"ole32.dll", CreateStreamOnHGlobal, decltype(&::CreateStreamOnHGlobal), Load)                        \
     X(L"oleaut32.dll", OleLoadPicture, decltype(&::OleLoadPicture), Load)                                   \
+    X(L"oleaut32.dll", SysAllocString, decltype(&::SysAllocString), Load)                                   \
+    X(L"ole32.dll", CoInitializeEx, decltype(&::CoInitializeEx), Load)                                      \
+    X(L"ole32.dll", CoUninitialize, decltype(&::CoUninitialize), Load)                                      \
+    X(L"oleacc.dll", CreateStdAccessibleObject, decltype(&::CreateStdAccessibleObject), Load)               \
+    X(L"oleacc.dll", LresultFromObject, decltype(&::LresultFromObject), Load)                               \
     X(L"psapi.dll", GetProcessImageFileNameW, decltype(&::GetProcessImageFileNameW), Load)                  \
     X(L"kernel32.dll", SetDefaultDllDirectories, decltype(&::SetDefaultDllDirectories), Loaded)             \
     X(L"kernel32.dll", SetDllDirectoryW, decltype(&::SetDllDirectoryW), Loaded)                             \

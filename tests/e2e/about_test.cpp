@@ -2,6 +2,8 @@
 // browser's link colours, sized to its text, and opened through the shell.
 #include "e2e_fixture.h"
 
+#include <oleacc.h>
+
 namespace e2e {
 namespace {
 
@@ -169,6 +171,52 @@ TEST_F(About, UnreadableColourTextsFallBackOrReadAsBlack)
     EXPECT_TRUE(LinkDrawnIn(RGB(0, 0, 0)));
     FollowLink();
     EXPECT_TRUE(LinkDrawnIn(RGB(128, 0, 128)));
+}
+
+// What a screen reader hears of the link: a link, named and valued by its
+// address, whose default action follows it.
+TEST_F(About, AScreenReaderHearsALinkWithItsAddress)
+{
+    CoInitialize(nullptr);
+    StartAndShow();
+    HWND link = GetDlgItem(box_, kLink);
+    // Looked up: oleacc's import library and uuid's both define IID_IAccessible.
+    static const auto fromWindow = reinterpret_cast<decltype(&AccessibleObjectFromWindow)>(
+        reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"oleacc.dll"), "AccessibleObjectFromWindow")));
+    ASSERT_NE(fromWindow, nullptr);
+    IAccessible* acc = nullptr;
+    ASSERT_TRUE(SUCCEEDED(
+        fromWindow(link, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&acc))));
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    VariantInit(&role);
+    EXPECT_TRUE(SUCCEEDED(acc->get_accRole(self, &role)));
+    EXPECT_EQ(role.vt, VT_I4);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_LINK);
+    const std::wstring address = WindowText(link);
+    BSTR text = nullptr;
+    EXPECT_TRUE(SUCCEEDED(acc->get_accName(self, &text)));
+    EXPECT_EQ(std::wstring(text != nullptr ? text : L""), address);
+    SysFreeString(text);
+    text = nullptr;
+    EXPECT_TRUE(SUCCEEDED(acc->get_accValue(self, &text)));
+    EXPECT_EQ(std::wstring(text != nullptr ? text : L""), address);
+    SysFreeString(text);
+    VARIANT state;
+    VariantInit(&state);
+    EXPECT_TRUE(SUCCEEDED(acc->get_accState(self, &state)));
+    EXPECT_NE(state.lVal & STATE_SYSTEM_LINKED, 0);
+    EXPECT_NE(state.lVal & STATE_SYSTEM_FOCUSABLE, 0);
+    // Its default action opens it, as a click does.
+    const size_t before = RecordedUrls().size();
+    EXPECT_TRUE(SUCCEEDED(acc->accDoDefaultAction(self)));
+    EXPECT_TRUE(WaitFor([&] { return RecordedUrls().size() > before; }));
+    EXPECT_TRUE(WaitFor([&] { return !ProcessRunning(L"tessivo_driver.exe"); }));
+    acc->Release();
+    CoUninitialize();
 }
 
 }  // namespace

@@ -406,6 +406,33 @@ TEST_F(RealInputDialogs, EnterAndEscapeCloseTheAboutBox)
     }
 }
 
+TEST_F(RealInputDialogs, TabReachesTheAboutLinkAndEnterOrSpaceFollowsIt)
+{
+    RegisterUrlRecorder();
+    const auto recorded = [] { return testsupport::ReadFileBytes(OpenedUrlsFile()); };
+    HWND about = tessivo_.MainWindow();
+    Open(ids::kTrayAbout, about);
+    ASSERT_TRUE(FocusIs(about, IDCANCEL));
+    ASSERT_TRUE(Xdotool(L"key Tab"));
+    EXPECT_TRUE(FocusIs(about, ids::kLink)) << "the link is a tab stop before OK";
+    for (const wchar_t* key : {L"key Return", L"key space"}) {
+        SCOPED_TRACE(testsupport::Narrow(key));
+        const size_t before = recorded().size();
+        ASSERT_TRUE(Xdotool(key));
+        EXPECT_TRUE(WaitFor([&] { return recorded().size() > before; })) << "opened as a click opens it";
+        EXPECT_TRUE(WaitFor([&] { return !ProcessRunning(L"tessivo_driver.exe"); }));
+        EXPECT_TRUE(IsShown(about)) << "the box stays open";
+        // The browser took the foreground; back in the box, the focus is
+        // where the user left it.
+        Open(ids::kTrayAbout, about);
+        EXPECT_TRUE(FocusIs(about, ids::kLink));
+    }
+    const std::string address = testsupport::Narrow(WindowText(GetDlgItem(about, ids::kLink)));
+    EXPECT_EQ(recorded(), address + "\n" + address + "\n");
+    ASSERT_TRUE(Xdotool(L"key Tab"));
+    EXPECT_TRUE(FocusIs(about, IDCANCEL));
+}
+
 TEST_F(RealInputDialogs, ADoubleClickOnTheIconBringsSettingsFromBehindNotepad)
 {
     HWND settings = Open(ids::kTraySettings, tessivo_.SettingsWindow());

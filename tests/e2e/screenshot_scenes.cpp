@@ -25,8 +25,14 @@ int ShowScene(const std::string& scene, int seconds)
         testsupport::WaitFor([&] { return IsShown(settings); });
         if (scene == "settings-laptop")
             Click(settings, ids::kLayoutLaptop);
-    } else if (scene == "about") {
+    } else if (scene == "about" || scene == "about-link") {
         PostMessageW(main, WM_COMMAND, ids::kTrayAbout, 0);
+        if (scene == "about-link") {
+            // Tab from OK to the link, as a keyboard user reaches it.
+            testsupport::WaitFor([&] { return IsShown(main) && GetForegroundWindow() == main; });
+            testsupport::PumpFor(300);
+            testsupport::PressChord(0, VK_TAB);
+        }
     } else if (scene == "menu-file") {
         SetCursorPos(620, 400);
         PostTrayRightClick(main, 620, 400);
@@ -44,7 +50,7 @@ int ShowScene(const std::string& scene, int seconds)
     HWND target = nullptr;
     if (scene.rfind("settings", 0) == 0)
         target = settings;
-    else if (scene == "about")
+    else if (scene.rfind("about", 0) == 0)
         target = main;
     else if (scene.rfind("menu-", 0) == 0)
         target = OpenMenu(tessivo.pid());
