@@ -125,6 +125,7 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
                 "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=${TESSIVO_STAGE}/tessivo.exe"
                 "-DREADME=${TESSIVO_STAGE}/README.txt" "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
                 "-DWIZARD=${TESSIVO_STAGE}/wizard.bmp" "-DSETTINGS=${TESSIVO_SETTINGS_NSH}"
+                "-DPUBLISHER=${TESSIVO_PUBLISHER}" "-DPRODUCT_CODE=${TESSIVO_PRODUCT_CODE}"
                 ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
         DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
                 ${TESSIVO_SETTINGS_NSH}
@@ -140,7 +141,8 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
                 --out ${CMAKE_BINARY_DIR} --exe $<TARGET_FILE:tessivo> --readme ${CMAKE_BINARY_DIR}/README.txt
                 --setup ${TESSIVO_SETUP} --zip-name ${TESSIVO_ZIP} --epoch ${TESSIVO_SOURCE_DATE_EPOCH}
                 --version ${TESSIVO_VERSION_FILE} "--display-version=${TESSIVO_VERSION_TEXT}"
-                --release-url ${TESSIVO_RELEASE_URL} --homepage ${TESSIVO_HOMEPAGE}
+                --release-url ${TESSIVO_RELEASE_URL} --releases-url ${TESSIVO_RELEASES_URL} --homepage ${TESSIVO_HOMEPAGE}
+                --publisher ${TESSIVO_PUBLISHER} --product-code ${TESSIVO_PRODUCT_CODE}
                 --publisher-url ${TESSIVO_PUBLISHER_URL} --license ${TESSIVO_LICENSE}
         DEPENDS tessivo ${TESSIVO_SETUP} ${CMAKE_BINARY_DIR}/README.txt
                 ${CMAKE_SOURCE_DIR}/scripts/release-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt

@@ -2,6 +2,7 @@
 ; user's own folders and registry. Built by CMake (target "installer") with
 ; makensis -DVERSION_TEXT=... -DVERSION_NUMBER=... -DOUTFILE=... -DEXE=... -DREADME=... -DICON=... -DWIZARD=...
 ;          -DSETTINGS=... (the list of settings, written by the build from the program's)
+;          -DPUBLISHER=... -DPRODUCT_CODE=... (the uninstall key's name)
 ; The installer stores each file's time: CMake hands it copies that carry
 ; the commit's time, so two builds of one commit are the same bytes.
 ;
@@ -18,7 +19,7 @@ SetCompressor /SOLID lzma
 !include "Sections.nsh"
 !include "${SETTINGS}"
 
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessivo"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT_CODE}"
 !define SETTINGS_KEY "Software\Orvandel\Tessivo"
 
 Name "Tessivo"
@@ -27,11 +28,11 @@ InstallDir "$LOCALAPPDATA\Programs\Tessivo"
 BrandingText "Tessivo ${VERSION_TEXT}"
 VIProductVersion "${VERSION_NUMBER}"
 VIAddVersionKey "ProductName" "Tessivo"
-VIAddVersionKey "CompanyName" "Orvandel"
+VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "FileDescription" "Tessivo setup"
 VIAddVersionKey "FileVersion" "${VERSION_TEXT}"
 VIAddVersionKey "ProductVersion" "${VERSION_TEXT}"
-VIAddVersionKey "LegalCopyright" "Orvandel"
+VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 Var WasRunning
 Var IsUpgrade
@@ -245,7 +246,7 @@ Section "Tessivo" SecProgram
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Tessivo"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION_TEXT}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Orvandel"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tessivo.exe,0"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'

@@ -6,17 +6,18 @@ from the inputs and the source date, so two builds of one commit agree.
   release-files.py --out DIR --exe tessivo.exe --readme README.txt
                    --setup SETUP.exe --zip-name NAME.zip --epoch SECONDS
                    --version VERSION --display-version TEXT --release-url URL
-                   --homepage URL --publisher-url URL --license TEXT
+                   --releases-url URL --homepage URL --publisher-url URL --license TEXT
+                   --publisher TEXT --product-code TEXT
 """
 import argparse
 import datetime
 import hashlib
 import json
 import os
+import re
 import zipfile
 
 PACKAGE_ID = "Orvandel.Tessivo"
-PUBLISHER = "Orvandel"
 NAME = "Tessivo"
 SHORT_DESCRIPTION = ("Keyboard window placement: hot keys move the foreground window to the cells "
                      "of a 3x3 grid of its monitor.")
@@ -59,55 +60,108 @@ def quoted(text):
     return json.dumps(text)
 
 
+def yaml_lines(value, indent=""):
+    """The block form of a manifest's mappings and lists, every string quoted."""
+    lines = []
+    if isinstance(value, dict):
+        for key, item in value.items():
+            if isinstance(item, (dict, list)):
+                lines.append("{}{}:".format(indent, key))
+                lines += yaml_lines(item, indent + ("  " if isinstance(item, dict) else ""))
+            else:
+                lines.append("{}{}: {}".format(indent, key, scalar(item)))
+    else:
+        for item in value:
+            if isinstance(item, dict):
+                inner = yaml_lines(item, indent + "  ")
+                lines.append(indent + "- " + inner[0][len(indent) + 2:])
+                lines += inner[1:]
+            else:
+                lines.append("{}- {}".format(indent, scalar(item)))
+    return lines
+
+
+def scalar(item):
+    if isinstance(item, bool):
+        return "true" if item else "false"
+    if isinstance(item, Raw):
+        return str(item)
+    return quoted(item)
+
+
+class Raw(str):
+    """A scalar written as it is: a hash or a version number of the schema."""
+
+
+def winget_manifest(kind, fields):
+    schema = "manifest.{}.{}".format(kind, WINGET_VERSION)
+    head = ["# yaml-language-server: $schema=https://aka.ms/winget-manifest.{}.{}.schema.json".format(
+                kind, WINGET_VERSION),
+            "# Made by scripts/release-files.py from the build; schema {}.".format(schema)]
+    document = dict(fields)
+    document["ManifestType"] = Raw(kind)
+    document["ManifestVersion"] = Raw(WINGET_VERSION)
+    return "\n".join(head + yaml_lines(document)) + "\n"
+
+
 def winget_manifests(a, setup_url, setup_hash, release_date):
-    header = "# Made by scripts/release-files.py from the build; schema {}.\n"
-    common = "PackageIdentifier: {}\nPackageVersion: {}\n".format(PACKAGE_ID, a.version)
-    tail = "ManifestType: {}\nManifestVersion: " + WINGET_VERSION + "\n"
-    version = (header.format("manifest.version." + WINGET_VERSION) + common + "DefaultLocale: en-US\n" +
-               tail.format("version"))
-    installer = (header.format("manifest.installer." + WINGET_VERSION) + common +
-                 "InstallerType: nullsoft\n"
-                 "Scope: user\n"
-                 "InstallModes:\n- interactive\n- silent\n- silentWithProgress\n"
-                 "InstallerSwitches:\n  Silent: /S\n  SilentWithProgress: /S\n"
-                 "UpgradeBehavior: install\n"
-                 "ReleaseDate: {date}\n"
-                 "AppsAndFeaturesEntries:\n"
-                 "- DisplayName: {name}\n  Publisher: {publisher}\n  DisplayVersion: {display}\n"
-                 "Installers:\n"
-                 "- Architecture: x64\n  InstallerUrl: {url}\n  InstallerSha256: {hash}\n"
-                 .format(date=quoted(release_date), name=quoted(NAME), publisher=quoted(PUBLISHER),
-                         display=quoted(a.display_version), url=quoted(setup_url), hash=setup_hash.upper()) +
-                 tail.format("installer"))
-    locale = (header.format("manifest.defaultLocale." + WINGET_VERSION) + common +
-              "PackageLocale: en-US\n"
-              "Publisher: {publisher}\n"
-              "PublisherUrl: {publisher_url}\n"
-              "PackageName: {name}\n"
-              "PackageUrl: {homepage}\n"
-              "License: {license}\n"
-              "ShortDescription: {description}\n"
-              "Moniker: tessivo\n"
-              "Tags:\n- hotkeys\n- keyboard\n- window-manager\n"
-              .format(publisher=quoted(PUBLISHER), publisher_url=quoted(a.publisher_url), name=quoted(NAME),
-                      homepage=quoted(a.homepage), license=quoted(a.license),
-                      description=quoted(SHORT_DESCRIPTION)) +
-              tail.format("defaultLocale"))
+    common = {"PackageIdentifier": Raw(PACKAGE_ID), "PackageVersion": a.version}
+    # The Apps list shows the version as the About box does ("1.0 Beta"); the
+    # package version is the one the files are named with ("1.0-beta").
+    apps_entry = {"DisplayName": NAME, "Publisher": a.publisher, "DisplayVersion": a.display_version,
+                  "ProductCode": a.product_code}
+    version = dict(common, DefaultLocale=Raw("en-US"))
+    installer = dict(common, **{
+        "InstallerType": Raw("nullsoft"),
+        "Scope": Raw("user"),
+        "InstallModes": [Raw("interactive"), Raw("silent"), Raw("silentWithProgress")],
+        "InstallerSwitches": {"Silent": Raw("/S"), "SilentWithProgress": Raw("/S")},
+        "UpgradeBehavior": Raw("install"),
+        "ProductCode": a.product_code,
+        "ReleaseDate": release_date,
+        "AppsAndFeaturesEntries": [apps_entry],
+        "Installers": [{"Architecture": Raw("x64"), "InstallerUrl": setup_url,
+                        "InstallerSha256": Raw(setup_hash.upper())}],
+    })
+    locale = dict(common, **{
+        "PackageLocale": Raw("en-US"),
+        "Publisher": a.publisher,
+        "PublisherUrl": a.publisher_url,
+        "PackageName": NAME,
+        "PackageUrl": a.homepage,
+        "License": a.license,
+        "ShortDescription": SHORT_DESCRIPTION,
+        "Moniker": Raw("tessivo"),
+        "Tags": [Raw("hotkeys"), Raw("keyboard"), Raw("window-manager")],
+    })
     base = os.path.join(a.out, "winget")
-    write_text(os.path.join(base, PACKAGE_ID + ".yaml"), version)
-    write_text(os.path.join(base, PACKAGE_ID + ".installer.yaml"), installer)
-    write_text(os.path.join(base, PACKAGE_ID + ".locale.en-US.yaml"), locale)
+    write_text(os.path.join(base, PACKAGE_ID + ".yaml"), winget_manifest("version", version))
+    write_text(os.path.join(base, PACKAGE_ID + ".installer.yaml"), winget_manifest("installer", installer))
+    write_text(os.path.join(base, PACKAGE_ID + ".locale.en-US.yaml"), winget_manifest("defaultLocale", locale))
 
 
 def scoop_manifest(a, zip_url, zip_hash):
+    releases = a.releases_url.rstrip("/") + "/"
+    zip_pattern = a.zip_name.replace(a.version, "$version")
     manifest = {
         "version": a.version,
         "description": SHORT_DESCRIPTION,
         "homepage": a.homepage,
         "license": a.license,
+        "notes": "Quit Tessivo before 'scoop update tessivo' (its tray icon, Exit; or 'tessivo x'): "
+                 "a running copy keeps its file. Its settings are kept in Tessivo.ini across updates.",
         "architecture": {"64bit": {"url": zip_url, "hash": zip_hash}},
         "bin": "tessivo.exe",
         "shortcuts": [["tessivo.exe", NAME]],
+        # Scoop makes a folder of a persisted file that does not exist yet;
+        # an empty INI gives Tessivo its defaults.
+        "pre_install": "if (!(Test-Path \"$persist_dir\\Tessivo.ini\")) { New-Item \"$dir\\Tessivo.ini\" -ItemType File | Out-Null }",
+        "persist": "Tessivo.ini",
+        "pre_uninstall": "Start-Process -Wait -FilePath \"$dir\\tessivo.exe\" -ArgumentList 'x'",
+        "checkver": {"url": releases, "regex": re.escape(a.zip_name).replace(re.escape(a.version), "([\\w.-]+)")},
+        "autoupdate": {"architecture": {"64bit": {
+            "url": releases + "$version/" + zip_pattern,
+            "hash": {"url": "$baseurl/SHA256SUMS", "regex": "$sha256\\s+$basename"}}}},
     }
     write_text(os.path.join(a.out, "scoop", "tessivo.json"), json.dumps(manifest, indent=4) + "\n")
 
@@ -115,7 +169,7 @@ def scoop_manifest(a, zip_url, zip_hash):
 def main():
     p = argparse.ArgumentParser()
     for name in ("out", "exe", "readme", "setup", "zip-name", "version", "display-version", "release-url",
-                 "homepage", "publisher-url", "license"):
+                 "releases-url", "homepage", "publisher-url", "license", "publisher", "product-code"):
         p.add_argument("--" + name, required=True)
     p.add_argument("--epoch", type=int, required=True)
     a = p.parse_args()

@@ -71,6 +71,20 @@ def main():
     download = scoop["architecture"]["64bit"]
     if sums.get(download["url"].rsplit("/", 1)[-1]) != download["hash"]:
         failures.append("tessivo.json: hash is not the hash of the ZIP it names")
+    # Settings survive an update, and the manifest can update itself: the
+    # new version's address follows from the old one's.
+    if scoop.get("persist") != "Tessivo.ini" or "Tessivo.ini" not in scoop.get("pre_install", ""):
+        failures.append("tessivo.json: Tessivo.ini is not persisted, or not made before its first install")
+    update = scoop.get("autoupdate", {}).get("architecture", {}).get("64bit", {})
+    if update.get("url", "").replace("$version", scoop["version"]) != download["url"]:
+        failures.append("tessivo.json: autoupdate does not name this release's ZIP for its version")
+    if "SHA256SUMS" not in update.get("hash", {}).get("url", ""):
+        failures.append("tessivo.json: autoupdate takes no hash from SHA256SUMS")
+    import re
+    page_line = "{}  {}".format(download["hash"], download["url"].rsplit("/", 1)[-1])
+    found = re.search(scoop.get("checkver", {}).get("regex", "^$"), page_line)
+    if found is None or found.group(1) != scoop["version"]:
+        failures.append("tessivo.json: checkver does not find the version in the ZIP's name")
 
     for failure in failures:
         print(failure, file=sys.stderr)
