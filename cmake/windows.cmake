@@ -12,6 +12,8 @@ set(TESSIVO_WIN32_SOURCES
     src/common/quit.cpp
     src/common/show_in_front.cpp
     src/common/registry.cpp
+    src/common/com_apartment.cpp
+    src/settings/startup_shortcut.cpp
     src/app/apply_settings.cpp
     src/app/main_window.cpp
     src/app/running_copies.cpp

@@ -6,7 +6,8 @@
 ; The installer stores each file's time: CMake hands it copies that carry
 ; the commit's time, so two builds of one commit are the same bytes.
 ;
-; Silent use: setup.exe /S [/STARTUP] [/D=folder]   (/D last, unquoted)
+; Silent use: setup.exe /S [/STARTUP | /NOSTARTUP] [/D=folder]   (/D last, unquoted)
+;             An upgrade keeps a Startup shortcut that exists unless /NOSTARTUP.
 ;             uninstall.exe /S [/REMOVESETTINGS]
 Unicode true
 Target amd64-unicode
@@ -263,6 +264,14 @@ Section /o "Start Tessivo when Windows starts" SecStartup
     CreateShortCut "$SMSTARTUP\Tessivo.lnk" "$INSTDIR\tessivo.exe" "logon"
 SectionEnd
 
+; Unticked on an upgrade, the box removes the shortcut it showed.
+Section "-nostartup"
+    ${IfNot} ${SectionIsSelected} ${SecStartup}
+    ${AndIf} $IsUpgrade == 1
+        Delete "$SMSTARTUP\Tessivo.lnk"
+    ${EndIf}
+SectionEnd
+
 Section "-restart"
     ${If} $WasRunning == 1
         !insertmacro StartTessivo
@@ -270,11 +279,21 @@ Section "-restart"
 SectionEnd
 
 Function .onInit
+    ; An upgrade shows the box as the Startup folder has it.
+    ${If} ${FileExists} "$INSTDIR\tessivo.exe"
+    ${AndIf} ${FileExists} "$SMSTARTUP\Tessivo.lnk"
+        !insertmacro SelectSection ${SecStartup}
+    ${EndIf}
     ${GetParameters} $R0
     ClearErrors
     ${GetOptions} $R0 "/STARTUP" $R1
     ${IfNot} ${Errors}
         !insertmacro SelectSection ${SecStartup}
+    ${EndIf}
+    ClearErrors
+    ${GetOptions} $R0 "/NOSTARTUP" $R1
+    ${IfNot} ${Errors}
+        !insertmacro UnselectSection ${SecStartup}
     ${EndIf}
 FunctionEnd
 

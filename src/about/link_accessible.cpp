@@ -2,12 +2,11 @@
 
 #include <oleacc.h>
 
+#include "common/com_apartment.h"
 #include "common/late_bound.h"
 #include "res/resource.h"
 
 namespace {
-
-bool ComStarted = false;
 
 bool IsSelf(const VARIANT& child)
 {
@@ -180,27 +179,15 @@ LRESULT AnswerLinkObjectRequest(HWND hLabel, WPARAM wParam, LPARAM lParam)
         return 0;
     const auto createStandard = LateBound::CreateStdAccessibleObject();
     const auto answer = LateBound::LresultFromObject();
-    const auto comInit = LateBound::CoInitializeEx();
-    if (createStandard == nullptr || answer == nullptr || comInit == nullptr)
-        return 0;
     // The answer is the object marshalled for the asking process, which
-    // needs COM on this thread; only a screen reader's question starts it.
-    if (!ComStarted)
-        ComStarted = SUCCEEDED(comInit(nullptr, COINIT_APARTMENTTHREADED));
+    // needs COM on this thread.
+    if (createStandard == nullptr || answer == nullptr || !EnsureComApartment())
+        return 0;
     IAccessible* standard = nullptr;
-    if (!ComStarted || FAILED(createStandard(hLabel, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))))
+    if (FAILED(createStandard(hLabel, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))))
         return 0;
     LinkAccessible* link = new LinkAccessible(hLabel, standard);
     const LRESULT result = answer(IID_IAccessible, wParam, static_cast<IAccessible*>(link));
     link->Release();  // the answer holds its own reference
     return result > 0 ? result : 0;
-}
-
-void ReleaseLinkAccessibility()
-{
-    if (!ComStarted)
-        return;
-    if (const auto uninit = LateBound::CoUninitialize())
-        uninit();
-    ComStarted = false;
 }

@@ -6,6 +6,3 @@
 
 // The answer to WM_GETOBJECT sent to the label; 0 leaves it to the system.
 LRESULT AnswerLinkObjectRequest(HWND hLabel, WPARAM wParam, LPARAM lParam);
-
-// Lets go of what answering took (the COM apartment), at shutdown.
-void ReleaseLinkAccessibility();

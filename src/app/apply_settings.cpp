@@ -5,6 +5,7 @@
 #include "hotkeys/hotkey_registration.h"
 #include "hotkeys/key_clash_warning.h"
 #include "settings/settings_store.h"
+#include "settings/startup_shortcut.h"
 #include "tray/tray_icon.h"
 
 namespace {
@@ -12,17 +13,18 @@ namespace {
 constexpr size_t kSaveFailureChars = 400;
 
 // A choice that is lost at the next start must not look saved.
-void ReportSaveFailure(const wchar_t* place)
+void ReportFailure(const wchar_t* what, const wchar_t* place)
 {
     wchar_t szMessage[kSaveFailureChars];
-    CopyText(szMessage, kSaveFailureChars, L"Can't save the settings. They stay in force until Tessivo ends.\n\n");
+    CopyText(szMessage, kSaveFailureChars, what);
+    AppendText(szMessage, kSaveFailureChars, L"\n\n");
     AppendText(szMessage, kSaveFailureChars, place);
     MessageBoxW(hwndSettings, szMessage, L"Tessivo", MB_ICONWARNING | MB_OK);
 }
 
 }  // namespace
 
-bool ApplySettings(const SettingsRecord& confirmed)
+bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
 {
     if (!ConfirmKeyClashes(hwndSettings, confirmed))
         return false;
@@ -34,6 +36,12 @@ bool ApplySettings(const SettingsRecord& confirmed)
     UpdateTrayTip();
     SetTrayIcon(hwndMain, Settings.ColorScheme);
     if (!saved)
-        ReportSaveFailure(szPlace);
+        ReportFailure(L"Can't save the settings. They stay in force until Tessivo ends.", szPlace);
+    // After the save: the shortcut starts where the settings now are.
+    wchar_t szShortcut[kShortcutPlaceChars] = L"";
+    if (startWithWindows != StartupShortcutIsOurs() && !SetStartupShortcut(startWithWindows, szShortcut))
+        ReportFailure(startWithWindows ? L"Can't make the shortcut that starts Tessivo with Windows."
+                                       : L"Can't remove the shortcut that starts Tessivo with Windows.",
+                      szShortcut);
     return true;
 }

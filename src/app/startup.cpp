@@ -6,8 +6,8 @@
 #include "app/launch.h"
 #include "app/main_window.h"
 #include "app/running_copies.h"
-#include "about/link_accessible.h"
 #include "common/dpi_awareness.h"
+#include "common/com_apartment.h"
 #include "common/globals.h"
 #include "common/late_bound.h"
 #include "common/show_in_front.h"
@@ -92,7 +92,7 @@ void Shutdown()
         RemoveTrayIcon(hwndMain);
         DestroyWindow(hwndMain);
     }
-    ReleaseLinkAccessibility();
+    ReleaseComApartment();
 }
 
 }  // namespace

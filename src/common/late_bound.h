@@ -15,6 +15,7 @@
 #include <olectl.h>
 #include <psapi.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 namespace LateBound {
 
@@ -41,6 +42,8 @@ using GetDpiForWindowType = UINT(WINAPI*)(HWND);
     X(L"oleaut32.dll", SysAllocString, decltype(&::SysAllocString), Load)                                   \
     X(L"ole32.dll", CoInitializeEx, decltype(&::CoInitializeEx), Load)                                      \
     X(L"ole32.dll", CoUninitialize, decltype(&::CoUninitialize), Load)                                      \
+    X(L"ole32.dll", CoCreateInstance, decltype(&::CoCreateInstance), Load)                                  \
+    X(L"shell32.dll", SHGetFolderPathW, decltype(&::SHGetFolderPathW), Load)                                \
     X(L"oleacc.dll", CreateStdAccessibleObject, decltype(&::CreateStdAccessibleObject), Load)               \
     X(L"oleacc.dll", LresultFromObject, decltype(&::LresultFromObject), Load)                               \
     X(L"psapi.dll", GetProcessImageFileNameW, decltype(&::GetProcessImageFileNameW), Load)                  \

@@ -8,6 +8,7 @@
 #include "res/resource.h"
 #include "settings/layout_art.h"
 #include "settings/settings_form.h"
+#include "settings/startup_shortcut.h"
 
 namespace {
 
@@ -174,6 +175,8 @@ void OnSettingsShown(HWND hDlg)
     }
     ShownOnce = true;
     const SettingsForm form = FillSettingsControls(hDlg);
+    // Whatever changed the Startup folder meanwhile (the installer, the user).
+    SetCheck(hDlg, IDC_START_WITH_WINDOWS, StartupShortcutIsOurs());
     // Posted: it runs once the dialog is shown and active, after the
     // system has put back the focus it saved, which may be a radio button
     // the refill has just unchecked.
@@ -207,7 +210,8 @@ void ConfirmSettings(HWND hDlg)
                     MB_ICONINFORMATION | MB_OK);
         return;
     }
-    if (ApplyConfirmed != nullptr && !ApplyConfirmed(SettingsFromForm(form, Settings)))
+    if (ApplyConfirmed != nullptr &&
+        !ApplyConfirmed(SettingsFromForm(form, Settings), GetCheck(hDlg, IDC_START_WITH_WINDOWS)))
         return;
     ShowWindow(hDlg, SW_HIDE);
 }

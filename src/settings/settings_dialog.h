@@ -6,7 +6,9 @@
 #include "common/settings_record.h"
 
 // False when the dialog is to stay open with the user's choices.
-using ApplySettingsFunction = bool (*)(const SettingsRecord& confirmed);
+// startWithWindows: the "Start with Windows" box, which is no setting: the
+// Startup folder's shortcut is its state.
+using ApplySettingsFunction = bool (*)(const SettingsRecord& confirmed, bool startWithWindows);
 
 // Create with CreateDialogParamW, passing the ApplySettingsFunction as its
 // last argument.

@@ -106,3 +106,15 @@ bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
     }
     return saved;
 }
+
+bool SettingsFolder(wchar_t (&szFolder)[kSettingsPlaceChars])
+{
+    wchar_t szPath[kSettingsPlaceChars];
+    const bool ini = RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) == 0 && FindIni(szPath);
+    if (!ini) {
+        const DWORD length = GetModuleFileNameW(nullptr, szPath, kSettingsPlaceChars);
+        if (length == 0 || length >= kSettingsPlaceChars)
+            return false;
+    }
+    return FolderOf(szPath, szFolder, kSettingsPlaceChars);
+}

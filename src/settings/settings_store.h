@@ -12,3 +12,7 @@ constexpr size_t kSettingsPlaceChars = 300;
 
 // False when any setting could not be written; place then names where.
 bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars]);
+
+// The folder a start must begin in to find these settings again: the one
+// whose Tessivo.ini is in use, or the program's own with the registry key.
+bool SettingsFolder(wchar_t (&szFolder)[kSettingsPlaceChars]);

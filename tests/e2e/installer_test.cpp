@@ -10,10 +10,13 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <cstring>
+
 namespace e2e {
 namespace {
 
 using testsupport::FileExists;
+using testsupport::KeyExists;
 using testsupport::GetString;
 using testsupport::WaitFor;
 
@@ -33,19 +36,6 @@ std::wstring DefaultInstallFolder()
 std::wstring StartMenuShortcut()
 {
     return KnownFolder(CSIDL_PROGRAMS) + L"\\Tessivo.lnk";
-}
-std::wstring StartupShortcut()
-{
-    return KnownFolder(CSIDL_STARTUP) + L"\\Tessivo.lnk";
-}
-
-bool KeyExists(const wchar_t* path)
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
 }
 
 DWORD DwordValue(const wchar_t* path, const wchar_t* name)
@@ -70,38 +60,6 @@ bool RunAndWait(const std::wstring& exe, const std::wstring& args)
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
     return ended;
-}
-
-struct Shortcut {
-    bool loaded = false;
-    std::wstring target, directory, arguments;
-};
-
-Shortcut ReadShortcut(const std::wstring& path)
-{
-    Shortcut s;
-    IShellLinkW* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&link))))
-        return s;
-    IPersistFile* file = nullptr;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-        wchar_t text[MAX_PATH] = L"";
-        if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
-            s.loaded = true;
-            link->GetPath(text, MAX_PATH, nullptr, 0);
-            s.target = text;
-            text[0] = L'\0';
-            link->GetWorkingDirectory(text, MAX_PATH);
-            s.directory = text;
-            text[0] = L'\0';
-            link->GetArguments(text, MAX_PATH);
-            s.arguments = text;
-        }
-        file->Release();
-    }
-    link->Release();
-    return s;
 }
 
 // The names in a folder, for a failure's message.
@@ -369,6 +327,51 @@ TEST_F(Installer, AFolderWithSpacesAndAccentsAndFilesDeletedByHand)
     EXPECT_FALSE(FileExists(StartupShortcut()));
     EXPECT_FALSE(FileExists(folder + L"\\README.txt"));
     EXPECT_EQ(testsupport::ReadFileBytes(folder + L"\\notes.txt"), "mine") << "nothing of the user's is touched";
+}
+
+// An upgrade shows the Startup box as the Startup folder has it: a silent
+// one keeps the shortcut, and /NOSTARTUP removes it.
+TEST_F(Installer, AnUpgradeKeepsOrRemovesTheStartupShortcutAsAsked)
+{
+    Install(L"/STARTUP");
+    ASSERT_TRUE(FileExists(StartupShortcut()));
+    Install(L"");
+    EXPECT_TRUE(FileExists(StartupShortcut())) << "a silent upgrade keeps it";
+    EXPECT_EQ(ReadShortcut(StartupShortcut()).arguments, L"logon");
+    Install(L"/NOSTARTUP");
+    EXPECT_FALSE(FileExists(StartupShortcut())) << "unticked, the box removes it";
+    Install(L"");
+    EXPECT_FALSE(FileExists(StartupShortcut())) << "and an upgrade without it makes none";
+}
+
+// What winget finds in the Apps list after a silent install is what its
+// manifest says it will find.
+TEST_F(Installer, TheAppsListEntryIsTheOneTheWingetManifestNames)
+{
+    Install(L"");
+    const std::string manifest = testsupport::ReadFileBytes(BesideDriver(L"winget\\Orvandel.Tessivo.installer.yaml"));
+    ASSERT_FALSE(manifest.empty());
+    // The value of the first "key: value" line at or after from, quotes removed.
+    const auto value = [&](const std::string& key, size_t from) {
+        const size_t at = manifest.find(key + ": ", from);
+        if (at == std::string::npos)
+            return std::string("<missing>");
+        std::string v = manifest.substr(at + key.size() + 2, manifest.find('\n', at) - at - key.size() - 2);
+        if (v.size() >= 2 && v.front() == '"')
+            v = v.substr(1, v.size() - 2);
+        return v;
+    };
+    const size_t entry = manifest.find("AppsAndFeaturesEntries:");
+    ASSERT_NE(entry, std::string::npos);
+    const std::string productCode = value("ProductCode", entry);
+    EXPECT_EQ(value("ProductCode", 0), productCode) << "the installer's and the entry's";
+    const std::wstring key = std::wstring(L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") +
+                             std::wstring(productCode.begin(), productCode.end());
+    ASSERT_TRUE(KeyExists(key.c_str())) << "the uninstall key is named by the product code";
+    for (const char* name : {"DisplayName", "Publisher", "DisplayVersion"}) {
+        const std::wstring wide(name, name + std::strlen(name));
+        EXPECT_EQ(testsupport::Narrow(GetString(key.c_str(), wide.c_str())), value(name, entry)) << name;
+    }
 }
 
 }  // namespace

@@ -435,5 +435,65 @@ TEST_F(SettingsDialog, AMessageOfAConfirmIsOwnedBySettingsAndComesOnce)
     UnregisterHotKey(nullptr, 1);
 }
 
+// "Start with Windows" is the Startup folder's shortcut: made and removed
+// by a confirm, shown as it is at every showing, dropped by Cancel.
+TEST_F(SettingsDialog, StartWithWindowsMakesAndRemovesTheStartupShortcut)
+{
+    CoInitialize(nullptr);
+    const std::wstring shortcut = StartupShortcut();
+    DeleteFileW(shortcut.c_str());
+    StartShown("");
+    EXPECT_FALSE(Checked(kStartWithWindows));
+    // Cancel drops the tick.
+    Click(kStartWithWindows);
+    PostMessageW(dlg_, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+    EXPECT_FALSE(testsupport::FileExists(shortcut));
+    Show();
+    EXPECT_FALSE(Checked(kStartWithWindows));
+    // Ticked and confirmed: the installer's shortcut, for this copy, quiet,
+    // started in the folder whose Tessivo.ini it uses.
+    Click(kStartWithWindows);
+    ConfirmAndWaitHidden();
+    const Shortcut made = ReadShortcut(shortcut);
+    ASSERT_TRUE(made.loaded);
+    EXPECT_EQ(testsupport::Narrow(made.target), testsupport::Narrow(BesideDriver(L"tessivo.exe")));
+    EXPECT_EQ(made.arguments, L"logon");
+    EXPECT_EQ(testsupport::Narrow(made.directory), testsupport::Narrow(dir_.path()));
+    Show();
+    EXPECT_TRUE(Checked(kStartWithWindows)) << "reopened, the box shows the shortcut";
+    // Unticked and confirmed: gone.
+    Click(kStartWithWindows);
+    ConfirmAndWaitHidden();
+    EXPECT_FALSE(testsupport::FileExists(shortcut));
+    Show();
+    EXPECT_FALSE(Checked(kStartWithWindows));
+    PostMessageW(dlg_, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+
+    // A shortcut of another copy is not this copy's: unticked, and kept by
+    // a confirm that leaves the box unticked.
+    testsupport::WriteFileBytes(shortcut, "not a shortcut of this copy");
+    Show();
+    EXPECT_FALSE(Checked(kStartWithWindows));
+    ConfirmAndWaitHidden();
+    EXPECT_EQ(testsupport::ReadFileBytes(shortcut), "not a shortcut of this copy");
+    DeleteFileW(shortcut.c_str());
+
+    // A shortcut that cannot be made is said, as a failed save is.
+    ASSERT_TRUE(CreateDirectoryW(shortcut.c_str(), nullptr));
+    Show();
+    Click(kStartWithWindows);
+    PressOk();
+    HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), L"Can't make the shortcut that starts Tessivo with Windows.\n\n" + shortcut);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), dlg_);
+    Dismiss(box);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+    RemoveDirectoryW(shortcut.c_str());
+    CoUninitialize();
+}
+
 }  // namespace
 }  // namespace e2e

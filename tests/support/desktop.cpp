@@ -4,6 +4,9 @@
 
 #include "tessivo_process.h"
 
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 #include <tlhelp32.h>
 
 namespace e2e {
@@ -254,6 +257,40 @@ bool TestWindow::WaitRect(const RECT& expected, DWORD ms) const
             return EqualRect(&expected, &r) != FALSE;
         },
         ms);
+}
+
+Shortcut ReadShortcut(const std::wstring& path)
+{
+    Shortcut s;
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link))))
+        return s;
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+        wchar_t text[MAX_PATH] = L"";
+        if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
+            s.loaded = true;
+            link->GetPath(text, MAX_PATH, nullptr, 0);
+            s.target = text;
+            text[0] = L'\0';
+            link->GetWorkingDirectory(text, MAX_PATH);
+            s.directory = text;
+            text[0] = L'\0';
+            link->GetArguments(text, MAX_PATH);
+            s.arguments = text;
+        }
+        file->Release();
+    }
+    link->Release();
+    return s;
+}
+
+std::wstring StartupShortcut()
+{
+    wchar_t path[MAX_PATH] = L"";
+    SHGetFolderPathW(nullptr, CSIDL_STARTUP, nullptr, SHGFP_TYPE_CURRENT, path);
+    return std::wstring(path) + L"\\Tessivo.lnk";
 }
 
 }  // namespace e2e

@@ -65,6 +65,15 @@ bool ProcessRunning(const wchar_t* exe);
 // Ends them and their own children, and waits until they are gone.
 void TerminateChildrenOf(DWORD parent);
 
+// A shortcut file as the shell reads it; loaded false when it cannot.
+struct Shortcut {
+    bool loaded = false;
+    std::wstring target, directory, arguments;
+};
+Shortcut ReadShortcut(const std::wstring& path);
+// Tessivo.lnk in the user's Startup folder.
+std::wstring StartupShortcut();
+
 // A visible pop-up menu of process pid, or null.
 HWND OpenMenu(DWORD pid);
 // The text of the balloon Wine's notification area shows now, or empty.

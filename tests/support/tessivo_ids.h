@@ -21,6 +21,7 @@ constexpr int kColorBlack = 1008;  // gray and white follow
 constexpr int kColorGray = 1009;
 constexpr int kColorWhite = 1010;
 constexpr int kExtraMoves = 1011;
+constexpr int kStartWithWindows = 1012;
 
 // Menu commands.
 constexpr UINT kQuickLinkPrograms = 40001;

@@ -63,7 +63,7 @@ TEST(SaveFailure, ARefusedRegistryWriteIsSaidAndTheSettingsStayInForce)
     SettingsRecord chosen;
     chosen.Modifiers = MOD_CONTROL | MOD_ALT;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseBox);
-    ApplySettings(chosen);
+    ApplySettings(chosen, false);
     KillTimer(nullptr, timer);
     SetValueCall = real;
 
