@@ -77,22 +77,20 @@ if(TARGET installer)
 endif()
 add_dependencies(tessivo_driver tessivo tessivo_nores standin_dwmapi standin_marker)
 
-# Reports a visible frame inside every window, as Windows 10 does; kept out
-# of the program's folder so that only the tests that ask for it load it.
-add_library(standin_dwmapi SHARED tests/standin/dwmapi.cpp)
-set_target_properties(standin_dwmapi PROPERTIES OUTPUT_NAME dwmapi PREFIX ""
-                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/standin)
-if(NOT MSVC)
-    target_link_options(standin_dwmapi PRIVATE -static -static-libgcc -static-libstdc++)
-endif()
-
+# Libraries that stand in for the system's, in standin/ of the build, out
+# of the program's folder: a test puts each where it wants it.
+function(tessivo_standin target name source)
+    add_library(${target} SHARED ${source})
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} PREFIX ""
+                          RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/standin)
+    if(NOT MSVC)
+        target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+    endif()
+endfunction()
+# Reports a visible frame inside every window, as Windows 10 does.
+tessivo_standin(standin_dwmapi dwmapi tests/standin/dwmapi.cpp)
 # Says that it was loaded; planted under system libraries' names.
-add_library(standin_marker SHARED tests/standin/marker.cpp)
-set_target_properties(standin_marker PROPERTIES OUTPUT_NAME marker PREFIX ""
-                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/standin)
-if(NOT MSVC)
-    target_link_options(standin_marker PRIVATE -static -static-libgcc -static-libstdc++)
-endif()
+tessivo_standin(standin_marker marker tests/standin/marker.cpp)
 
 # Every suite must run in some entry: the filters are written down for the
 # check below (harness.suites).
