@@ -37,10 +37,21 @@ FrameInsets InsetsOf(HWND hwnd, const Rect& window)
     return InsetsOfFrame(window, FromRECT(frame));
 }
 
+// A window's class never changes, so the answer is kept for the window in
+// front until another one comes; asking costs a trip to the system.
 bool IsShellWindow(HWND hwnd)
 {
-    wchar_t szClass[kClassNameChars];
-    return GetClassNameW(hwnd, szClass, kClassNameChars) > 0 && IsShellWindowClass(szClass);
+    static HWND hwndAsked = nullptr;
+    static DWORD threadAsked = 0;
+    static bool shell = false;
+    const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
+    if (hwnd != hwndAsked || thread != threadAsked) {
+        wchar_t szClass[kClassNameChars];
+        shell = GetClassNameW(hwnd, szClass, kClassNameChars) > 0 && IsShellWindowClass(szClass);
+        hwndAsked = hwnd;
+        threadAsked = thread;
+    }
+    return shell;
 }
 
 // Looks one pixel beyond a docked frame for the neighbouring monitor.
@@ -294,10 +305,12 @@ bool HandleHotKey(int id)
     const bool done = Apply(hwndForeground, p);
     const DWORD error = GetLastError();
     if (done && remembered) {
-        // Closed windows make room first; the one used longest ago only then.
-        if (History.Windows() == kUndoWindows)
+        // A new window needs room: closed windows make it first, the one
+        // used longest ago only then.
+        const WindowIdentity window = IdentityOf(hwndForeground);
+        if (History.Windows() == kUndoWindows && !History.Knows(window))
             History.ForgetGone(IsWindowAlive);
-        History.Record(IdentityOf(hwndForeground), before);
+        History.Record(window, before);
     }
     // A maximised window fills its new monitor whatever its scale.
     if (done && p.walked && p.action == PlacementAction::Move)

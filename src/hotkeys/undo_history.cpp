@@ -73,6 +73,12 @@ size_t UndoHistory::Windows() const
     return n;
 }
 
+bool UndoHistory::Knows(const WindowIdentity& window) const
+{
+    const Entry* e = Find(window);
+    return e != nullptr && SameWindow(e->window, window);
+}
+
 size_t UndoHistory::Steps(const WindowIdentity& window) const
 {
     const Entry* e = Find(window);

@@ -39,6 +39,8 @@ public:
     void ForgetGone(bool (*alive)(const WindowIdentity& window));
     size_t Windows() const;
     size_t Steps(const WindowIdentity& window) const;
+    // Whether a step for this window would go into an entry it has already.
+    bool Knows(const WindowIdentity& window) const;
 
 private:
     struct Entry {

@@ -86,6 +86,7 @@ TEST(UndoHistory, AHandleReusedByAnotherWindowIsAnotherWindow)
         h.Record(WindowIdentity{7, 70, 700}, At(10));
         h.Record(WindowIdentity{7, 70, 700}, At(20));
         WindowPlace p;
+        EXPECT_EQ(h.Knows(c.now), c.undone) << "a new window needs an entry of its own";
         EXPECT_EQ(h.TakeLast(c.now, &p), c.undone);
         EXPECT_EQ(h.Steps(WindowIdentity{7, 70, 700}), c.undone ? 1u : 0u) << "the old window's steps are forgotten";
         // A move of the new window starts its own history.
