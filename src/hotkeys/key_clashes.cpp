@@ -104,5 +104,5 @@ void BuildClashWarning(const KeyClash* clashes, size_t count, wchar_t* text, siz
         }
         AppendText(text, cchText, L"\n");
     }
-    AppendText(text, cchText, L"\nApply these settings anyway? Choose No to change them.");
+    AppendText(text, cchText, L"\nApply these settings anyway? Choose No to change\u00a0them.");
 }

@@ -334,7 +334,7 @@ TEST_F(SettingsDialog, KeysWindowsUsesAreNamedBeforeTheyApplyWithBothWaysOut)
               L"Ctrl+Win+8: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+9: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+L: Windows locks the\u00a0computer\n"
-              L"\nApply these settings anyway? Choose No to change them.");
+              L"\nApply these settings anyway? Choose No to change\u00a0them.");
     // No: back to the dialog with the choice kept, nothing stored or changed.
     EXPECT_TRUE(IsShown(dlg_));
     EXPECT_TRUE(Checked(kLaptop));
@@ -409,7 +409,7 @@ TEST_F(SettingsDialog, TheWarningNamesOnlyClashesAConfirmAdds)
     EXPECT_EQ(ConfirmThroughTheWarning(true),
               L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n"
               L"Ctrl+Win+Alt+L: Windows locks the\u00a0computer\n"
-              L"\nApply these settings anyway? Choose No to change them.");
+              L"\nApply these settings anyway? Choose No to change\u00a0them.");
 }
 
 // A message raised while Settings is confirmed belongs to Settings: the

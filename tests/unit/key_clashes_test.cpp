@@ -103,7 +103,7 @@ TEST(KeyClashes, TheWarningNamesEachKeyAndWhatItDoes)
               L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n"
               L"Ctrl+Win+7: Windows switches to a taskbar\u00a0program\n"  // no last word alone on a line
               L"Ctrl+Alt+9: types ]\n"
-              L"\nApply these settings anyway? Choose No to change them.");
+              L"\nApply these settings anyway? Choose No to change\u00a0them.");
 }
 
 TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
