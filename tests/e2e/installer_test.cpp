@@ -270,18 +270,16 @@ TEST_F(Installer, AnIniIsCheckedByTheProgramsRulesOnTheWayIn)
         std::string ini;
         const wchar_t* texts[6];  // KeyboardLayout Modifiers EmulateSnap EmulateQuickLink ColorScheme ExtraMoves
     } cases[] = {
-        {"Modifiers=\r\nColorScheme=3\r\nEmulateSnap=true\r\nExtraMoves=7\r\n",
-         {L"0", L"10", L"False", L"True", L"0", L"1"}},
-        {"Modifiers=4\r\nKeyboardLayout=12abc\r\nColorScheme=-1\r\nEmulateQuickLink=False\r\nExtraMoves=0\r\n",
-         {L"12", L"10", L"False", L"False", L"0", L"0"}},
-        {"Modifiers=16384\r\nKeyboardLayout=99999999999\r\nColorScheme=2\r\nEmulateSnap=True\r\n",
-         {L"2147483647", L"10", L"True", L"True", L"2", L"1"}},
-        {"Modifiers= +9\r\nKeyboardLayout=-99999999999\r\nColorScheme=1x\r\nEmulateQuickLink=TRUE\r\n",
-         {L"-2147483648", L"9", L"False", L"False", L"1", L"1"}},
-        {"Modifiers=" + std::string(254, '0') + "79\r\nKeyboardLayout=0010\r\nExtraMoves=-1\r\n",
-         {L"10", L"7", L"False", L"True", L"0", L"1"}},
-        {"Modifiers=-1\r\nKeyboardLayout=abc\r\nColorScheme=\r\nEmulateSnap=\r\n",
-         {L"0", L"-1", L"False", L"True", L"0", L"1"}},
+        // Each install checks a value of every setting; the store's own
+        // tests hold the longer table.
+        {"Modifiers=\r\nKeyboardLayout=12abc\r\nColorScheme=3\r\nEmulateSnap=true\r\nExtraMoves=7\r\n",
+         {L"12", L"10", L"False", L"True", L"0", L"1"}},
+        {"Modifiers=4\r\nKeyboardLayout=99999999999\r\nColorScheme=-1\r\nEmulateQuickLink=False\r\nExtraMoves=0\r\n",
+         {L"2147483647", L"10", L"False", L"False", L"0", L"0"}},
+        {"Modifiers= +9\r\nKeyboardLayout=-99999999999\r\nColorScheme=1x\r\nEmulateSnap=True\r\nEmulateQuickLink=TRUE\r\n",
+         {L"-2147483648", L"9", L"True", L"False", L"1", L"1"}},
+        {"Modifiers=" + std::string(254, '0') + "79\r\nKeyboardLayout=0010\r\nColorScheme=2\r\nExtraMoves=-1\r\n",
+         {L"10", L"7", L"False", L"True", L"2", L"1"}},
     };
     const wchar_t* names[6] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
                                L"ColorScheme", L"ExtraMoves"};

@@ -1,6 +1,5 @@
 #include "hotkeys/key_clashes.h"
 #include "hotkeys/key_names.h"
-#include "tray/tray_tip.h"
 
 #include "common/windows_generation.h"
 
@@ -17,31 +16,6 @@ std::wstring Name(uint32_t modifiers, uint32_t vk)
     wchar_t name[kKeyNameChars];
     BuildKeyName(modifiers, vk, name, kKeyNameChars);
     return name;
-}
-
-TEST(KeyNames, AsTheReadmeWritesThem)
-{
-    const struct {
-        uint32_t modifiers, vk;
-        const wchar_t* name;
-    } cases[] = {
-        // A no-break space inside a keypad key's name.
-        {kCtrlWin, kVkNumpad0 + 7, L"Ctrl+Win+Num\u00a07"},
-        {kCtrlWin, kVkNumpad0, L"Ctrl+Win+Num\u00a00"},
-        {kCtrlAlt, 'U', L"Ctrl+Alt+U"},
-        {kAltWin | kModControl, '9', L"Ctrl+Win+Alt+9"},
-        {kModWin, kVkLeft, L"Win+Left"},
-        {kModWin, kVkX, L"Win+X"},
-        {kCtrlWin, kVkDecimal, L"Ctrl+Win+Num\u00a0Del"},  // as Windows names the keypad's "."
-        {kCtrlWin, kVkOemPeriod, L"Ctrl+Win+."},
-        {kModShift | kModControl, 'K', L"Ctrl+K"},  // Shift is never offered
-        {0, 0x7B, L"?"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Name(c.modifiers, c.vk), c.name);
-    wchar_t cut[6];
-    BuildKeyName(kCtrlWin, kVkNumpad0 + 7, cut, 6);
-    EXPECT_EQ(std::wstring(cut), L"Ctrl+");
 }
 
 TEST(KeyClashes, WindowsOwnShortcutsByGeneration)
@@ -104,53 +78,6 @@ TEST(KeyClashes, TheWarningNamesEachKeyAndWhatItDoes)
               L"Ctrl+Win+7: Windows switches to a taskbar\u00a0program\n"  // no last word alone on a line
               L"Ctrl+Alt+9: types ]\n"
               L"\nApply these settings anyway? Choose No to change\u00a0them.");
-}
-
-TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
-{
-    const uint32_t all = kAllGridAndQuit;
-    const uint32_t without7 = all & ~(1u << 1);        // cell 1: keypad 7, laptop 7
-    const uint32_t onlyMiddleRow = (1u << 4) | (1u << 5) | (1u << 6) | (1u << 10);
-    const struct {
-        uint32_t modifiers, layout, held;
-        bool allHeld;
-        const wchar_t* text;
-    } cases[] = {
-        {kCtrlWin, 0, all, true,
-         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
-         L"Right-click this icon for Settings."},
-        {kCtrlAlt, 1, all, true,
-         L"Ctrl+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Alt + M quits. "
-         L"Right-click this icon for Settings."},
-        {kAltWin | kModControl, 2, all, true,
-         L"Ctrl+Win+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Win+Alt + M quits. "
-         L"Right-click this icon for Settings."},
-        // Keys another program holds are not offered, and the balloon says some are missing.
-        {kCtrlWin, 0, without7, false,
-         L"Ctrl+Win + keypad 1 2 3 4 5 6 8 9 place the window in front, Ctrl+Win + keypad 0 quits. "
-         L"Other programs hold some of its keys. Right-click this icon for Settings."},
-        {kCtrlWin, 1, without7, false,
-         L"Ctrl+Win + 8 9, U I O, J K L place the window in front, Ctrl+Win + M quits. "
-         L"Other programs hold some of its keys. Right-click this icon for Settings."},
-        {kCtrlWin, 1, onlyMiddleRow, false,
-         L"Ctrl+Win + U I O place the window in front, Ctrl+Win + M quits. "
-         L"Other programs hold some of its keys. Right-click this icon for Settings."},
-        {kCtrlWin, 0, all & ~(1u << 10), false,
-         L"Ctrl+Win + keypad 1\u20139 place the window in front. "
-         L"Other programs hold some of its keys. Right-click this icon for Settings."},
-        {kCtrlWin, 0, 1u << 10, false,
-         L"Ctrl+Win + keypad 0 quits. Other programs hold some of its keys. Right-click this icon for Settings."},
-        {kCtrlWin, 0, 0, false, L"Other programs hold its keys. Right-click this icon for Settings."},
-        // Every grid and quit key held, but another one (the undo key, Win+X) not.
-        {kCtrlWin, 0, all, false,
-         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
-         L"Other programs hold some of its keys. Right-click this icon for Settings."},
-    };
-    for (const auto& c : cases) {
-        wchar_t text[kBalloonTextChars];
-        BuildStartBalloonText(c.modifiers, c.layout, c.held, c.allHeld, text, kBalloonTextChars);
-        EXPECT_EQ(std::wstring(text), c.text);
-    }
 }
 
 TEST(KeyClashes, OnlyWhatAConfirmAddsIsAskedAbout)

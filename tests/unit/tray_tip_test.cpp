@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr uint32_t kCtrlWin = kModControl | kModWin, kCtrlAlt = kModControl | kModAlt, kAltWin = kModAlt | kModWin;
+
 TEST(TrayTip, ModifierWordsInFixedOrder)
 {
     const struct {
@@ -35,6 +37,53 @@ TEST(TrayTip, ShortBuffersAreCutNeverOverrun)
     wchar_t tip[8];
     BuildTrayTip(11, tip, 8);
     EXPECT_EQ(std::wstring(tip), L"Tessivo");
+}
+
+TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
+{
+    const uint32_t all = kAllGridAndQuit;
+    const uint32_t without7 = all & ~(1u << 1);        // cell 1: keypad 7, laptop 7
+    const uint32_t onlyMiddleRow = (1u << 4) | (1u << 5) | (1u << 6) | (1u << 10);
+    const struct {
+        uint32_t modifiers, layout, held;
+        bool allHeld;
+        const wchar_t* text;
+    } cases[] = {
+        {kCtrlWin, 0, all, true,
+         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
+         L"Right-click this icon for Settings."},
+        {kCtrlAlt, 1, all, true,
+         L"Ctrl+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Alt + M quits. "
+         L"Right-click this icon for Settings."},
+        {kAltWin | kModControl, 2, all, true,
+         L"Ctrl+Win+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Win+Alt + M quits. "
+         L"Right-click this icon for Settings."},
+        // Keys another program holds are not offered, and the balloon says some are missing.
+        {kCtrlWin, 0, without7, false,
+         L"Ctrl+Win + keypad 1 2 3 4 5 6 8 9 place the window in front, Ctrl+Win + keypad 0 quits. "
+         L"Other programs hold some of its keys. Right-click this icon for Settings."},
+        {kCtrlWin, 1, without7, false,
+         L"Ctrl+Win + 8 9, U I O, J K L place the window in front, Ctrl+Win + M quits. "
+         L"Other programs hold some of its keys. Right-click this icon for Settings."},
+        {kCtrlWin, 1, onlyMiddleRow, false,
+         L"Ctrl+Win + U I O place the window in front, Ctrl+Win + M quits. "
+         L"Other programs hold some of its keys. Right-click this icon for Settings."},
+        {kCtrlWin, 0, all & ~(1u << 10), false,
+         L"Ctrl+Win + keypad 1\u20139 place the window in front. "
+         L"Other programs hold some of its keys. Right-click this icon for Settings."},
+        {kCtrlWin, 0, 1u << 10, false,
+         L"Ctrl+Win + keypad 0 quits. Other programs hold some of its keys. Right-click this icon for Settings."},
+        {kCtrlWin, 0, 0, false, L"Other programs hold its keys. Right-click this icon for Settings."},
+        // Every grid and quit key held, but another one (the undo key, Win+X) not.
+        {kCtrlWin, 0, all, false,
+         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
+         L"Other programs hold some of its keys. Right-click this icon for Settings."},
+    };
+    for (const auto& c : cases) {
+        wchar_t text[kBalloonTextChars];
+        BuildStartBalloonText(c.modifiers, c.layout, c.held, c.allHeld, text, kBalloonTextChars);
+        EXPECT_EQ(std::wstring(text), c.text);
+    }
 }
 
 }  // namespace

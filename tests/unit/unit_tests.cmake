@@ -11,6 +11,7 @@ add_executable(unit_tests
     tests/unit/quicklink_commands_test.cpp
     tests/unit/tray_tip_test.cpp
     tests/unit/key_clashes_test.cpp
+    tests/unit/key_names_test.cpp
     tests/unit/undo_history_test.cpp
     tests/unit/tray_callback_test.cpp
     tests/unit/settings_keyboard_test.cpp
