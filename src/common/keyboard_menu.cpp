@@ -58,13 +58,13 @@ bool TrackKeyboardMenu(HMENU hPopup, UINT flags, int x, int y, HWND hwndOwner)
     SetForegroundWindow(hwndAnchor);
     const UINT id = static_cast<UINT>(
         TrackPopupMenu(hPopup, flags | TPM_RETURNCMD, x, y, 0, hwndAnchor, nullptr));
-    // Dismissed (Escape, or Alt, or the menu key), the menu leaves the anchor
-    // active, and destroying it activates no window of another program: none
-    // of ours is visible to take over, so the keyboard would be nowhere. It
-    // goes back to the window the user was in, as after the system's own
-    // menus. A click elsewhere has activated what it hit, and a command
-    // leaves the focus to what it opens, which the program that opens it
-    // may take only while this one is in front.
+    // Dismissed (Escape, Alt, the menu key), the menu leaves the anchor
+    // active; destroying it leaves the activation to whatever the system
+    // picks, which need not be a window that can hold the keyboard (none of
+    // ours is visible). So the foreground goes back to the window the user
+    // was in, as after the system's own menus. A click elsewhere has
+    // activated what it hit, and a command leaves the focus to what it
+    // opens, which that program may take only while this one is in front.
     if (id == 0 && GetForegroundWindow() == hwndAnchor && hwndPrevious != nullptr && IsWindow(hwndPrevious))
         SetForegroundWindow(hwndPrevious);
     DestroyWindow(hwndAnchor);
