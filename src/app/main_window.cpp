@@ -83,6 +83,9 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_TRAYNOTIFY:
         HandleTrayNotify(wParam, lParam);
         return FALSE;
+    case WM_PREPAREKEYS:
+        PrepareKeyPath();
+        return TRUE;
     case WM_DPICHANGED:  // the system scales the dialog itself
         OnAboutDpiChanged(hwnd, HIWORD(wParam));
         return FALSE;

@@ -12,6 +12,7 @@
 #include "common/late_bound.h"
 #include "common/show_in_front.h"
 #include "common/windows_generation.h"
+#include "hotkeys/hotkey_handler.h"
 #include "hotkeys/hotkey_registration.h"
 #include "hotkeys/hotkey_set.h"
 #include "quicklink/quicklink_menu.h"
@@ -141,6 +142,8 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         // ("c"), there is nothing to tell.
         ShowStartBalloon(hwndMain);
     }
+    // After start-up, not on its way: the loop takes it once it runs.
+    PostMessageW(hwndMain, WM_PREPAREKEYS, 0, 0);
     RunMessageLoop();
     Shutdown();
     return 0;

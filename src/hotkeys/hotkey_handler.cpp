@@ -262,6 +262,11 @@ void WatchForRescale(HWND hwnd, int cell, const Rect& work, const Placement& p)
 
 }  // namespace
 
+void PrepareKeyPath()
+{
+    LateBound::DwmGetWindowAttribute();
+}
+
 bool HandleHotKey(int id)
 {
     // Each call keeps its own values: a menu opened below may let another

@@ -8,6 +8,11 @@
 // program runs with higher rights.
 bool HandleHotKey(int id);
 
+// Loads, once the program runs, what the first key would otherwise wait
+// for: dwmapi, from the system folder.
+constexpr UINT WM_PREPAREKEYS = WM_APP + 101;
+void PrepareKeyPath();
+
 // The calls that move and show the window; a test replaces them to see how
 // a refused move is handled.
 using SetWindowPosCall = decltype(&SetWindowPos);
