@@ -1,5 +1,4 @@
 #include "hotkeys/key_clashes.h"
-#include "hotkeys/key_names.h"
 
 #include "common/windows_generation.h"
 
@@ -10,13 +9,6 @@
 namespace {
 
 constexpr uint32_t kCtrlWin = kModControl | kModWin, kCtrlAlt = kModControl | kModAlt, kAltWin = kModAlt | kModWin;
-
-std::wstring Name(uint32_t modifiers, uint32_t vk)
-{
-    wchar_t name[kKeyNameChars];
-    BuildKeyName(modifiers, vk, name, kKeyNameChars);
-    return name;
-}
 
 TEST(KeyClashes, WindowsOwnShortcutsByGeneration)
 {
@@ -49,7 +41,7 @@ TEST(KeyClashes, WindowsOwnShortcutsByGeneration)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FindWindowsShortcut(c.modifiers, c.vk, c.generation) != nullptr, c.clashes)
-            << Name(c.modifiers, c.vk).c_str() << " on generation " << c.generation;
+            << "modifiers " << c.modifiers << ", key " << c.vk << " on generation " << c.generation;
     for (uint32_t vk = '0'; vk <= 'Z'; ++vk) {
         if (const WindowsShortcut* s = FindWindowsShortcut(kCtrlWin, vk, kGenerationEight)) {
             EXPECT_NE(std::wstring(s->source), L"") << "every row says where it comes from";
