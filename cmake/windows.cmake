@@ -13,6 +13,7 @@ set(TESSIVO_WIN32_SOURCES
     src/common/show_in_front.cpp
     src/common/registry.cpp
     src/common/com_apartment.cpp
+    src/common/system_calls.cpp
     src/settings/startup_shortcut.cpp
     src/app/apply_settings.cpp
     src/app/main_window.cpp

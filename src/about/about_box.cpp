@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/late_bound.h"
 #include "common/registry.h"
+#include "common/system_calls.h"
 #include "common/text.h"
 #include "common/win_handles.h"
 #include "res/resource.h"
@@ -270,21 +271,12 @@ void PaintLink(HWND hLabel)
     FitLinkToText(hLabel);
 }
 
-bool SystemHighContrast()
-{
-    HIGHCONTRASTW hc = {};
-    hc.cbSize = sizeof hc;
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
-}
-
-HighContrastQuery HighContrastOn = SystemHighContrast;
-
 HBRUSH LinkCtlColor(HDC hdc)
 {
     const COLORREF anchorColor = LinkVisited
                                      ? ReadAnchorColor(L"Anchor Color Visited", kDefaultAnchorColorVisited)
                                      : ReadAnchorColor(L"Anchor Color", kDefaultAnchorColor);
-    SetTextColor(hdc, LinkTextColor(HighContrastOn(), GetSysColor(COLOR_HOTLIGHT), anchorColor));
+    SetTextColor(hdc, LinkTextColor(System.highContrastOn(), GetSysColor(COLOR_HOTLIGHT), anchorColor));
     // The label has finished painting with the previous brush by now.
     if (hLinkBrush != nullptr)
         DeleteObject(hLinkBrush);

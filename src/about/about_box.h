@@ -10,11 +10,6 @@
 extern HFONT hLinkFont;
 extern HBRUSH hLinkBrush;
 
-// Whether high contrast is on, asked at every paint of the link; a test
-// replaces it, since Wine never turns it on.
-using HighContrastQuery = bool (*)();
-extern HighContrastQuery HighContrastOn;
-
 // At creation, hidden: only what places the controls. At the first showing:
 // the big icon, the link's hand cursor, the focus on OK.
 void InitAboutBox(HWND hwnd);

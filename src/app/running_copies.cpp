@@ -3,6 +3,7 @@
 #include "app/launch.h"
 #include "common/globals.h"
 #include "common/late_bound.h"
+#include "common/system_calls.h"
 
 #include <initializer_list>
 #include <utility>
@@ -14,11 +15,6 @@ namespace {
 constexpr UINT kCloseRequestTimeoutMs = 2000;
 constexpr DWORD kCloseWaitMs = 5000;
 constexpr DWORD kImagePathChars = 1024;
-
-MessageFilterCalls SystemMessageFilterCalls()
-{
-    return MessageFilterCalls{LateBound::ChangeWindowMessageFilterEx(), LateBound::ChangeWindowMessageFilter()};
-}
 
 // The program file of the process, as a full path (or, on XP, a device
 // path): only its last part is looked at.
@@ -45,8 +41,6 @@ OwnedHandle OpenToWaitAndName(DWORD processId)
 }
 
 }  // namespace
-
-MessageFilterCalls (*LookUpMessageFilterCalls)() = SystemMessageFilterCalls;
 
 void RunningCopies::Close()
 {
@@ -88,7 +82,7 @@ void RunningCopies::WaitUntilEnded() const
 
 void AllowCopyAndShellMessages(HWND hwnd)
 {
-    const MessageFilterCalls calls = LookUpMessageFilterCalls();
+    const MessageFilterCalls calls = System.messageFilterCalls();
     for (UINT message : {CloseMessage, TaskbarCreatedMessage}) {
         if (message == 0)
             continue;

@@ -26,11 +26,3 @@ private:
 // integrity level, as when this copy runs as administrator; nothing else.
 void AllowCopyAndShellMessages(HWND hwnd);
 
-// The calls that open the filter: per window (Windows 7 on) and per process
-// (Vista). A test replaces the lookup to see the requests, which Wine,
-// having no message isolation, has no use for.
-struct MessageFilterCalls {
-    decltype(&ChangeWindowMessageFilterEx) perWindow;
-    decltype(&ChangeWindowMessageFilter) perProcess;
-};
-extern MessageFilterCalls (*LookUpMessageFilterCalls)();

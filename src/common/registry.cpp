@@ -1,11 +1,10 @@
 #include "common/registry.h"
 
+#include "common/system_calls.h"
 #include "common/text.h"
 #include "common/win_handles.h"
 
 #include <climits>
-
-RegSetValueCall SetValueCall = RegSetValueExW;
 
 namespace {
 
@@ -76,7 +75,7 @@ int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const w
     const LONG found = RegQueryValueExW(hOpenedKey.get(), name, nullptr, nullptr, nullptr, nullptr);
     if (found != ERROR_SUCCESS && !(found == ERROR_FILE_NOT_FOUND && createMissing))
         return 0;
-    return SetValueCall(hOpenedKey.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data), bytes) ==
+    return System.regSetValue(hOpenedKey.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data), bytes) ==
                    ERROR_SUCCESS
                ? 1
                : 0;

@@ -15,10 +15,6 @@ int RegKeyExists(HKEY hRoot, const wchar_t* path);
 // its decimal text; any other type's bytes are taken as text.
 int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
                   wchar_t (&szBuffer)[kRegTextChars]);
-// The call that writes a value; a test replaces it to see a refused write.
-using RegSetValueCall = decltype(&RegSetValueExW);
-extern RegSetValueCall SetValueCall;
-
 // Replaces an existing value only, of whatever type and length, with a
 // string (REG_SZ); with createMissing, a missing value is created too.
 int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,

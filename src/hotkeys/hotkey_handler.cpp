@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/late_bound.h"
 #include "common/quit.h"
+#include "common/system_calls.h"
 #include "hotkeys/hotkey_set.h"
 #include "hotkeys/placement.h"
 #include "hotkeys/undo_history.h"
@@ -11,9 +12,6 @@
 static_assert(kSwpShowWindow == SWP_SHOWWINDOW, "flag values must match the system's");
 static_assert(kSwpAsyncWindowPos == SWP_ASYNCWINDOWPOS, "flag values must match the system's");
 static_assert(kErrorAccessDenied == ERROR_ACCESS_DENIED, "error values must match the system's");
-
-SetWindowPosCall MoveWindowCall = SetWindowPos;
-ShowWindowCall ShowWindowAsyncCall = ShowWindowAsync;
 
 namespace {
 
@@ -91,14 +89,14 @@ POINT WorkspaceOffset(HWND hwnd)
 bool Show(HWND hwnd, int showCommand)
 {
     if (IsOtherThreads(hwnd))
-        return ShowWindowAsyncCall(hwnd, showCommand) != FALSE;
+        return System.showWindowAsync(hwnd, showCommand) != FALSE;
     ShowWindow(hwnd, showCommand);  // answers the previous visibility, not success
     return true;
 }
 
 bool MoveTo(HWND hwnd, const Placement& p)
 {
-    return MoveWindowCall(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(IsOtherThreads(hwnd))) != FALSE;
+    return System.setWindowPos(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(IsOtherThreads(hwnd))) != FALSE;
 }
 
 // Restored, moved to the rectangle given and maximised there: the system

@@ -13,9 +13,3 @@ bool HandleHotKey(int id);
 constexpr UINT WM_PREPAREKEYS = WM_APP + 101;
 void PrepareKeyPath();
 
-// The calls that move and show the window; a test replaces them to see how
-// a refused move is handled.
-using SetWindowPosCall = decltype(&SetWindowPos);
-using ShowWindowCall = decltype(&ShowWindowAsync);
-extern SetWindowPosCall MoveWindowCall;
-extern ShowWindowCall ShowWindowAsyncCall;

@@ -8,12 +8,6 @@
 
 #include "common/settings_record.h"
 
-// The character a key types with these modifiers on the keyboard layout in
-// use (ToUnicodeEx); false when it types none. A test replaces it, since
-// Wine has one layout only.
-using KeyTypesCall = bool (*)(uint32_t vk, uint32_t modifiers, wchar_t (&typed)[4]);
-extern KeyTypesCall KeyTypes;
-
 // The record's keys that Windows uses on this generation or that type a
 // character on this layout; at most the size of a key set.
 struct KeyClash;

@@ -5,9 +5,9 @@
 #include "common/dialog_icons.h"
 #include "common/globals.h"
 #include "common/keyboard_menu.h"
-#include "common/late_bound.h"
 #include "common/quit.h"
 #include "common/show_in_front.h"
+#include "common/system_calls.h"
 #include "common/win_handles.h"
 #include "hotkeys/hotkey_registration.h"
 #include "res/resource.h"
@@ -20,19 +20,6 @@ static_assert(sizeof(NOTIFYICONDATAW) == 976, "the newest NOTIFYICONDATAW layout
 static_assert(kWmContextMenu == WM_CONTEXTMENU && kWmLButtonDblClk == WM_LBUTTONDBLCLK &&
                   kWmRButtonUp == WM_RBUTTONUP && kNinSelect == NIN_SELECT && kNinKeySelect == NIN_KEYSELECT,
               "tray events must match the system's");
-
-namespace {
-
-// shell32 is loaded at run time, from the system folder only.
-BOOL WINAPI NotifyThroughShell(DWORD message, PNOTIFYICONDATAW data)
-{
-    const auto call = LateBound::Shell_NotifyIconW();
-    return call != nullptr ? call(message, data) : FALSE;
-}
-
-}  // namespace
-
-ShellNotifyCall NotifyIconCall = NotifyThroughShell;
 
 namespace {
 
@@ -86,7 +73,7 @@ BOOL NotifyTrayIcon(HWND hwnd, DWORD action, const Balloon* balloon = nullptr)
         nid.dwInfoFlags = balloon->icon;
         nid.uTimeout = kBalloonTimeoutMs;  // XP's; later shells time it themselves
     }
-    return NotifyIconCall(action, &nid);
+    return System.notifyIcon(action, &nid);
 }
 
 // Only the icon's identity: for the requests that change nothing of it.
@@ -94,7 +81,7 @@ BOOL NotifyTrayIconOnly(HWND hwnd, DWORD action, UINT version = 0)
 {
     NOTIFYICONDATAW nid = IconIdentity(hwnd);
     nid.uVersion = version;
-    return NotifyIconCall(action, &nid);
+    return System.notifyIcon(action, &nid);
 }
 
 // True when a command was chosen.

@@ -29,7 +29,4 @@ BOOL ShowStartBalloon(HWND hwnd);
 void HandleTrayNotify(WPARAM wParam, LPARAM lParam);
 void RunTrayCommand(WORD id);
 
-// The call every request to the shell goes through; a test replaces it to
-// see the requests that the shell of Wine ignores (NIM_SETFOCUS).
-using ShellNotifyCall = decltype(&Shell_NotifyIconW);
-extern ShellNotifyCall NotifyIconCall;
+

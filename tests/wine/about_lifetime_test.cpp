@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/system_calls.h"
 #include "common/globals.h"
 #include "about/about_box.h"
 #include "app/main_window.h"
@@ -138,12 +139,12 @@ TEST_F(AboutBox, WithHighContrastTheLinkTakesTheHotTrackColour)
     ASSERT_NE(hotTrack, static_cast<COLORREF>(0xFF0000)) << "the test needs the two colours apart";
     Repaint();
     EXPECT_GT(PixelsOfColour(label_, 0xFF0000), 0) << "the browser's blue without high contrast";
-    const HighContrastQuery real = HighContrastOn;
-    HighContrastOn = HighContrastForTheTest;
+    const auto real = System.highContrastOn;
+    System.highContrastOn = HighContrastForTheTest;
     Repaint();
     EXPECT_GT(PixelsOfColour(label_, hotTrack), 0);
     EXPECT_EQ(PixelsOfColour(label_, 0xFF0000), 0);
-    HighContrastOn = real;
+    System.highContrastOn = real;
     Repaint();
     EXPECT_GT(PixelsOfColour(label_, 0xFF0000), 0) << "off again, the browser's colours stand";
 }

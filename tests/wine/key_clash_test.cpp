@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "common/system_calls.h"
 #include "common/globals.h"
 #include "hotkeys/hotkey_registration.h"
 #include "hotkeys/key_clash_warning.h"
@@ -56,8 +57,8 @@ TEST(KeyClashWarning, AltGrCharactersOfTheLayoutAreFound)
 {
     InitHotKeyTables();
     WindowsGeneration = kGenerationEight;
-    const KeyTypesCall real = KeyTypes;
-    KeyTypes = TypedOnTableLayout;
+    const auto real = System.keyTypes;
+    System.keyTypes = TypedOnTableLayout;
     // The laptop layout with Ctrl+Alt: 7 8 9, U I O, J K L, M.
     EXPECT_EQ(Typed(L"German", MOD_CONTROL | MOD_ALT), L"{[]\u00b5");
     EXPECT_EQ(Typed(L"Polish (programmers)", MOD_CONTROL | MOD_ALT), L"\u00f3\u0142");
@@ -66,7 +67,7 @@ TEST(KeyClashWarning, AltGrCharactersOfTheLayoutAreFound)
     Asked = 0;
     EXPECT_EQ(Typed(L"German", MOD_CONTROL | MOD_ALT | MOD_WIN), L"!") << "only Win+L, which Windows takes";
     EXPECT_EQ(Asked, 0u);
-    KeyTypes = real;
+    System.keyTypes = real;
 }
 
 }  // namespace

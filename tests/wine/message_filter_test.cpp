@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "common/system_calls.h"
 #include "app/running_copies.h"
 #include "common/globals.h"
 
@@ -36,14 +37,14 @@ protected:
     void SetUp() override
     {
         requests.clear();
-        saved_ = LookUpMessageFilterCalls;
+        saved_ = System.messageFilterCalls;
         CloseMessage = RegisterWindowMessageW(L"Tessivo.Close");
         TaskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
         hwnd_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     }
     void TearDown() override
     {
-        LookUpMessageFilterCalls = saved_;
+        System.messageFilterCalls = saved_;
         DestroyWindow(hwnd_);
     }
 
@@ -68,7 +69,7 @@ TEST_F(MessageFilter, TheCloseRequestAndTaskbarCreatedPassAndNothingElse)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.system);
         requests.clear();
-        LookUpMessageFilterCalls = c.calls;
+        System.messageFilterCalls = c.calls;
         AllowCopyAndShellMessages(hwnd_);
         ASSERT_EQ(requests.size(), c.count);
         for (const Request& r : requests) {

@@ -8,6 +8,7 @@
 
 #include <thread>
 
+#include "common/system_calls.h"
 #include "common/globals.h"
 #include "hotkeys/hotkey_handler.h"
 #include "hotkeys/hotkey_set.h"
@@ -99,11 +100,11 @@ BOOL WINAPI RefuseShow(HWND, int)
 
 TEST_F(OtherThreadWindow, ARefusedShowCountsAsRefusedForRights)
 {
-    const ShowWindowCall real = ShowWindowAsyncCall;
-    ShowWindowAsyncCall = RefuseShow;
+    const auto real = System.showWindowAsync;
+    System.showWindowAsync = RefuseShow;
     bool refused = false;
     HandleWhileHung(kHotKeySnapDown, &refused);
-    ShowWindowAsyncCall = real;
+    System.showWindowAsync = real;
     EXPECT_TRUE(refused);
     testsupport::PumpFor(300);
     EXPECT_FALSE(IsIconic(window_)) << "the refused call did nothing";

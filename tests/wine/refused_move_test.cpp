@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/system_calls.h"
 #include "about/about_box.h"
 #include "app/main_window.h"
 #include "common/globals.h"
@@ -66,8 +67,8 @@ TEST(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
                                   nullptr, nullptr, hInstance, nullptr);
     SetForegroundWindow(target);
     ASSERT_TRUE(testsupport::WaitFor([&] { return GetForegroundWindow() == target; }));
-    const SetWindowPosCall real = MoveWindowCall;
-    MoveWindowCall = RefuseMove;
+    const auto real = System.setWindowPos;
+    System.setWindowPos = RefuseMove;
     ASSERT_FALSE(BalloonShown());
 
     // Win+X touches the window where it stands; its refusal is no news to
@@ -92,7 +93,7 @@ TEST(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
     }
     EXPECT_EQ(RefusedCalls, 4u);
 
-    MoveWindowCall = real;
+    System.setWindowPos = real;
     RemoveTrayIcon(hwndMain);
     DestroyWindow(target);
     DestroyWindow(hwndMain);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/system_calls.h"
 #include "app/apply_settings.h"
 #include "app/main_window.h"
 #include "common/globals.h"
@@ -58,14 +59,14 @@ TEST(SaveFailure, ARefusedRegistryWriteIsSaidAndTheSettingsStayInForce)
     hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
     ASSERT_TRUE(hwndSettings && hwndMain);
 
-    const RegSetValueCall real = SetValueCall;
-    SetValueCall = RefuseWrite;
+    const auto real = System.regSetValue;
+    System.regSetValue = RefuseWrite;
     SettingsRecord chosen;
     chosen.Modifiers = MOD_CONTROL | MOD_ALT;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseBox);
     ApplySettings(chosen, false);
     KillTimer(nullptr, timer);
-    SetValueCall = real;
+    System.regSetValue = real;
 
     EXPECT_EQ(Seen.text, L"Can't save the settings. They stay in force until Tessivo ends.\n\n"
                          L"HKEY_CURRENT_USER\\Software\\Orvandel\\Tessivo");

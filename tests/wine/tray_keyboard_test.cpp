@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "common/system_calls.h"
 #include "app/main_window.h"
 #include "common/globals.h"
 #include "res/resource.h"
@@ -18,7 +19,7 @@
 namespace {
 
 std::vector<DWORD> Requests;
-ShellNotifyCall RealNotify = nullptr;
+decltype(SystemCalls::notifyIcon) RealNotify = nullptr;
 
 BOOL WINAPI RecordNotify(DWORD action, PNOTIFYICONDATAW nid)
 {
@@ -40,8 +41,8 @@ TEST(TrayKeyboard, AMenuOpenedFromTheKeyboardGivesTheFocusBackToTheIcon)
     hInstance = GetModuleHandleW(nullptr);
     hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
     ASSERT_NE(hwndMain, nullptr);
-    RealNotify = NotifyIconCall;
-    NotifyIconCall = RecordNotify;
+    RealNotify = System.notifyIcon;
+    System.notifyIcon = RecordNotify;
     AddTrayIcon(hwndMain);
     DeclareTrayVersion(hwndMain);
     ASSERT_GE(Requests.size(), 2u);
@@ -69,7 +70,7 @@ TEST(TrayKeyboard, AMenuOpenedFromTheKeyboardGivesTheFocusBackToTheIcon)
     }
 
     RemoveTrayIcon(hwndMain);
-    NotifyIconCall = RealNotify;
+    System.notifyIcon = RealNotify;
     DestroyWindow(hwndMain);
     hwndMain = nullptr;
 }
