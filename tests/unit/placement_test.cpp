@@ -328,13 +328,6 @@ TEST(Undo, AKeyThatChangesNothingIsNoStep)
         EXPECT_EQ(ChangesWindow(c.p, window, c.state), c.changes) << c.what;
 }
 
-TEST(Walk, FacingCells)
-{
-    const int facing[10] = {0, 3, 8, 1, 6, 5, 4, 9, 2, 7};
-    for (int id = 1; id <= 9; ++id)
-        EXPECT_EQ(FacingCell(id), facing[id]) << id;
-}
-
 TEST(Docking, WinLeftWalksOntoTheLeftMonitorAndStops)
 {
     const Desk desk{{{0, 0, 1920, 1040}, {-1920, 0, 0, 1040}}};

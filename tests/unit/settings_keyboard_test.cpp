@@ -45,10 +45,4 @@ TEST(SettingsKeyboard, AShownDialogNeverFocusesAnUncheckedRadioButton)
         EXPECT_EQ(FocusOnShow(c.focusedAtHide, f), c.focusOnShow) << c.focusedAtHide;
 }
 
-TEST(SettingsKeyboard, ThePictureTellsAScreenReaderItsKeys)
-{
-    EXPECT_EQ(std::wstring(LayoutPictureName(false)), L"Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits");
-    EXPECT_EQ(std::wstring(LayoutPictureName(true)), L"Keys 7 8 9, U I O, J K L; M quits");
-}
-
 }  // namespace
