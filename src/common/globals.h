@@ -1,11 +1,16 @@
 #pragma once
 // The state that several modules share, for the whole run. Everything else
-// lives with the module that uses it:
-//   key tables and the registered key set   hotkeys/hotkey_registration.cpp
-//   hQuickLinkMenu                          quicklink/quicklink_menu.h
-//   hTrayIcon, TrayTip                      tray/tray_icon.cpp
-//   the two layout pictures                 settings/settings_dialog.cpp
-//   the link's font, brush, LinkVisited     about/about_box.h and .cpp
+// lives with the module that uses it, file-static unless a test needs it:
+//   the key tables, the set registered and which of it is held   hotkeys/hotkey_registration.cpp
+//   the undo history, the rescale watch, the last shell answer   hotkeys/hotkey_handler.cpp
+//   hQuickLinkMenu                                               quicklink/quicklink_menu.h
+//   hTrayIcon, TrayTip, the icon's version, the last callback    tray/tray_icon.cpp
+//   the layout pictures and their frame, the focus at hiding     settings/settings_dialog.cpp
+//   the link's font, brush, LinkVisited, the label's procedure   about/about_box.h and .cpp
+//   whether the refused move was explained                       app/main_window.cpp
+//   the COM apartment                                            common/com_apartment.cpp
+//   the late-bound calls' addresses                              common/late_bound.cpp
+//   the system calls a test replaces (System)                    common/system_calls.h
 // All of it is touched only on the program's one GUI thread.
 #include <windows.h>
 

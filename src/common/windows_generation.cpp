@@ -8,7 +8,7 @@ Generation ClassifyWindowsVersion(uint32_t major, uint32_t minor)
         switch (minor) {
         case 0: return kGenerationVista;
         case 1: return kGenerationSeven;
-        case 2: return kGenerationEight;
+        case 2: return kGenerationEightAndLater;
         default: break;
         }
     }
@@ -27,7 +27,7 @@ bool OffersQuickLinkEmulation(uint32_t generation)
 
 void ApplyGenerationDefaults(uint32_t generation, bool& emulateSnap, bool& emulateQuickLink)
 {
-    if (generation == kGenerationOther || generation > kGenerationEight)
+    if (generation == kGenerationOther || generation > kGenerationEightAndLater)
         return;
     emulateSnap = OffersSnapEmulation(generation);
     emulateQuickLink = OffersQuickLinkEmulation(generation);

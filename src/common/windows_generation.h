@@ -5,13 +5,13 @@
 
 // The numbers are what the settings dialog, the key set and the tests
 // compare and pass around; every function here takes any number and treats
-// one beyond kGenerationEight as the rules say.
+// one beyond kGenerationEightAndLater as the rules say.
 enum Generation : uint32_t {
     kGenerationOther = 0,  // Windows 2000, or a version we cannot tell
     kGenerationXp = 1,     // XP and Server 2003 (5.1 and later 5.x)
     kGenerationVista = 2,  // 6.0
     kGenerationSeven = 3,  // 6.1
-    kGenerationEight = 4,  // 6.2, and every later version without a supported-OS manifest
+    kGenerationEightAndLater = 4,  // 6.2, and every later version without a supported-OS manifest
 };
 
 Generation ClassifyWindowsVersion(uint32_t major, uint32_t minor);

@@ -96,7 +96,8 @@ bool Show(HWND hwnd, int showCommand)
 
 bool MoveTo(HWND hwnd, const Placement& p)
 {
-    return System.setWindowPos(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, SetWindowPosFlagsFor(IsOtherThreads(hwnd))) != FALSE;
+    const uint32_t flags = SetWindowPosFlagsFor(IsOtherThreads(hwnd));
+    return System.setWindowPos(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, flags) != FALSE;
 }
 
 // Restored, moved to the rectangle given and maximised there: the system

@@ -37,7 +37,8 @@ bool ShortcutPath(wchar_t (&szPath)[kShortcutPlaceChars])
     wchar_t szStartup[MAX_PATH] = L"";
     if (folderPath == nullptr || FAILED(folderPath(nullptr, CSIDL_STARTUP, nullptr, SHGFP_TYPE_CURRENT, szStartup)))
         return false;
-    return CopyText(szPath, kShortcutPlaceChars, szStartup) && AppendText(szPath, kShortcutPlaceChars, L"\\Tessivo.lnk");
+    return CopyText(szPath, kShortcutPlaceChars, szStartup) &&
+           AppendText(szPath, kShortcutPlaceChars, L"\\Tessivo.lnk");
 }
 
 bool NewShellLink(ComPtr<IShellLinkW>& link)

@@ -276,7 +276,8 @@ TEST_F(Installer, AnIniIsCheckedByTheProgramsRulesOnTheWayIn)
          {L"12", L"10", L"False", L"True", L"0", L"1"}},
         {"Modifiers=4\r\nKeyboardLayout=99999999999\r\nColorScheme=-1\r\nEmulateQuickLink=False\r\nExtraMoves=0\r\n",
          {L"2147483647", L"10", L"False", L"False", L"0", L"0"}},
-        {"Modifiers= +9\r\nKeyboardLayout=-99999999999\r\nColorScheme=1x\r\nEmulateSnap=True\r\nEmulateQuickLink=TRUE\r\n",
+        {"Modifiers= +9\r\nKeyboardLayout=-99999999999\r\nColorScheme=1x\r\nEmulateSnap=True\r\n"
+         "EmulateQuickLink=TRUE\r\n",
          {L"-2147483648", L"9", L"True", L"False", L"1", L"1"}},
         {"Modifiers=" + std::string(254, '0') + "79\r\nKeyboardLayout=0010\r\nColorScheme=2\r\nExtraMoves=-1\r\n",
          {L"10", L"7", L"False", L"True", L"2", L"1"}},

@@ -216,7 +216,8 @@ TEST_F(Startup, AKeyHeldElsewhereIsReportedOnceAndTheRestRegistered)
     ASSERT_NE(box, nullptr);
     // The message names the keys that could not be held.
     // A name a line, a no-break space inside each: no name breaks.
-    EXPECT_EQ(MessageBoxText(box), std::wstring(kHotKeyFailure) + L"\n\nNot held:\nCtrl+Win+Num\u00a05\nCtrl+Win+Num\u00a01");
+    EXPECT_EQ(MessageBoxText(box),
+              std::wstring(kHotKeyFailure) + L"\n\nNot held:\nCtrl+Win+Num\u00a05\nCtrl+Win+Num\u00a01");
     // Every other key was still attempted: two are this thread's, eight the program's.
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
     EXPECT_EQ(Held({QuickLinkKey()}), "1");

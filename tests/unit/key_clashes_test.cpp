@@ -18,24 +18,24 @@ TEST(KeyClashes, WindowsOwnShortcutsByGeneration)
     } cases[] = {
         // The laptop layout with the default modifiers from Windows 7 on.
         {kCtrlWin, '7', kGenerationSeven, true},
-        {kCtrlWin, '9', kGenerationEight, true},
+        {kCtrlWin, '9', kGenerationEightAndLater, true},
         {kCtrlWin, '7', kGenerationVista, false},
-        {kCtrlWin, 'O', kGenerationEight, true},
+        {kCtrlWin, 'O', kGenerationEightAndLater, true},
         {kCtrlWin, 'O', kGenerationSeven, false},
-        {kAltWin, 'K', kGenerationEight, true},
+        {kAltWin, 'K', kGenerationEightAndLater, true},
         {kAltWin, '8', kGenerationSeven, true},
         // Win+L locks whatever else is held with the Windows key.
         {kCtrlWin, 'L', kGenerationXp, true},
-        {kAltWin | kModControl, 'L', kGenerationEight, true},
-        {kCtrlAlt, 'L', kGenerationEight, false},
+        {kAltWin | kModControl, 'L', kGenerationEightAndLater, true},
+        {kCtrlAlt, 'L', kGenerationEightAndLater, false},
         // The other shortcuts take their modifiers exactly.
-        {kCtrlWin | kModAlt, '7', kGenerationEight, false},
+        {kCtrlWin | kModAlt, '7', kGenerationEightAndLater, false},
         {kModWin, 'M', kGenerationXp, true},
-        {kCtrlWin, 'M', kGenerationEight, false},
-        {kModWin, kVkOemPeriod, kGenerationEight, true},
-        {kCtrlWin, kVkOemPeriod, kGenerationEight, false},
+        {kCtrlWin, 'M', kGenerationEightAndLater, false},
+        {kModWin, kVkOemPeriod, kGenerationEightAndLater, true},
+        {kCtrlWin, kVkOemPeriod, kGenerationEightAndLater, false},
         // The keypad meets nothing; an unknown Windows has no known shortcuts.
-        {kCtrlWin, kVkNumpad0 + 7, kGenerationEight, false},
+        {kCtrlWin, kVkNumpad0 + 7, kGenerationEightAndLater, false},
         {kCtrlWin, 'L', kGenerationOther, false},
         {kCtrlWin, '7', 99, true},
     };
@@ -43,7 +43,7 @@ TEST(KeyClashes, WindowsOwnShortcutsByGeneration)
         EXPECT_EQ(FindWindowsShortcut(c.modifiers, c.vk, c.generation) != nullptr, c.clashes)
             << "modifiers " << c.modifiers << ", key " << c.vk << " on generation " << c.generation;
     for (uint32_t vk = '0'; vk <= 'Z'; ++vk) {
-        if (const WindowsShortcut* s = FindWindowsShortcut(kCtrlWin, vk, kGenerationEight)) {
+        if (const WindowsShortcut* s = FindWindowsShortcut(kCtrlWin, vk, kGenerationEightAndLater)) {
             EXPECT_NE(std::wstring(s->source), L"") << "every row says where it comes from";
         }
     }

@@ -56,7 +56,7 @@ std::wstring Typed(const std::wstring& layout, uint32_t modifiers)
 TEST(KeyClashWarning, AltGrCharactersOfTheLayoutAreFound)
 {
     InitHotKeyTables();
-    WindowsGeneration = kGenerationEight;
+    WindowsGeneration = kGenerationEightAndLater;
     const auto real = System.keyTypes;
     System.keyTypes = TypedOnTableLayout;
     // The laptop layout with Ctrl+Alt: 7 8 9, U I O, J K L, M.
