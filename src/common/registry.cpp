@@ -11,10 +11,10 @@ namespace {
 // Bytes RegReadString lets a value deliver: half the buffer's characters.
 constexpr DWORD kRegReadBytes = 256;
 
-OwnedRegKey OpenKey(HKEY hRoot, const wchar_t* path)
+OwnedRegKey OpenKey(HKEY hRoot, const wchar_t* path, REGSAM access)
 {
     HKEY hOpenedKey = nullptr;
-    if (RegOpenKeyExW(hRoot, path, 0, KEY_ALL_ACCESS, &hOpenedKey) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(hRoot, path, 0, access, &hOpenedKey) != ERROR_SUCCESS)
         return OwnedRegKey();
     return OwnedRegKey(hOpenedKey);
 }
@@ -26,14 +26,15 @@ OwnedRegKey OpenKey(HKEY hRoot, const wchar_t* path)
 // rather than to a key that would refuse every write.
 int RegKeyExists(HKEY hRoot, const wchar_t* path)
 {
-    return OpenKey(hRoot, path) ? 1 : 0;
+    return OpenKey(hRoot, path, KEY_ALL_ACCESS) ? 1 : 0;
 }
 
 int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
                   wchar_t (&szBuffer)[kRegTextChars])
 {
     ZeroMemory(szBuffer, sizeof szBuffer);
-    OwnedRegKey hOpenedKey = OpenKey(hRoot, path);
+    // Reading asks for no more than reading (Internet Explorer's key among others).
+    OwnedRegKey hOpenedKey = OpenKey(hRoot, path, KEY_READ);
     if (!hOpenedKey)
         return 0;
     DWORD type = 0;
@@ -67,7 +68,7 @@ int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
 int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,
                    DWORD bytes, bool createMissing)
 {
-    OwnedRegKey hOpenedKey = OpenKey(hRoot, path);
+    OwnedRegKey hOpenedKey = OpenKey(hRoot, path, KEY_QUERY_VALUE | KEY_SET_VALUE);
     if (!hOpenedKey)
         return 0;
     // Only whether the value exists: its type and length do not matter, as

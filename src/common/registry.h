@@ -1,7 +1,8 @@
 #pragma once
 // Reading and writing string values of a registry key. Each function opens
-// the key with full access, also for reading, closes it before returning,
-// and returns 1 or 0.
+// the key for what it does (reading for a read, setting values for a write,
+// full access to learn whether the settings key may be used), closes it
+// before returning, and returns 1 or 0.
 #include <windows.h>
 
 #include <cstddef>
