@@ -5,17 +5,31 @@
 
 static_assert(SettingsRecord{}.Modifiers == (kModControl | kModWin), "the default is Ctrl+Windows");
 
+namespace {
+
+// The keypad's rows from the top: 7 8 9, 4 5 6, 1 2 3, then 0.
+constexpr uint32_t DefaultLayoutKeys[10] = {kVkNumpad0 + 7, kVkNumpad0 + 8, kVkNumpad0 + 9,
+                                            kVkNumpad0 + 4, kVkNumpad0 + 5, kVkNumpad0 + 6,
+                                            kVkNumpad0 + 1, kVkNumpad0 + 2, kVkNumpad0 + 3, kVkNumpad0};
+constexpr uint32_t LaptopLayoutKeys[10] = {'7', '8', '9', 'U', 'I', 'O', 'J', 'K', 'L', 'M'};
+
+}  // namespace
+
 void FillHotKeyTable(HotKeyTable& table)
 {
-    // The keypad's rows from the top: 7 8 9, 4 5 6, 1 2 3, then 0.
-    static const uint32_t DefaultLayoutKeys[10] = {kVkNumpad0 + 7, kVkNumpad0 + 8, kVkNumpad0 + 9,
-                                                   kVkNumpad0 + 4, kVkNumpad0 + 5, kVkNumpad0 + 6,
-                                                   kVkNumpad0 + 1, kVkNumpad0 + 2, kVkNumpad0 + 3, kVkNumpad0};
-    static const uint32_t LaptopLayoutKeys[10] = {'7', '8', '9', 'U', 'I', 'O', 'J', 'K', 'L', 'M'};
     for (int id = 1; id <= 10; ++id) {
         table[0][id] = DefaultLayoutKeys[id - 1];
         table[1][id] = LaptopLayoutKeys[id - 1];
     }
+}
+
+wchar_t KeyCap(uint32_t keyboardLayout, int id)
+{
+    if (id < 1 || id > 10)
+        return L'?';
+    if (keyboardLayout == 0)
+        return static_cast<wchar_t>(L'0' + (DefaultLayoutKeys[id - 1] - kVkNumpad0));
+    return static_cast<wchar_t>(LaptopLayoutKeys[id - 1]);
 }
 
 uint32_t UndoKeyOf(uint32_t keyboardLayout)

@@ -34,6 +34,11 @@ using HotKeyTable = uint32_t[2][11];
 
 void FillHotKeyTable(HotKeyTable& table);
 
+// What is written on the key of identifier 1 to 10 in a layout (0 the
+// keypad, any other the laptop keys): '7', 'U', '0', 'M'. Every text that
+// names the grid's keys is made from it, so they name the keys held.
+wchar_t KeyCap(uint32_t keyboardLayout, int id);
+
 struct HotKey {
     int id;
     uint32_t modifiers;

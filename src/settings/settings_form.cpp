@@ -1,5 +1,6 @@
 #include "settings/settings_form.h"
 
+#include "common/text.h"
 #include "common/windows_generation.h"
 #include "hotkeys/hotkey_set.h"
 #include "res/resource.h"
@@ -77,7 +78,32 @@ int FocusOnShow(int focusedId, const SettingsForm& f)
     }
 }
 
+namespace {
+
+// "Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits", from the layout's keys.
+void BuildPictureName(bool laptop, wchar_t* name, size_t cchName)
+{
+    const uint32_t layout = laptop ? 1 : 0;
+    CopyText(name, cchName, laptop ? L"Keys" : L"Keypad");
+    for (int id = 1; id <= 9; ++id) {
+        // A row a group: "7 8 9, 4 5 6".
+        AppendText(name, cchName, id > 1 && id % 3 == 1 ? L", " : L" ");
+        const wchar_t cap[2] = {KeyCap(layout, id), L'\0'};
+        AppendText(name, cchName, cap);
+    }
+    AppendText(name, cchName, laptop ? L"; " : L"; keypad ");
+    const wchar_t quit[2] = {KeyCap(layout, 10), L'\0'};
+    AppendText(name, cchName, quit);
+    AppendText(name, cchName, L" quits");
+}
+
+}  // namespace
+
 const wchar_t* LayoutPictureName(bool laptop)
 {
-    return laptop ? L"Keys 7 8 9, U I O, J K L; M quits" : L"Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits";
+    static wchar_t szNames[2][kPictureNameChars] = {};
+    wchar_t* name = szNames[laptop ? 1 : 0];
+    if (name[0] == L'\0')
+        BuildPictureName(laptop, name, kPictureNameChars);
+    return name;
 }

@@ -4,6 +4,7 @@
 // its controls.
 #include "common/settings_record.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct SettingsForm {
@@ -38,4 +39,5 @@ int ColorTabStop(const SettingsForm& form);
 int FocusOnShow(int focusedId, const SettingsForm& form);
 
 // What a screen reader says for the layout picture: the keys it shows.
+constexpr size_t kPictureNameChars = 48;
 const wchar_t* LayoutPictureName(bool laptop);

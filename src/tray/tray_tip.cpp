@@ -1,6 +1,7 @@
 #include "tray/tray_tip.h"
 
 #include "common/text.h"
+#include "hotkeys/hotkey_set.h"
 #include "hotkeys/key_names.h"
 
 void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
@@ -34,18 +35,18 @@ void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
         return;
     }
     if (!laptop) {
-        // The keypad's digit of each cell, the cells in reading order.
-        static const int kCellOfDigit[10] = {0, 7, 8, 9, 4, 5, 6, 1, 2, 3};
+        // The keypad's digits in their order, whichever cell each is.
         AppendText(text, cchText, L"keypad");
-        for (int digit = 1; digit <= 9; ++digit) {
-            if (!Holds(held, kCellOfDigit[digit]))
-                continue;
-            const wchar_t key[3] = {L' ', static_cast<wchar_t>(L'0' + digit), L'\0'};
-            AppendText(text, cchText, key);
+        for (wchar_t digit = L'1'; digit <= L'9'; ++digit) {
+            for (int id = 1; id <= 9; ++id) {
+                if (KeyCap(0, id) != digit || !Holds(held, id))
+                    continue;
+                const wchar_t key[3] = {L' ', digit, L'\0'};
+                AppendText(text, cchText, key);
+            }
         }
         return;
     }
-    static const wchar_t kLaptopKeys[] = L"789UIOJKL";
     bool firstRow = true;
     for (int row = 0; row < 3; ++row) {
         bool firstKey = true;
@@ -57,7 +58,7 @@ void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
                 AppendText(text, cchText, L", ");
             else if (!firstKey)
                 AppendText(text, cchText, L" ");
-            const wchar_t key[2] = {kLaptopKeys[id - 1], L'\0'};
+            const wchar_t key[2] = {KeyCap(1, id), L'\0'};
             AppendText(text, cchText, key);
             firstKey = false;
             firstRow = false;
@@ -86,7 +87,10 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
     }
     if (quit) {
         AppendText(text, cchText, mods);
-        AppendText(text, cchText, laptop ? L" + M quits." : L" + keypad 0 quits.");
+        AppendText(text, cchText, laptop ? L" + " : L" + keypad ");
+        const wchar_t key[2] = {KeyCap(laptop ? 1 : 0, 10), L'\0'};
+        AppendText(text, cchText, key);
+        AppendText(text, cchText, L" quits.");
     }
     if (!allHeld)
         AppendText(text, cchText, text[0] != L'\0' ? L" Other programs hold some of its keys."
