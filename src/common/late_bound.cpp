@@ -23,20 +23,18 @@ const Entry kEntries[] = {
 HMODULE LateBound::LoadSystemLibrary(const wchar_t* name)
 {
     // The flag exists where SetDefaultDllDirectories does (Windows 8, and 7
-    // and Vista with the update that added both). Without it a full path:
-    // only comctl32 is taken by name there, since the manifest's activation
-    // context sends that name to the side-by-side folder, and a full path
-    // would bypass it for the old controls.
+    // and Vista with the update that added both). Without it the library's
+    // full path in the system folder, its own imports looked up from there
+    // first. The manifest's activation context holds comctl32 under that
+    // path as well as under its name, so the side-by-side version still comes.
     if (SetDefaultDllDirectories() != nullptr)
         return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (lstrcmpiW(name, L"comctl32.dll") == 0)
-        return LoadLibraryW(name);
     wchar_t szPath[MAX_PATH];
     const UINT length = GetSystemDirectoryW(szPath, MAX_PATH);
     if (length == 0 || length >= MAX_PATH || !AppendText(szPath, MAX_PATH, L"\\") ||
         !AppendText(szPath, MAX_PATH, name))
         return nullptr;
-    return LoadLibraryW(szPath);
+    return LoadLibraryExW(szPath, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 // Only the GUI thread asks.
