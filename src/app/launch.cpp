@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "common/text.h"
+
 namespace {
 
 bool IsBlank(char c)
@@ -45,9 +47,8 @@ LaunchCommand ClassifyCommandLine(const char* args)
     default:  break;
     }
     // The word as Windows users type words: without regard to case.
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     size_t i = 0;
-    while (kAtLogonWord[i] != '\0' && lower(args[i]) == kAtLogonWord[i])
+    while (kAtLogonWord[i] != '\0' && FoldAsciiCase(args[i]) == kAtLogonWord[i])
         ++i;
     const bool wholeWord = kAtLogonWord[i] == '\0' && (args[i] == '\0' || args[i] == ' ' || args[i] == '\t');
     return wholeWord ? LaunchCommand::AtLogon : LaunchCommand::Normal;
@@ -66,9 +67,8 @@ const wchar_t* FileNameOf(const wchar_t* path)
 
 bool SameNameIgnoringCase(const wchar_t* a, const wchar_t* b)
 {
-    const auto fold = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
     for (; *a != L'\0' && *b != L'\0'; ++a, ++b)
-        if (fold(*a) != fold(*b))
+        if (FoldAsciiCase(*a) != FoldAsciiCase(*b))
             return false;
     return *a == *b;
 }

@@ -42,3 +42,9 @@ void TerminateReceivedText(wchar_t* buffer, size_t cchBuffer, uint32_t cbReceive
         end = cchBuffer - 1;
     buffer[end] = L'\0';
 }
+
+bool AppendChar(wchar_t* dest, size_t cchDest, wchar_t c)
+{
+    const wchar_t one[2] = {c, L'\0'};
+    return AppendText(dest, cchDest, one);
+}

@@ -8,6 +8,8 @@
 bool CopyText(wchar_t* dest, size_t cchDest, const wchar_t* src);
 // Appends src to the text already in dest; returns false when src had to be cut.
 bool AppendText(wchar_t* dest, size_t cchDest, const wchar_t* src);
+// Appends the one character c; false when there is no room for it.
+bool AppendChar(wchar_t* dest, size_t cchDest, wchar_t c);
 // Length of s, but never looks beyond cchMax characters.
 size_t BoundedLength(const wchar_t* s, size_t cchMax);
 
@@ -15,3 +17,11 @@ size_t BoundedLength(const wchar_t* s, size_t cchMax);
 // written. Leaves the text ending right after the last character received,
 // also when the writer stored no NUL or an odd number of bytes.
 void TerminateReceivedText(wchar_t* buffer, size_t cchBuffer, uint32_t cbReceived);
+
+// A letter A to Z as its lower case, any other character as it is: names of
+// files, folders and command words compared as Windows compares ASCII.
+template <typename Char>
+Char FoldAsciiCase(Char c)
+{
+    return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
+}

@@ -1,11 +1,8 @@
 #include "settings/ini_place.h"
 
-namespace {
+#include "common/text.h"
 
-wchar_t Folded(wchar_t c)
-{
-    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-}
+namespace {
 
 bool IsSeparator(wchar_t c)
 {
@@ -41,7 +38,7 @@ bool SameFolder(const wchar_t* a, const wchar_t* b)
         return false;
     for (size_t i = 0; i < n; ++i) {
         const bool separators = IsSeparator(a[i]) && IsSeparator(b[i]);
-        if (!separators && Folded(a[i]) != Folded(b[i]))
+        if (!separators && FoldAsciiCase(a[i]) != FoldAsciiCase(b[i]))
             return false;
     }
     return true;

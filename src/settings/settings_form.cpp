@@ -88,12 +88,10 @@ void BuildPictureName(bool laptop, wchar_t* name, size_t cchName)
     for (int id = 1; id <= 9; ++id) {
         // A row a group: "7 8 9, 4 5 6".
         AppendText(name, cchName, id > 1 && id % 3 == 1 ? L", " : L" ");
-        const wchar_t cap[2] = {KeyCap(layout, id), L'\0'};
-        AppendText(name, cchName, cap);
+        AppendChar(name, cchName, KeyCap(layout, id));
     }
     AppendText(name, cchName, laptop ? L"; " : L"; keypad ");
-    const wchar_t quit[2] = {KeyCap(layout, 10), L'\0'};
-    AppendText(name, cchName, quit);
+    AppendChar(name, cchName, KeyCap(layout, 10));
     AppendText(name, cchName, L" quits");
 }
 

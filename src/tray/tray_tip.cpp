@@ -20,6 +20,8 @@ void BuildTrayTip(uint32_t modifiers, wchar_t* tip, size_t cchTip)
 
 namespace {
 
+constexpr uint32_t kGridKeys = 0x3FE;  // identifiers 1 to 9
+
 bool Holds(uint32_t held, int id)
 {
     return (held & (1u << id)) != 0;
@@ -29,8 +31,7 @@ bool Holds(uint32_t held, int id)
 // digits in order, or the laptop's rows with the keys missing left out.
 void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
 {
-    const uint32_t grid = held & 0x3FE;  // identifiers 1 to 9
-    if (!laptop && grid == 0x3FE) {
+    if (!laptop && (held & kGridKeys) == kGridKeys) {
         AppendText(text, cchText, L"keypad 1\u20139");
         return;
     }
@@ -41,8 +42,8 @@ void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
             for (int id = 1; id <= 9; ++id) {
                 if (KeyCap(0, id) != digit || !Holds(held, id))
                     continue;
-                const wchar_t key[3] = {L' ', digit, L'\0'};
-                AppendText(text, cchText, key);
+                AppendText(text, cchText, L" ");
+                AppendChar(text, cchText, digit);
             }
         }
         return;
@@ -58,8 +59,7 @@ void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
                 AppendText(text, cchText, L", ");
             else if (!firstKey)
                 AppendText(text, cchText, L" ");
-            const wchar_t key[2] = {KeyCap(1, id), L'\0'};
-            AppendText(text, cchText, key);
+            AppendChar(text, cchText, KeyCap(1, id));
             firstKey = false;
             firstRow = false;
         }
@@ -76,7 +76,7 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
     wchar_t mods[kKeyNameChars];
     BuildShortModifierText(modifiers, mods, kKeyNameChars);
     const bool laptop = keyboardLayout != 0;
-    const bool grid = (held & 0x3FE) != 0, quit = Holds(held, 10);
+    const bool grid = (held & kGridKeys) != 0, quit = Holds(held, 10);
     text[0] = L'\0';
     if (grid) {
         AppendText(text, cchText, mods);
@@ -88,8 +88,7 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
     if (quit) {
         AppendText(text, cchText, mods);
         AppendText(text, cchText, laptop ? L" + " : L" + keypad ");
-        const wchar_t key[2] = {KeyCap(laptop ? 1 : 0, 10), L'\0'};
-        AppendText(text, cchText, key);
+        AppendChar(text, cchText, KeyCap(laptop ? 1 : 0, 10));
         AppendText(text, cchText, L" quits.");
     }
     if (!allHeld)

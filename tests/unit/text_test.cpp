@@ -23,4 +23,24 @@ TEST(StoredText, ReceivedBytesEndTheText)
     }
 }
 
+TEST(Text, OneCharacterAppendedOnlyWhereThereIsRoom)
+{
+    wchar_t text[4] = L"ab";
+    EXPECT_TRUE(AppendChar(text, 4, L'c'));
+    EXPECT_EQ(std::wstring(text), L"abc");
+    EXPECT_FALSE(AppendChar(text, 4, L'd'));
+    EXPECT_EQ(std::wstring(text), L"abc");
+}
+
+TEST(Text, AsciiLettersFoldAndNothingElse)
+{
+    EXPECT_EQ(FoldAsciiCase(L'A'), L'a');
+    EXPECT_EQ(FoldAsciiCase(L'Z'), L'z');
+    EXPECT_EQ(FoldAsciiCase(L'a'), L'a');
+    EXPECT_EQ(FoldAsciiCase(L'@'), L'@');
+    EXPECT_EQ(FoldAsciiCase(L'['), L'[');
+    EXPECT_EQ(FoldAsciiCase(L'\x00c4'), L'\x00c4');  // beyond ASCII as it is
+    EXPECT_EQ(FoldAsciiCase('G'), 'g');
+}
+
 }  // namespace
