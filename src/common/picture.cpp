@@ -8,7 +8,6 @@
 
 namespace {
 
-struct ComRelease { void operator()(IUnknown* p) const { p->Release(); } };
 using OwnedStream = Owned<IStream*, ComRelease>;
 using OwnedPicture = Owned<IPicture*, ComRelease>;
 struct GlobalRelease { void operator()(HGLOBAL h) const { GlobalFree(h); } };

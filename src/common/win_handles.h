@@ -2,6 +2,7 @@
 // Move-only owners for handles a function opens for its own use, so that
 // every return path releases them.
 #include <windows.h>
+#include <unknwn.h>
 
 template <typename Handle, typename Release>
 class Owned {
@@ -39,6 +40,8 @@ struct RegKeyRelease { void operator()(HKEY h) const { RegCloseKey(h); } };
 struct LibraryRelease { void operator()(HMODULE h) const { FreeLibrary(h); } };
 struct MenuRelease { void operator()(HMENU h) const { DestroyMenu(h); } };
 struct KernelHandleRelease { void operator()(HANDLE h) const { CloseHandle(h); } };
+// A COM interface, for Owned<ISomething*, ComRelease>.
+struct ComRelease { void operator()(IUnknown* p) const { p->Release(); } };
 
 using OwnedRegKey = Owned<HKEY, RegKeyRelease>;
 using OwnedLibrary = Owned<HMODULE, LibraryRelease>;

@@ -6,30 +6,10 @@
 #include "common/com_apartment.h"
 #include "common/late_bound.h"
 #include "common/text.h"
+#include "common/win_handles.h"
 #include "settings/settings_store.h"
 
 namespace {
-
-// Releases a COM interface on every path.
-template <typename Interface>
-class ComPtr {
-public:
-    ComPtr() = default;
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-    ~ComPtr()
-    {
-        if (p_ != nullptr)
-            p_->Release();
-    }
-    Interface* operator->() const { return p_; }
-    Interface** out() { return &p_; }
-    void** outVoid() { return reinterpret_cast<void**>(&p_); }
-    explicit operator bool() const { return p_ != nullptr; }
-
-private:
-    Interface* p_ = nullptr;
-};
 
 bool ShortcutPath(wchar_t (&szPath)[kShortcutPlaceChars])
 {
@@ -41,11 +21,28 @@ bool ShortcutPath(wchar_t (&szPath)[kShortcutPlaceChars])
            AppendText(szPath, kShortcutPlaceChars, L"\\Tessivo.lnk");
 }
 
-bool NewShellLink(ComPtr<IShellLinkW>& link)
+// A new shell link and the file it is loaded from and saved to; empty
+// where COM or the shell cannot make one.
+struct ShellLink {
+    Owned<IShellLinkW*, ComRelease> link;
+    Owned<IPersistFile*, ComRelease> file;
+    explicit operator bool() const { return link && file; }
+};
+
+ShellLink NewShellLink()
 {
     const auto create = LateBound::CoCreateInstance();
-    return create != nullptr && EnsureComApartment() &&
-           SUCCEEDED(create(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.outVoid()));
+    IShellLinkW* link = nullptr;
+    if (create == nullptr || !EnsureComApartment() ||
+        FAILED(create(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                      reinterpret_cast<void**>(&link))))
+        return ShellLink();
+    ShellLink s;
+    s.link = Owned<IShellLinkW*, ComRelease>(link);
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))))
+        s.file = Owned<IPersistFile*, ComRelease>(file);
+    return s;
 }
 
 bool OwnPath(wchar_t (&szExe)[MAX_PATH])
@@ -54,33 +51,31 @@ bool OwnPath(wchar_t (&szExe)[MAX_PATH])
     return length > 0 && length < MAX_PATH;
 }
 
-// The shortcut at path starts the program at szExe.
+// The shortcut at path starts this program.
 bool StartsThisCopy(const wchar_t* path)
 {
     if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
         return false;
-    ComPtr<IShellLinkW> link;
-    ComPtr<IPersistFile> file;
     wchar_t szExe[MAX_PATH];
     wchar_t szTarget[MAX_PATH] = L"";
-    if (!OwnPath(szExe) || !NewShellLink(link) || FAILED(link->QueryInterface(IID_IPersistFile, file.outVoid())) ||
-        FAILED(file->Load(path, STGM_READ)) || FAILED(link->GetPath(szTarget, MAX_PATH, nullptr, SLGP_RAWPATH)))
+    const ShellLink s = NewShellLink();
+    if (!OwnPath(szExe) || !s || FAILED(s.file.get()->Load(path, STGM_READ)) ||
+        FAILED(s.link.get()->GetPath(szTarget, MAX_PATH, nullptr, SLGP_RAWPATH)))
         return false;
     return lstrcmpiW(szTarget, szExe) == 0;
 }
 
 bool WriteShortcut(const wchar_t* path)
 {
-    ComPtr<IShellLinkW> link;
-    ComPtr<IPersistFile> file;
     wchar_t szExe[MAX_PATH];
     wchar_t szFolder[kSettingsPlaceChars];
-    if (!OwnPath(szExe) || !SettingsFolder(szFolder) || !NewShellLink(link))
+    const ShellLink s = NewShellLink();
+    if (!OwnPath(szExe) || !SettingsFolder(szFolder) || !s)
         return false;
     // As the installer makes it: quiet at logon, started where its settings are.
+    IShellLinkW* link = s.link.get();
     return SUCCEEDED(link->SetPath(szExe)) && SUCCEEDED(link->SetArguments(L"logon")) &&
-           SUCCEEDED(link->SetWorkingDirectory(szFolder)) &&
-           SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.outVoid())) && SUCCEEDED(file->Save(path, TRUE));
+           SUCCEEDED(link->SetWorkingDirectory(szFolder)) && SUCCEEDED(s.file.get()->Save(path, TRUE));
 }
 
 }  // namespace
