@@ -30,6 +30,14 @@ bool IsSystemFolder(const wchar_t* folder)
     return false;
 }
 
+// The folder of tessivo.exe.
+bool ProgramFolder(wchar_t (&szFolder)[kSettingsPlaceChars])
+{
+    wchar_t szProgram[kSettingsPlaceChars];
+    const DWORD length = GetModuleFileNameW(nullptr, szProgram, kSettingsPlaceChars);
+    return length > 0 && length < kSettingsPlaceChars && FolderOf(szProgram, szFolder, kSettingsPlaceChars);
+}
+
 // The INI file's full path, decided afresh at each load and save. False
 // where no INI may be used (the program lies in a system folder); the path
 // then still names where it would have been, for the user.
@@ -40,11 +48,8 @@ bool FindIni(wchar_t (&szIni)[kSettingsPlaceChars])
     const bool currentKnown = currentLength > 0 && currentLength < kSettingsPlaceChars;
     const bool currentIni = GetFileAttributesW(kCurrentIni) != INVALID_FILE_ATTRIBUTES;
 
-    wchar_t szProgram[kSettingsPlaceChars];
     wchar_t szProgramFolder[kSettingsPlaceChars] = L"";
-    const DWORD programLength = GetModuleFileNameW(nullptr, szProgram, kSettingsPlaceChars);
-    const bool programKnown = programLength > 0 && programLength < kSettingsPlaceChars &&
-                              FolderOf(szProgram, szProgramFolder, kSettingsPlaceChars);
+    const bool programKnown = ProgramFolder(szProgramFolder);
 
     const IniPlace place = ChooseIniPlace(currentIni, !currentKnown || IsSystemFolder(szCurrent),
                                           !programKnown || IsSystemFolder(szProgramFolder));
@@ -109,12 +114,8 @@ bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
 
 bool SettingsFolder(wchar_t (&szFolder)[kSettingsPlaceChars])
 {
-    wchar_t szPath[kSettingsPlaceChars];
-    const bool ini = RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) == 0 && FindIni(szPath);
-    if (!ini) {
-        const DWORD length = GetModuleFileNameW(nullptr, szPath, kSettingsPlaceChars);
-        if (length == 0 || length >= kSettingsPlaceChars)
-            return false;
-    }
-    return FolderOf(szPath, szFolder, kSettingsPlaceChars);
+    wchar_t szIni[kSettingsPlaceChars];
+    if (RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) == 0 && FindIni(szIni))
+        return FolderOf(szIni, szFolder, kSettingsPlaceChars);
+    return ProgramFolder(szFolder);
 }
