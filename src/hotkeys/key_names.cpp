@@ -5,6 +5,9 @@
 
 namespace {
 
+// The longest key's name, "Num Del", and its end.
+constexpr size_t kKeyChars = 12;
+
 // The keys the program holds that are not a letter or a digit.
 struct NamedKey {
     uint32_t vk;
@@ -47,18 +50,18 @@ void BuildKeyName(uint32_t modifiers, uint32_t vk, wchar_t* name, size_t cchName
         return;
     if (name[0] != L'\0')
         AppendText(name, cchName, L"+");
-    wchar_t key[12] = L"";
+    wchar_t key[kKeyChars] = L"";
     if (vk >= kVkNumpad0 && vk <= kVkNumpad0 + 9) {
-        CopyText(key, 8, L"Num\u00a00");
+        CopyText(key, kKeyChars, L"Num\u00a00");
         key[4] = static_cast<wchar_t>(L'0' + (vk - kVkNumpad0));
     } else if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) {
         key[0] = static_cast<wchar_t>(vk);
         key[1] = L'\0';
     } else {
-        CopyText(key, 12, L"?");
+        CopyText(key, kKeyChars, L"?");
         for (const NamedKey& k : kNamedKeys)
             if (k.vk == vk)
-                CopyText(key, 12, k.name);
+                CopyText(key, kKeyChars, k.name);
     }
     AppendText(name, cchName, key);
 }
