@@ -38,26 +38,14 @@ void StampThreadWithNow(HWND hwnd)
         PeekMessageW(&msg, hwnd, WM_NULL, WM_NULL, PM_REMOVE);
 }
 
-}  // namespace
-
-bool TrackKeyboardMenu(HMENU hPopup, UINT flags, int x, int y, HWND hwndOwner)
+// The menu owned by the shown anchor; the command chosen, or 0.
+UINT TrackAtAnchor(HMENU hPopup, UINT flags, int x, int y, HWND hwndAnchor)
 {
-    // A tool window owned by the main window: no taskbar button.
-    const POINT anchor = PixelOnScreen(x, y);
-    HWND hwndAnchor = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP, anchor.x,
-                                      anchor.y, 1, 1, hwndOwner, nullptr, hInstance, nullptr);
-    if (hwndAnchor == nullptr) {
-        const UINT id = static_cast<UINT>(TrackPopupMenu(hPopup, flags | TPM_RETURNCMD, x, y, 0, hwndOwner, nullptr));
-        if (id != 0)
-            PostMessageW(hwndOwner, WM_COMMAND, id, 0);
-        return id != 0;
-    }
     HWND hwndPrevious = GetForegroundWindow();
     StampThreadWithNow(hwndAnchor);
     ShowWindow(hwndAnchor, SW_SHOW);
     SetForegroundWindow(hwndAnchor);
-    const UINT id = static_cast<UINT>(
-        TrackPopupMenu(hPopup, flags | TPM_RETURNCMD, x, y, 0, hwndAnchor, nullptr));
+    const UINT id = static_cast<UINT>(TrackPopupMenu(hPopup, flags | TPM_RETURNCMD, x, y, 0, hwndAnchor, nullptr));
     // Dismissed (Escape, Alt, the menu key), the menu leaves the anchor
     // active; destroying it leaves the activation to whatever the system
     // picks, which need not be a window that can hold the keyboard (none of
@@ -67,7 +55,24 @@ bool TrackKeyboardMenu(HMENU hPopup, UINT flags, int x, int y, HWND hwndOwner)
     // opens, which that program may take only while this one is in front.
     if (id == 0 && GetForegroundWindow() == hwndAnchor && hwndPrevious != nullptr && IsWindow(hwndPrevious))
         SetForegroundWindow(hwndPrevious);
-    DestroyWindow(hwndAnchor);
+    return id;
+}
+
+}  // namespace
+
+bool TrackKeyboardMenu(HMENU hPopup, UINT flags, int x, int y, HWND hwndOwner)
+{
+    // A tool window owned by the main window: no taskbar button.
+    const POINT anchor = PixelOnScreen(x, y);
+    HWND hwndAnchor = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP, anchor.x,
+                                      anchor.y, 1, 1, hwndOwner, nullptr, hInstance, nullptr);
+    UINT id = 0;
+    if (hwndAnchor == nullptr) {
+        id = static_cast<UINT>(TrackPopupMenu(hPopup, flags | TPM_RETURNCMD, x, y, 0, hwndOwner, nullptr));
+    } else {
+        id = TrackAtAnchor(hPopup, flags, x, y, hwndAnchor);
+        DestroyWindow(hwndAnchor);
+    }
     if (id != 0)
         PostMessageW(hwndOwner, WM_COMMAND, id, 0);
     return id != 0;
