@@ -153,7 +153,6 @@ void ShowAboutIcon(HWND hwnd, uint32_t dpi)
         DestroyIcon(hOld);
 }
 
-
 // The link label as a keyboard user meets it: a tab stop with the system's
 // focus cue, which Enter and Space follow as a click does; and as a screen
 // reader presents it, a link with its address.

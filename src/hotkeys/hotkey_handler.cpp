@@ -35,23 +35,6 @@ FrameInsets InsetsOf(HWND hwnd, const Rect& window)
     return InsetsOfFrame(window, FromRECT(frame));
 }
 
-// A window's class never changes, so the answer is kept for the window in
-// front until another one comes; asking costs a trip to the system.
-bool IsShellWindow(HWND hwnd)
-{
-    static HWND hwndAsked = nullptr;
-    static DWORD threadAsked = 0;
-    static bool shell = false;
-    const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
-    if (hwnd != hwndAsked || thread != threadAsked) {
-        wchar_t szClass[kClassNameChars];
-        shell = GetClassNameW(hwnd, szClass, kClassNameChars) > 0 && IsShellWindowClass(szClass);
-        hwndAsked = hwnd;
-        threadAsked = thread;
-    }
-    return shell;
-}
-
 // Looks one pixel beyond a docked frame for the neighbouring monitor.
 void ProbeNeighbour(PlacementInput& in)
 {
@@ -153,6 +136,21 @@ bool IsWindowAlive(const WindowIdentity& window)
     return now.process == window.process && now.thread == window.thread;
 }
 
+// A window's class never changes, so the answer is kept for the window in
+// front until another one comes; asking costs a trip to the system.
+bool IsShellWindow(const WindowIdentity& window)
+{
+    static WindowIdentity asked = {};
+    static bool shell = false;
+    if (window.window != asked.window || window.thread != asked.thread) {
+        wchar_t szClass[kClassNameChars];
+        HWND hwnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(window.window));
+        shell = GetClassNameW(hwnd, szClass, kClassNameChars) > 0 && IsShellWindowClass(szClass);
+        asked = window;
+    }
+    return shell;
+}
+
 // The rectangle a maximised window is restored to, in screen pixels.
 Rect RestoredRectOf(HWND hwnd, const RECT& rect)
 {
@@ -177,11 +175,11 @@ WindowPlace PlaceOf(HWND hwnd, const RECT& rect)
 
 // Puts the window back where it stood before Tessivo's last move of it,
 // wherever the user has dragged it since; nothing when none is left.
-void UndoLastMove(HWND hwnd)
+void UndoLastMove(HWND hwnd, const WindowIdentity& window)
 {
     History.ForgetGone(IsWindowAlive);
     WindowPlace place;
-    if (hwnd == nullptr || !History.TakeLast(IdentityOf(hwnd), &place))
+    if (hwnd == nullptr || !History.TakeLast(window, &place))
         return;
     if (place.state == ShowState::Maximized) {
         // Maximised again on the monitor it was maximised on, wherever a
@@ -271,10 +269,11 @@ bool HandleHotKey(int id)
     // Each call keeps its own values: a menu opened below may let another
     // hot key in before this one finishes.
     HWND hwndForeground = GetForegroundWindow();
-    if (hwndForeground != nullptr && IsShellWindow(hwndForeground))
+    const WindowIdentity window = hwndForeground != nullptr ? IdentityOf(hwndForeground) : WindowIdentity{};
+    if (hwndForeground != nullptr && IsShellWindow(window))
         hwndForeground = nullptr;
     if (id == kHotKeyUndo) {
-        UndoLastMove(hwndForeground);
+        UndoLastMove(hwndForeground, window);
         return false;
     }
     PlacementInput in = {};
@@ -311,7 +310,6 @@ bool HandleHotKey(int id)
     if (done && remembered) {
         // A new window needs room: closed windows make it first, the one
         // used longest ago only then.
-        const WindowIdentity window = IdentityOf(hwndForeground);
         if (History.Windows() == kUndoWindows && !History.Knows(window))
             History.ForgetGone(IsWindowAlive);
         History.Record(window, before);
