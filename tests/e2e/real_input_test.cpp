@@ -350,6 +350,21 @@ protected:
         return dialog;
     }
     bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+    // Tab to the control with this identifier. A key typed while a process
+    // just started (the browser a link opened) still holds the X focus is
+    // lost, so Tab is pressed again, as a person would, while the focus
+    // has not moved at all; it never passes the control it aims at.
+    bool TabTo(HWND dialog, int id)
+    {
+        const int from = FocusedId(dialog);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!Xdotool(L"key Tab"))
+                return false;
+            if (WaitFor([&] { return FocusedId(dialog) != from; }, 3000))
+                return FocusIs(dialog, id);
+        }
+        return false;
+    }
 };
 
 TEST_F(RealInputDialogs, TheArrowKeysMoveAndWrapWithinEachRadioGroup)
@@ -429,8 +444,7 @@ TEST_F(RealInputDialogs, TabReachesTheAboutLinkAndEnterOrSpaceFollowsIt)
     }
     const std::string address = testsupport::Narrow(WindowText(GetDlgItem(about, ids::kLink)));
     EXPECT_EQ(recorded(), address + "\n" + address + "\n");
-    ASSERT_TRUE(Xdotool(L"key Tab"));
-    EXPECT_TRUE(FocusIs(about, IDCANCEL));
+    EXPECT_TRUE(TabTo(about, IDCANCEL));
 }
 
 TEST_F(RealInputDialogs, ADoubleClickOnTheIconBringsSettingsFromBehindNotepad)
