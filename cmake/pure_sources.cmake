@@ -4,6 +4,7 @@ set(TESSIVO_PURE_SOURCES
     src/common/text.cpp
     src/common/windows_generation.cpp
     src/common/dpi.cpp
+    src/common/program_list.cpp
     src/app/launch.cpp
     src/settings/setting_text.cpp
     src/settings/stored_settings.cpp

@@ -160,7 +160,17 @@ FunctionEnd
 ; save it: its rule checked, so that nothing the program would refuse (a hot
 ; key without a modifier, say) reaches the registry.
 !macro CheckSetting KIND DEFAULT RULE
-    !if "${KIND}" == "Flag"
+    !if "${KIND}" == "Text"
+        ; The program cleans a list's names as it reads them; a text too long
+        ; for it reads as the default there, and so it does here.
+        !if "${RULE}" != "ProgramList"
+            !error "no installer check for the rule ${RULE}"
+        !endif
+        StrLen $2 $1
+        ${If} $2 > ${SETTING_TEXT_MAX}
+            StrCpy $1 "${DEFAULT}"
+        ${EndIf}
+    !else if "${KIND}" == "Flag"
         ${If} $1 S== "True"
             StrCpy $1 "True"
         ${Else}

@@ -5,14 +5,20 @@
 
 Each row X(name, kind, default, rule, since) of the header becomes one
 !insertmacro line of the macro TessivoSettings, which the installer expands
-with a macro of its own for every setting."""
+with a macro of its own for every setting; the longest text a text setting
+may hold becomes SETTING_TEXT_MAX."""
 import re
 import sys
 
-ROW = re.compile(r"^\s*X\((\w+),\s*(Number|Flag),\s*(-?\w+),\s*(\w+),\s*(Original|Later)\)\s*\\?\s*$")
+TEXT_MAX = re.compile(r"^\s*constexpr size_t kSettingTextMax = (\d+);")
+ROW = re.compile(r"^\s*X\((\w+),\s*(Number|Flag|Text),\s*(-?\w+|\{\}),\s*(\w+),\s*(Original|Later)\)\s*\\?\s*$")
 
 
 def default_text(kind, default):
+    if kind == "Text":
+        if default != "{}":
+            raise ValueError(f"a text's default is empty ({{}}), not {default}")
+        return ""
     if kind == "Flag":
         if default not in ("true", "false"):
             raise ValueError(f"a flag's default is true or false, not {default}")
@@ -23,15 +29,20 @@ def default_text(kind, default):
 def main():
     header, out = sys.argv[1], sys.argv[2]
     rows = []
+    text_max = None
     with open(header, encoding="utf-8") as f:
         for line in f:
+            t = TEXT_MAX.match(line)
+            if t:
+                text_max = int(t.group(1))
             m = ROW.match(line)
             if m:
                 name, kind, default, rule, since = m.groups()
                 rows.append((name, kind, default_text(kind, default), rule, since))
-    if not rows:
-        sys.exit(f"{header}: no settings found")
+    if not rows or text_max is None:
+        sys.exit(f"{header}: no settings or no kSettingTextMax found")
     lines = [f"; Made by the build from src/{header.split('/src/')[-1]}: change the list there.",
+             f"!define SETTING_TEXT_MAX {text_max}",
              "!macro TessivoSettings MACRO"]
     lines += [f'    !insertmacro ${{MACRO}} "{n}" "{k}" "{d}" "{r}" "{s}"' for n, k, d, r, s in rows]
     lines += ["!macroend", ""]

@@ -32,13 +32,21 @@ int RegKeyExists(HKEY hRoot, const wchar_t* path)
 int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
                   wchar_t (&szBuffer)[kRegTextChars])
 {
-    ZeroMemory(szBuffer, sizeof szBuffer);
+    return RegReadText(hRoot, path, name, szBuffer, kRegTextChars, kRegReadBytes);
+}
+
+int RegReadText(HKEY hRoot, const wchar_t* path, const wchar_t* name, wchar_t* szBuffer, size_t cchBuffer,
+                DWORD maxBytes)
+{
+    if (cchBuffer == 0)
+        return 0;
+    ZeroMemory(szBuffer, cchBuffer * sizeof(wchar_t));
     // Reading asks for no more than reading (Internet Explorer's key among others).
     OwnedRegKey hOpenedKey = OpenKey(hRoot, path, KEY_READ);
     if (!hOpenedKey)
         return 0;
     DWORD type = 0;
-    DWORD bytes = kRegReadBytes;
+    DWORD bytes = maxBytes;
     const LONG result = RegQueryValueExW(hOpenedKey.get(), name, nullptr, &type,
                                          reinterpret_cast<BYTE*>(szBuffer), &bytes);
     hOpenedKey.reset();
@@ -61,7 +69,7 @@ int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
         wsprintfW(szBuffer, L"%d", clamped);
         return 1;
     }
-    TerminateReceivedText(szBuffer, kRegTextChars, bytes);
+    TerminateReceivedText(szBuffer, cchBuffer, bytes);
     return 1;
 }
 

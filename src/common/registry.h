@@ -16,6 +16,10 @@ int RegKeyExists(HKEY hRoot, const wchar_t* path);
 // its decimal text; any other type's bytes are taken as text.
 int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,
                   wchar_t (&szBuffer)[kRegTextChars]);
+// The same for a longer text: at most maxBytes bytes into cchBuffer
+// characters (maxBytes below 2 * cchBuffer). A longer value reads as none.
+int RegReadText(HKEY hRoot, const wchar_t* path, const wchar_t* name, wchar_t* buffer, size_t cchBuffer,
+                DWORD maxBytes);
 // Replaces an existing value only, of whatever type and length, with a
 // string (REG_SZ); with createMissing, a missing value is created too.
 int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,

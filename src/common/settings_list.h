@@ -5,7 +5,8 @@
 // (scripts/installer-settings.py), so keep each row on one line, in this form.
 //
 //   X(name, kind, default, rule, since)
-//   kind:  Number (unsigned 32-bit, stored as "%d") or Flag (stored as "True"/"False")
+//   kind:  Number (unsigned 32-bit, stored as "%d"), Flag (stored as "True"/"False")
+//          or Text (at most kSettingTextMax characters, stored as they are)
 //   rule:  what a stored value must be; one that is not loads as the default
 //   since: Original, or Later for a setting that came after the first
 //          release: a registry key without it reads its default, and a save
@@ -16,21 +17,32 @@
     X(EmulateSnap, Flag, false, AnyFlag, Original)               \
     X(EmulateQuickLink, Flag, true, AnyFlag, Original)           \
     X(ColorScheme, Number, 0, ColorIndex, Original)              \
-    X(ExtraMoves, Number, 1, OnOff, Later)
+    X(ExtraMoves, Number, 1, OnOff, Later)                       \
+    X(ExcludedPrograms, Text, {}, ProgramList, Later)
 
+#include <cstddef>
 #include <cstdint>
+
+// A stored text longer than this breaks every text setting's rule.
+constexpr size_t kSettingTextMax = 1000;
+struct SettingText {
+    wchar_t text[kSettingTextMax + 1];
+};
 
 // The field type of each kind.
 #define TESSIVO_SETTING_TYPE_Number uint32_t
 #define TESSIVO_SETTING_TYPE_Flag bool
+#define TESSIVO_SETTING_TYPE_Text SettingText
 
-enum class SettingKind { Number, Flag };
+enum class SettingKind { Number, Flag, Text };
 
 // AnyNumber: taken as it is (the layout: 0 the keypad, anything else the
 // laptop keys). HoldsModifier: at least one of Ctrl, Windows and Alt, so no
 // hot key ever goes without one; its other bits are kept. ColorIndex: 0 to 2.
-// OnOff: 0 or 1. AnyFlag: any text ("True" alone is true).
-enum class SettingRule { AnyNumber, HoldsModifier, ColorIndex, OnOff, AnyFlag };
+// OnOff: 0 or 1. AnyFlag: any text ("True" alone is true). ProgramList:
+// program file names separated by ";", each name that breaks it dropped
+// (common/program_list.h).
+enum class SettingRule { AnyNumber, HoldsModifier, ColorIndex, OnOff, AnyFlag, ProgramList };
 
 enum class SettingSince { Original, Later };
 

@@ -22,6 +22,7 @@ SettingsForm FormFromSettings(const SettingsRecord& s, uint32_t generation)
     f.black = s.ColorScheme == 0;
     f.gray = s.ColorScheme == 1;
     f.white = s.ColorScheme == 2;
+    f.programs = s.ExcludedPrograms;
     return f;
 }
 
@@ -47,6 +48,7 @@ SettingsRecord SettingsFromForm(const SettingsForm& f, const SettingsRecord& cur
         s.ColorScheme = 1;
     else if (f.white)
         s.ColorScheme = 2;
+    s.ExcludedPrograms = f.programs;
     return s;
 }
 

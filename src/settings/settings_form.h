@@ -16,6 +16,7 @@ struct SettingsForm {
     bool quickLinkChecked, quickLinkEnabled;
     bool extraMoves;         // offered on every Windows
     bool black, gray, white;
+    SettingText programs;    // the programs the keys are left to, as the list shows them
 };
 
 SettingsForm FormFromSettings(const SettingsRecord& settings, uint32_t generation);

@@ -16,6 +16,28 @@ const wchar_t kIniName[] = L"Tessivo.ini";
 const wchar_t kCurrentIni[] = L".\\Tessivo.ini";
 const wchar_t kIniSection[] = L"Tessivo";
 
+// A text setting's buffer holds one character more than the setting may
+// have, so that a longer stored text shows as longer and breaks the rule.
+constexpr size_t kStoredTextChars = kSettingTextMax + 2;
+
+// How many characters of a setting's stored text are read: a number's or
+// a flag's as they always were, a text setting's up to one too many.
+size_t ReadChars(const StoredSetting& s)
+{
+    return s.kind == SettingKind::Text ? kStoredTextChars : kSettingTextChars;
+}
+
+bool ReadRegistryText(const StoredSetting& s, wchar_t (&szText)[kStoredTextChars])
+{
+    if (s.kind == SettingKind::Text)
+        return RegReadText(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, kStoredTextChars,
+                           static_cast<DWORD>((kStoredTextChars - 1) * sizeof(wchar_t))) != 0;
+    wchar_t szNumber[kRegTextChars];
+    const bool found = RegReadString(HKEY_CURRENT_USER, kSettingsKey, s.name, szNumber) != 0;
+    CopyText(szText, kStoredTextChars, szNumber);
+    return found;
+}
+
 bool IsSystemFolder(const wchar_t* folder)
 {
     using FolderCall = UINT(WINAPI*)(LPWSTR, UINT);
@@ -74,18 +96,19 @@ void LoadSettings()
     wchar_t szIni[kSettingsPlaceChars];
     const bool iniUsable = !fromRegistry && FindIni(szIni);
     for (const StoredSetting& s : kStoredSettings) {
-        wchar_t szDefault[kSettingTextChars];
-        WriteStoredSetting(defaults, s, szDefault, kSettingTextChars);
-        wchar_t szText[kSettingTextChars];
+        wchar_t szDefault[kStoredTextChars];
+        WriteStoredSetting(defaults, s, szDefault, kStoredTextChars);
+        wchar_t szText[kStoredTextChars];
         if (fromRegistry) {
             // A missing value reads as empty text, except for a setting that
             // came later, which an older key lacks.
-            if (!RegReadString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText) && s.since == SettingSince::Later)
-                CopyText(szText, kSettingTextChars, szDefault);
+            if (!ReadRegistryText(s, szText) && s.since == SettingSince::Later)
+                CopyText(szText, kStoredTextChars, szDefault);
         } else if (iniUsable) {
-            GetPrivateProfileStringW(kIniSection, s.name, szDefault, szText, kSettingTextChars, szIni);
+            GetPrivateProfileStringW(kIniSection, s.name, szDefault, szText, static_cast<DWORD>(ReadChars(s)),
+                                     szIni);
         } else {
-            CopyText(szText, kSettingTextChars, szDefault);
+            CopyText(szText, kStoredTextChars, szDefault);
         }
         ReadStoredSetting(Settings, s, szText);
     }
@@ -101,8 +124,8 @@ bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
     const bool iniUsable = !toRegistry && FindIni(szPlace);
     bool saved = toRegistry || iniUsable;
     for (const StoredSetting& s : kStoredSettings) {
-        wchar_t szText[kSettingTextChars];
-        WriteStoredSetting(Settings, s, szText, kSettingTextChars);
+        wchar_t szText[kStoredTextChars];
+        WriteStoredSetting(Settings, s, szText, kStoredTextChars);
         if (toRegistry)
             saved = RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText),
                                    s.since == SettingSince::Later) != 0 && saved;

@@ -1,5 +1,7 @@
 #include "settings/stored_settings.h"
 
+#include "common/program_list.h"
+#include "common/text.h"
 #include "hotkeys/hotkey_set.h"
 #include "settings/setting_text.h"
 
@@ -8,12 +10,18 @@ namespace {
 constexpr StoredSetting Row(const wchar_t* name, uint32_t SettingsRecord::*member, SettingRule rule,
                             SettingSince since)
 {
-    return StoredSetting{name, SettingKind::Number, rule, since, member, nullptr};
+    return StoredSetting{name, SettingKind::Number, rule, since, member, nullptr, nullptr};
 }
 
 constexpr StoredSetting Row(const wchar_t* name, bool SettingsRecord::*member, SettingRule rule, SettingSince since)
 {
-    return StoredSetting{name, SettingKind::Flag, rule, since, nullptr, member};
+    return StoredSetting{name, SettingKind::Flag, rule, since, nullptr, member, nullptr};
+}
+
+constexpr StoredSetting Row(const wchar_t* name, SettingText SettingsRecord::*member, SettingRule rule,
+                            SettingSince since)
+{
+    return StoredSetting{name, SettingKind::Text, rule, since, nullptr, nullptr, member};
 }
 
 #define TESSIVO_WIDE_TEXT(text) L##text
@@ -36,7 +44,8 @@ uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t default
     case SettingRule::ColorIndex:    sound = value <= 2; break;
     case SettingRule::OnOff:         sound = value <= 1; break;
     case SettingRule::AnyNumber:
-    case SettingRule::AnyFlag:       break;
+    case SettingRule::AnyFlag:
+    case SettingRule::ProgramList:   break;
     }
     return sound ? value : defaultValue;
 }
@@ -44,10 +53,17 @@ uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t default
 void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wchar_t* text)
 {
     static const SettingsRecord defaults;
-    if (s.number != nullptr)
+    if (s.number != nullptr) {
         record.*s.number = CheckedSettingNumber(s.rule, ParseSettingNumber(text), defaults.*s.number);
-    else
+    } else if (s.flag != nullptr) {
         record.*s.flag = ParseSettingFlag(text);
+    } else {
+        SettingText& value = record.*s.text;
+        if (BoundedLength(text, kSettingTextMax + 1) > kSettingTextMax)
+            value = defaults.*s.text;
+        else
+            CleanProgramList(text, value.text, kSettingTextMax + 1);
+    }
 }
 
 void WriteStoredSetting(const SettingsRecord& record, const StoredSetting& s, wchar_t* text, size_t cchText)
@@ -58,9 +74,5 @@ void WriteStoredSetting(const SettingsRecord& record, const StoredSetting& s, wc
         FormatSettingNumber(record.*s.number, text, cchText);
         return;
     }
-    const wchar_t* flag = FormatSettingFlag(record.*s.flag);
-    size_t i = 0;
-    for (; flag[i] != L'\0' && i + 1 < cchText; ++i)
-        text[i] = flag[i];
-    text[i] = L'\0';
+    CopyText(text, cchText, s.flag != nullptr ? FormatSettingFlag(record.*s.flag) : (record.*s.text).text);
 }

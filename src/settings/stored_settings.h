@@ -14,6 +14,7 @@ struct StoredSetting {
     SettingSince since;
     uint32_t SettingsRecord::*number;  // the member of a Number, else null
     bool SettingsRecord::*flag;        // the member of a Flag, else null
+    SettingText SettingsRecord::*text; // the member of a Text, else null
 };
 
 extern const StoredSetting kStoredSettings[kSettingCount];
@@ -22,7 +23,8 @@ extern const StoredSetting kStoredSettings[kSettingCount];
 // breaks the rule gives the setting's default.
 uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t defaultValue);
 
-// Sets the setting's member of record from its stored text, by its rule.
+// Sets the setting's member of record from its stored text, by its rule. A
+// text setting's stored text longer than kSettingTextMax gives its default.
 void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wchar_t* text);
 
 // The text the setting is stored as; that of a default record is the text a

@@ -213,7 +213,7 @@ TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreReadByTheirRulesAndRepl
         const wchar_t* text;
     } expected[] = {{L"KeyboardLayout", L"0"}, {L"Modifiers", L"2"}, {L"EmulateSnap", L"False"},
                     {L"EmulateQuickLink", L"False"}, {L"ColorScheme", L"0"}, {L"ExtraMoves", L"1"},
-                    {L"Unrelated", L"keep me"}};
+                    {L"ExcludedPrograms", L""}, {L"Unrelated", L"keep me"}};
     for (const auto& e : expected) {
         DWORD type = 0;
         std::vector<BYTE> data;
@@ -221,15 +221,15 @@ TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreReadByTheirRulesAndRepl
         EXPECT_EQ(type, static_cast<DWORD>(REG_SZ)) << testsupport::Narrow(e.name);
         EXPECT_EQ(testsupport::GetString(kSettingsKey, e.name), e.text) << testsupport::Narrow(e.name);
     }
-    // Nothing else was created but the one setting that came later: no
-    // other new value, no INI.
+    // Nothing else was created but the settings that came later: no other
+    // new value, no INI.
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
     DWORD values = 0, subkeys = 0;
     RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr, nullptr,
                      nullptr, nullptr);
     RegCloseKey(key);
-    EXPECT_EQ(values, 7u);
+    EXPECT_EQ(values, 8u);
     EXPECT_EQ(subkeys, 0u);
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
     t.Stop();

@@ -24,29 +24,34 @@ TEST(StoredSettings, EveryTextIsCheckedAgainstItsRule)
     const struct {
         const wchar_t* name;
         const wchar_t* text;
-        uint32_t number;  // for a Number
-        bool flag;        // for a Flag
+        uint32_t number;     // for a Number
+        bool flag;           // for a Flag
+        const wchar_t* list; // for a Text
     } cases[] = {
         // No modifier of a hot key: the default Ctrl+Windows, never a bare key.
-        {L"Modifiers", L"", 10, false},
-        {L"Modifiers", L"0", 10, false},
-        {L"Modifiers", L"4", 10, false},      // Shift alone
-        {L"Modifiers", L"16384", 10, false},  // MOD_NOREPEAT alone
-        {L"Modifiers", L"abc", 10, false},
-        {L"Modifiers", L"1", 1, false},       // Alt alone is a sound set
-        {L"Modifiers", L"14", 14, false},     // Shift kept beside Ctrl and Windows
-        {L"Modifiers", L"-1", 4294967295u, false},
-        {L"ColorScheme", L"2", 2, false},
-        {L"ColorScheme", L"3", 0, false},
-        {L"ColorScheme", L"99", 0, false},
-        {L"ColorScheme", L"-1", 0, false},
-        {L"ExtraMoves", L"0", 0, false},
-        {L"ExtraMoves", L"7", 1, false},
-        {L"KeyboardLayout", L"1", 1, false},
-        {L"KeyboardLayout", L"2", 2, false},  // any other number means the laptop keys
-        {L"EmulateSnap", L"True", 0, true},
-        {L"EmulateSnap", L"true", 0, false},
-        {L"EmulateQuickLink", L"", 0, false},
+        {L"Modifiers", L"", 10, false, nullptr},
+        {L"Modifiers", L"0", 10, false, nullptr},
+        {L"Modifiers", L"4", 10, false, nullptr},      // Shift alone
+        {L"Modifiers", L"16384", 10, false, nullptr},  // MOD_NOREPEAT alone
+        {L"Modifiers", L"abc", 10, false, nullptr},
+        {L"Modifiers", L"1", 1, false, nullptr},       // Alt alone is a sound set
+        {L"Modifiers", L"14", 14, false, nullptr},     // Shift kept beside Ctrl and Windows
+        {L"Modifiers", L"-1", 4294967295u, false, nullptr},
+        {L"ColorScheme", L"2", 2, false, nullptr},
+        {L"ColorScheme", L"3", 0, false, nullptr},
+        {L"ColorScheme", L"99", 0, false, nullptr},
+        {L"ColorScheme", L"-1", 0, false, nullptr},
+        {L"ExtraMoves", L"0", 0, false, nullptr},
+        {L"ExtraMoves", L"7", 1, false, nullptr},
+        {L"KeyboardLayout", L"1", 1, false, nullptr},
+        {L"KeyboardLayout", L"2", 2, false, nullptr},  // any other number means the laptop keys
+        {L"EmulateSnap", L"True", 0, true, nullptr},
+        {L"EmulateSnap", L"true", 0, false, nullptr},
+        {L"EmulateQuickLink", L"", 0, false, nullptr},
+        {L"ExcludedPrograms", L" mstsc.exe ; ;C:\\VM\\VirtualBoxVM.exe;MSTSC.EXE;a|b.exe;;", 0, false,
+         L"mstsc.exe;VirtualBoxVM.exe"},
+        {L"ExcludedPrograms", L";;;", 0, false, L""},
+        {L"ExcludedPrograms", L"", 0, false, L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::wstring(c.name) + L"=" + c.text);
@@ -55,15 +60,34 @@ TEST(StoredSettings, EveryTextIsCheckedAgainstItsRule)
         ReadStoredSetting(record, s, c.text);
         if (s.kind == SettingKind::Number)
             EXPECT_EQ(record.*s.number, c.number);
-        else
+        else if (s.kind == SettingKind::Flag)
             EXPECT_EQ(record.*s.flag, c.flag);
+        else
+            EXPECT_EQ(std::wstring((record.*s.text).text), c.list);
     }
+}
+
+// A list longer than a text setting may hold is not cut at some name: it
+// reads as the default, whichever way it was stored.
+TEST(StoredSettings, ATextLongerThanItsSettingMayHoldReadsAsTheDefault)
+{
+    const StoredSetting& s = Named(L"ExcludedPrograms");
+    std::wstring names;
+    while (names.size() < kSettingTextMax)
+        names += L"program.exe;";
+    const std::wstring fitting = names.substr(0, kSettingTextMax);
+    const std::wstring longer = names.substr(0, kSettingTextMax + 1);
+    SettingsRecord record;
+    ReadStoredSetting(record, s, fitting.c_str());
+    EXPECT_EQ(std::wstring(record.ExcludedPrograms.text), L"program.exe;prog") << "the copies cleaned away";
+    ReadStoredSetting(record, s, longer.c_str());
+    EXPECT_EQ(std::wstring(record.ExcludedPrograms.text), L"");
 }
 
 TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
 {
     const SettingsRecord defaults;
-    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0", L"1"};
+    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0", L"1", L""};
     ASSERT_EQ(sizeof expected / sizeof expected[0], static_cast<size_t>(kSettingCount));
     for (int i = 0; i < kSettingCount; ++i) {
         wchar_t text[16];
@@ -73,10 +97,13 @@ TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
         ReadStoredSetting(read, kStoredSettings[i], text);
         if (kStoredSettings[i].number)
             EXPECT_EQ(read.*kStoredSettings[i].number, defaults.*kStoredSettings[i].number);
-        else
+        else if (kStoredSettings[i].flag)
             EXPECT_EQ(read.*kStoredSettings[i].flag, defaults.*kStoredSettings[i].flag);
+        else
+            EXPECT_EQ(std::wstring((read.*kStoredSettings[i].text).text), (defaults.*kStoredSettings[i].text).text);
     }
     EXPECT_EQ(Named(L"ExtraMoves").since, SettingSince::Later);
+    EXPECT_EQ(Named(L"ExcludedPrograms").since, SettingSince::Later);
     EXPECT_EQ(Named(L"ColorScheme").since, SettingSince::Original);
 }
 
