@@ -14,12 +14,15 @@ set(TESSIVO_WIN32_SOURCES
     src/common/registry.cpp
     src/common/com_apartment.cpp
     src/common/system_calls.cpp
+    src/common/window_program.cpp
     src/settings/startup_shortcut.cpp
     src/app/apply_settings.cpp
     src/app/main_window.cpp
     src/app/running_copies.cpp
+    src/app/step_aside.cpp
     src/settings/settings_store.cpp
     src/settings/settings_dialog.cpp
+    src/settings/program_picker.cpp
     src/hotkeys/hotkey_registration.cpp
     src/hotkeys/hotkey_handler.cpp
     src/hotkeys/key_clash_warning.cpp

@@ -5,6 +5,11 @@
 #define IDI_TRAY_BLACK 101
 #define IDI_TRAY_GRAY 102
 #define IDI_TRAY_WHITE 103
+/* The same three with the pause mark, while the hot keys are let go. */
+#define IDI_TRAY_BLACK_PAUSED 141
+#define IDI_TRAY_GRAY_PAUSED 142
+#define IDI_TRAY_WHITE_PAUSED 143
+#define IDD_ADD_PROGRAM 144
 #define IDM_MENUS 105
 #define IDD_SETTINGS 106
 #define IDD_ABOUT 107
@@ -32,6 +37,11 @@
 #define IDC_COLOR_WHITE 1010
 #define IDC_EXTRA_MOVES 1011
 #define IDC_START_WITH_WINDOWS 1012
+#define IDC_EXCLUDED_LIST 1013
+#define IDC_EXCLUDED_ADD 1014
+#define IDC_EXCLUDED_REMOVE 1015
+#define IDC_PROGRAM_LIST 1016
+#define IDC_PROGRAM_BROWSE 1017
 
 #define ID_QL_PROGRAMS 40001
 #define ID_QL_MOBILITY 40002
@@ -52,5 +62,6 @@
 #define ID_TRAY_SETTINGS 40017
 #define ID_TRAY_ABOUT 40018
 #define ID_TRAY_EXIT 40019
+#define ID_TRAY_PAUSE 40020
 
 #endif

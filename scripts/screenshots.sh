@@ -19,7 +19,9 @@ shoot() {  # scene, output file[, dpi]
     "$root/scripts/winebench" bash -c '
         set -e
         work=$(mktemp -d); cd "$work"
-        : > Tessivo.ini  # a portable copy'"'"'s settings here, not beside the shared program
+        # A portable copy'"'"'s settings here, not beside the shared program,
+        # with the programs a user would leave the keys to.
+        printf "[Tessivo]\r\nExcludedPrograms=mstsc.exe;vmconnect.exe;VirtualBoxVM.exe\r\n" > Tessivo.ini
         if [ -n "$3" ]; then
             wine reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null 2>&1
         fi

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's art: three tray icon groups and two keyboard pictures.
+"""Draws the program's art: three tray icon groups, each also paused, and two
+keyboard pictures.
 
 Icons are rasterised here with exact box coverage, so small sizes stay crisp;
 the keyboard pictures are drawn and blurred with ImageMagick (Debian's
@@ -78,6 +79,30 @@ def render_icon(size, main, halo):
     return pixels
 
 
+# The pause mark on the 16-unit design grid: a badge of the halo's colour over
+# the lower right cells, and two bars of the main colour on it.
+PAUSE_BADGE = (7, 7, 16, 16)
+PAUSE_BARS = ((9, 9, 11, 14), (12, 9, 14, 14))
+
+
+def render_paused_icon(size, main, halo):
+    unit = size / 16.0
+    scaled = lambda r: tuple(v * unit for v in r)
+    pixels = render_icon(size, main, halo)
+    for py in range(size):
+        for px in range(size):
+            p = tuple(v / 255.0 if i == 3 else v for i, v in enumerate(pixels[py][px]))
+            b = coverage(scaled(PAUSE_BADGE), px, py)
+            if b > 0:
+                p = over(p, halo, b)
+            for bar in PAUSE_BARS:
+                c = coverage(scaled(bar), px, py)
+                if c > 0:
+                    p = over(p, main, c)
+            pixels[py][px] = tuple(int(round(v)) for v in p[:3]) + (int(round(p[3] * 255)),)
+    return pixels
+
+
 def png_bytes(pixels):
     size = len(pixels)
     raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
@@ -124,15 +149,20 @@ PNG_FROM_SIZE = 128
 
 def make_icons():
     for name, (main, halo) in SCHEMES.items():
-        images = []
-        for size in ICON_SIZES:
-            pixels = render_icon(size, main, halo)
-            # The two largest images are PNG-compressed, which Windows reads
-            # from Vista on; XP reads the DIB images and never asks for more
-            # than 64 pixels (the About box falls back to 64 where a larger
-            # image cannot be read).
-            images.append((size, png_bytes(pixels) if size >= PNG_FROM_SIZE else dib_bytes(pixels)))
-        write_ico(os.path.join(HERE, "tessivo-%s.ico" % name), images)
+        make_icon("tessivo-%s.ico" % name, render_icon, main, halo)
+        make_icon("tessivo-%s-paused.ico" % name, render_paused_icon, main, halo)
+
+
+def make_icon(file_name, render, main, halo):
+    images = []
+    for size in ICON_SIZES:
+        pixels = render(size, main, halo)
+        # The two largest images are PNG-compressed, which Windows reads
+        # from Vista on; XP reads the DIB images and never asks for more
+        # than 64 pixels (the About box falls back to 64 where a larger
+        # image cannot be read).
+        images.append((size, png_bytes(pixels) if size >= PNG_FROM_SIZE else dib_bytes(pixels)))
+    write_ico(os.path.join(HERE, file_name), images)
 
 
 # Keyboard pictures, 230 x 165 at 24 bits per pixel.

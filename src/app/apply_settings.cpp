@@ -1,5 +1,7 @@
 #include "app/apply_settings.h"
 
+#include "app/step_aside.h"
+
 #include "common/globals.h"
 #include "common/text.h"
 #include "hotkeys/hotkey_registration.h"
@@ -32,9 +34,12 @@ bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
     Settings = confirmed;
     wchar_t szPlace[kSettingsPlaceChars] = L"";
     const bool saved = SaveSettings(szPlace);
-    RegisterHotKeys(hwndMain, hwndSettings);
+    // Paused, or left to a program in front: stored now, held later.
+    if (!KeysAside())
+        RegisterHotKeys(hwndMain, hwndSettings);
     UpdateTrayTip();
     SetTrayIcon(hwndMain, Settings.ColorScheme);
+    OnSettingsApplied();
     if (!saved)
         ReportFailure(L"Can't save the settings. They stay in force until Tessivo ends.", szPlace);
     // After the save: the shortcut starts where the settings now are.

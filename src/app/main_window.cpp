@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "about/about_box.h"
+#include "app/step_aside.h"
 #include "common/dpi_awareness.h"
 #include "common/globals.h"
 #include "common/quit.h"
@@ -34,6 +35,8 @@ void RunMainCommand(HWND hwnd, WORD id)
         OnLinkClicked(GetDlgItem(hwnd, IDC_LINK));
     else if (id >= ID_QL_PROGRAMS && id <= ID_QL_DESKTOP)
         RunQuickLinkCommand(id);
+    else if (id == ID_TRAY_PAUSE)
+        TogglePause();
     else if (id >= ID_TRAY_SETTINGS && id <= ID_TRAY_EXIT)
         RunTrayCommand(id);
 }

@@ -2,8 +2,8 @@
 
 #include "app/launch.h"
 #include "common/globals.h"
-#include "common/late_bound.h"
 #include "common/system_calls.h"
+#include "common/window_program.h"
 
 #include <initializer_list>
 #include <utility>
@@ -14,31 +14,6 @@ namespace {
 // closing copy may take to let go of its hot keys.
 constexpr UINT kCloseRequestTimeoutMs = 2000;
 constexpr DWORD kCloseWaitMs = 5000;
-constexpr DWORD kImagePathChars = 1024;
-
-// The program file of the process, as a full path (or, on XP, a device
-// path): only its last part is looked at.
-bool ImagePathOf(HANDLE hProcess, wchar_t (&szPath)[kImagePathChars])
-{
-    if (const auto query = LateBound::QueryFullProcessImageNameW()) {
-        DWORD chars = kImagePathChars;
-        if (query(hProcess, 0, szPath, &chars))
-            return true;
-    }
-    if (const auto imageFile = LateBound::GetProcessImageFileNameW())
-        return imageFile(hProcess, szPath, kImagePathChars) != 0;
-    return false;
-}
-
-// Across integrity levels only the limited query is granted; XP knows only
-// the full one.
-OwnedHandle OpenToWaitAndName(DWORD processId)
-{
-    HANDLE hProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-    if (hProcess == nullptr)
-        hProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId);
-    return OwnedHandle(hProcess);
-}
 
 }  // namespace
 
@@ -58,7 +33,7 @@ void RunningCopies::Close()
         GetWindowThreadProcessId(hwnd, &processId);
         if (processId == 0 || processId == GetCurrentProcessId())
             continue;
-        OwnedHandle hProcess = OpenToWaitAndName(processId);
+        OwnedHandle hProcess = OpenToName(processId, SYNCHRONIZE);
         wchar_t szImage[kImagePathChars];
         if (!hProcess || !ImagePathOf(hProcess.get(), szImage) || !IsCopyOfTessivo(szImage, szOwnPath))
             continue;

@@ -6,6 +6,7 @@
 #include "app/launch.h"
 #include "app/main_window.h"
 #include "app/running_copies.h"
+#include "app/step_aside.h"
 #include "common/dpi_awareness.h"
 #include "common/com_apartment.h"
 #include "common/globals.h"
@@ -82,6 +83,7 @@ void RunMessageLoop()
 
 void Shutdown()
 {
+    StopSteppingAside();
     UnregisterHotKeys(hwndMain);
     if (hQuickLinkMenu != nullptr) {
         FreeQuickLinkMenu();
@@ -142,6 +144,8 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         // ("c"), there is nothing to tell.
         ShowStartBalloon(hwndMain);
     }
+    // After the balloon, which names the keys a start holds.
+    StartSteppingAside();
     // After start-up, not on its way: the loop takes it once it runs.
     PostMessageW(hwndMain, WM_PREPAREKEYS, 0, 0);
     RunMessageLoop();

@@ -9,6 +9,7 @@
 // answers null where the system lacks it.
 #include <windows.h>
 #include <commctrl.h>
+#include <commdlg.h>
 #include <dwmapi.h>
 #include <objidl.h>
 #include <oleacc.h>
@@ -44,6 +45,8 @@ using GetDpiForWindowType = UINT(WINAPI*)(HWND);
     X(L"ole32.dll", CoUninitialize, decltype(&::CoUninitialize), Load)                                      \
     X(L"ole32.dll", CoCreateInstance, decltype(&::CoCreateInstance), Load)                                  \
     X(L"shell32.dll", SHGetFolderPathW, decltype(&::SHGetFolderPathW), Load)                                \
+    X(L"shell32.dll", ExtractIconExW, decltype(&::ExtractIconExW), Load)                                    \
+    X(L"comdlg32.dll", GetOpenFileNameW, decltype(&::GetOpenFileNameW), Load)                               \
     X(L"oleacc.dll", CreateStdAccessibleObject, decltype(&::CreateStdAccessibleObject), Load)               \
     X(L"oleacc.dll", LresultFromObject, decltype(&::LresultFromObject), Load)                               \
     X(L"psapi.dll", GetProcessImageFileNameW, decltype(&::GetProcessImageFileNameW), Load)                  \

@@ -33,29 +33,66 @@ HotKeySet HotKeysFor(const SettingsRecord& record)
                          record.EmulateQuickLink, WindowsGeneration, record.ExtraMoves != 0);
 }
 
-void RegisterHotKeys(HWND hwnd, HWND hwndMessageOwner)
+namespace {
+
+// Attempts the whole set the shared settings select; answers the keys not
+// held, as bits by identifier.
+uint32_t TakeHotKeys(HWND hwnd)
 {
     RegisteredKeys = HotKeysFor(Settings);
+    uint32_t missing = 0;
+    for (size_t i = 0; i < RegisteredKeys.count; ++i) {
+        const HotKey& key = RegisteredKeys.keys[i];
+        Held[i] = RegisterHotKey(hwnd, key.id, key.modifiers, key.vk) != FALSE;
+        if (!Held[i])
+            missing |= 1u << key.id;
+    }
+    return missing;
+}
+
+// A name a line: a message box breaks lines at a "+" too.
+void AppendKeyNames(uint32_t ids, wchar_t* text, size_t cchText)
+{
+    for (size_t i = 0; i < RegisteredKeys.count; ++i) {
+        const HotKey& key = RegisteredKeys.keys[i];
+        if ((ids & (1u << key.id)) == 0)
+            continue;
+        wchar_t szName[kKeyNameChars];
+        BuildKeyName(key.modifiers, key.vk, szName, kKeyNameChars);
+        AppendText(text, cchText, L"\n");
+        AppendText(text, cchText, szName);
+    }
+}
+
+// The keys already named to the user as not held.
+uint32_t NamedMissing = 0;
+
+}  // namespace
+
+void RegisterHotKeys(HWND hwnd, HWND hwndMessageOwner)
+{
+    const uint32_t missing = TakeHotKeys(hwnd);
+    NamedMissing = missing;
+    if (missing == 0)
+        return;
     // The message names every key that could not be held, so the user
     // knows what to change.
     wchar_t szMessage[kFailureMessageChars];
     CopyText(szMessage, kFailureMessageChars,
              L"Can't register some of the hot keys. Please check your settings.\n\nNot held:");
-    bool success = true;
-    for (size_t i = 0; i < RegisteredKeys.count; ++i) {
-        const HotKey& key = RegisteredKeys.keys[i];
-        Held[i] = RegisterHotKey(hwnd, key.id, key.modifiers, key.vk) != FALSE;
-        if (Held[i])
-            continue;
-        // A name a line: a message box breaks lines at a "+" too.
-        wchar_t szName[kKeyNameChars];
-        BuildKeyName(key.modifiers, key.vk, szName, kKeyNameChars);
-        AppendText(szMessage, kFailureMessageChars, L"\n");
-        AppendText(szMessage, kFailureMessageChars, szName);
-        success = false;
-    }
-    if (!success)
-        MessageBoxW(hwndMessageOwner, szMessage, L"Tessivo", MB_ICONERROR | MB_OK);
+    AppendKeyNames(missing, szMessage, kFailureMessageChars);
+    MessageBoxW(hwndMessageOwner, szMessage, L"Tessivo", MB_ICONERROR | MB_OK);
+}
+
+bool RetakeHotKeys(HWND hwnd, wchar_t* newlyMissing, size_t cchNewlyMissing)
+{
+    const uint32_t missing = TakeHotKeys(hwnd);
+    const uint32_t unnamed = missing & ~NamedMissing;
+    NamedMissing |= missing;
+    if (cchNewlyMissing > 0)
+        newlyMissing[0] = L'\0';
+    AppendKeyNames(unnamed, newlyMissing, cchNewlyMissing);
+    return unnamed != 0;
 }
 
 bool HotKeyHeld(int id)

@@ -6,7 +6,9 @@
 #include "common/dialog_icons.h"
 #include "common/picture.h"
 #include "res/resource.h"
+#include "common/program_list.h"
 #include "settings/layout_art.h"
+#include "settings/program_picker.h"
 #include "settings/settings_form.h"
 #include "settings/startup_shortcut.h"
 
@@ -92,6 +94,77 @@ void SetRadioTabStops(HWND hDlg, const SettingsForm& form)
         SetTabStop(hDlg, id, id == ColorTabStop(form));
 }
 
+void ShowProgramList(HWND hDlg, const SettingText& programs)
+{
+    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    SendMessageW(hList, LB_RESETCONTENT, 0, 0);
+    wchar_t szName[kProgramNameChars];
+    for (size_t i = 0; ProgramAt(programs.text, i, szName, kProgramNameChars); ++i)
+        SendMessageW(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(szName));
+}
+
+// The names the list shows, in its order; one that no longer fits the
+// setting is left out (the list never takes one, see AddProgramToList).
+SettingText ReadProgramList(HWND hDlg)
+{
+    SettingText programs = {};
+    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    const LRESULT count = SendMessageW(hList, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t szName[kProgramNameChars];
+        if (SendMessageW(hList, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >= static_cast<LRESULT>(kProgramNameChars))
+            continue;
+        SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(szName));
+        AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
+    }
+    return programs;
+}
+
+void AddProgramToList(HWND hDlg)
+{
+    wchar_t szName[kProgramNameChars];
+    if (!PickProgram(hDlg, szName))
+        return;
+    SettingText programs = ReadProgramList(hDlg);
+    const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
+    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    if (result == AddResult::Full) {
+        MessageBoxW(hDlg, L"The list is full. Remove a program to add another.", L"Tessivo",
+                    MB_ICONINFORMATION | MB_OK);
+        return;
+    }
+    if (result == AddResult::Added)
+        ShowProgramList(hDlg, programs);
+    // The program chosen is the one selected, whether new or listed before.
+    const LRESULT index = SendMessageW(hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(FileNameOf(szName)));
+    SendMessageW(hList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+// The next name is selected, so that Remove pressed again goes on down.
+void RemoveProgramFromList(HWND hDlg)
+{
+    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    const LRESULT index = SendMessageW(hList, LB_GETCURSEL, 0, 0);
+    if (index < 0)
+        return;
+    const LRESULT left = SendMessageW(hList, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    if (left > 0)
+        SendMessageW(hList, LB_SETCURSEL, static_cast<WPARAM>(index < left ? index : left - 1), 0);
+}
+
+// In the list, Insert adds and Delete removes, as in a file list.
+INT_PTR OnListKey(HWND hDlg, WORD vk)
+{
+    if (vk == VK_INSERT)
+        AddProgramToList(hDlg);
+    else if (vk == VK_DELETE)
+        RemoveProgramFromList(hDlg);
+    else
+        return -1;
+    return -2;
+}
+
 void LoadLayoutPictures(HWND hDlg, uint32_t dpi)
 {
     const PictureSize scaledFrame = {
@@ -130,6 +203,7 @@ SettingsForm FillSettingsControls(HWND hDlg)
     SetCheck(hDlg, IDC_COLOR_BLACK, form.black);
     SetCheck(hDlg, IDC_COLOR_GRAY, form.gray);
     SetCheck(hDlg, IDC_COLOR_WHITE, form.white);
+    ShowProgramList(hDlg, form.programs);
     SetRadioTabStops(hDlg, form);
     return form;
 }
@@ -148,6 +222,7 @@ SettingsForm ReadSettingsControls(HWND hDlg)
     form.black = GetCheck(hDlg, IDC_COLOR_BLACK);
     form.gray = GetCheck(hDlg, IDC_COLOR_GRAY);
     form.white = GetCheck(hDlg, IDC_COLOR_WHITE);
+    form.programs = ReadProgramList(hDlg);
     return form;
 }
 
@@ -234,6 +309,8 @@ void RunSettingsCommand(HWND hDlg, WORD id)
     case IDC_COLOR_BLACK:
     case IDC_COLOR_GRAY:
     case IDC_COLOR_WHITE: OnRadioClicked(hDlg, id); break;
+    case IDC_EXCLUDED_ADD: AddProgramToList(hDlg); break;
+    case IDC_EXCLUDED_REMOVE: RemoveProgramFromList(hDlg); break;
     default: break;
     }
 }
@@ -255,6 +332,10 @@ INT_PTR CALLBACK SettingsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM 
     case WM_COMMAND:
         RunSettingsCommand(hDlg, LOWORD(wParam));
         return FALSE;
+    case WM_VKEYTOITEM:  // the list's keys, answered in the return value
+        if (reinterpret_cast<HWND>(lParam) != GetDlgItem(hDlg, IDC_EXCLUDED_LIST))
+            return -1;
+        return OnListKey(hDlg, LOWORD(wParam));
     case WM_DPICHANGED:  // the system scales the dialog itself
         LoadLayoutPictures(hDlg, UsableDpi(HIWORD(wParam)));
         return FALSE;

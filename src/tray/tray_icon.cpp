@@ -30,11 +30,13 @@ wchar_t TrayTip[kTrayTipChars] = L"";
 bool TrayVersion4 = false;
 constexpr UINT kBalloonTimeoutMs = 10000;
 uint32_t PreviousTrayEvent = 0;
+bool IconPaused = false;
 
 HICON LoadTrayIcon(UINT colorScheme)
 {
     // Only 0, 1 and 2 name an icon group; any other value loads nothing.
-    return LoadShellIcon(static_cast<WORD>(IDI_TRAY_BLACK + colorScheme), false);
+    const WORD first = IconPaused ? IDI_TRAY_BLACK_PAUSED : IDI_TRAY_BLACK;
+    return LoadShellIcon(static_cast<WORD>(first + colorScheme), false);
 }
 
 struct Balloon {
@@ -94,6 +96,7 @@ bool ShowTrayMenu(HWND hwnd, POINT pt)
     if (hPopup == nullptr)
         return false;
     SetMenuDefaultItem(hPopup, ID_TRAY_SETTINGS, FALSE);
+    CheckMenuItem(hPopup, ID_TRAY_PAUSE, MF_BYCOMMAND | (IconPaused ? MF_CHECKED : MF_UNCHECKED));
     return TrackKeyboardMenu(hPopup, 0, pt.x, pt.y, hwnd);
 }
 
@@ -110,7 +113,7 @@ void DeclareTrayVersion(HWND hwnd)
 
 void UpdateTrayTip()
 {
-    BuildTrayTip(Settings.Modifiers, TrayTip, kTrayTipChars);
+    BuildTrayTip(Settings.Modifiers, IconPaused, TrayTip, kTrayTipChars);
 }
 
 void SetTrayIcon(HWND hwnd, UINT colorScheme)
@@ -119,6 +122,13 @@ void SetTrayIcon(HWND hwnd, UINT colorScheme)
         DestroyIcon(hTrayIcon);
     hTrayIcon = LoadTrayIcon(colorScheme);
     NotifyTrayIcon(hwnd, NIM_MODIFY);
+}
+
+void ShowTrayPaused(HWND hwnd, bool paused)
+{
+    IconPaused = paused;
+    UpdateTrayTip();
+    SetTrayIcon(hwnd, Settings.ColorScheme);
 }
 
 BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text)

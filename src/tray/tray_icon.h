@@ -19,6 +19,9 @@ void RestoreTrayIcon();
 // picture, which also sends the tip to the shell.
 void UpdateTrayTip();
 void SetTrayIcon(HWND hwnd, UINT colorScheme);
+// While the hot keys are paused the icon wears a pause mark, the tip says
+// so and the menu's item is checked.
+void ShowTrayPaused(HWND hwnd, bool paused);
 
 // A balloon from the icon with a warning; false when the shell refused it.
 BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text);

@@ -9,13 +9,15 @@ void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
     BuildModifierWords(modifiers, L"Windows", text, cchText);
 }
 
-void BuildTrayTip(uint32_t modifiers, wchar_t* tip, size_t cchTip)
+void BuildTrayTip(uint32_t modifiers, bool paused, wchar_t* tip, size_t cchTip)
 {
     wchar_t wszModifiers[kModifierTextChars];
     BuildModifierText(modifiers, wszModifiers, kModifierTextChars);
     CopyText(tip, cchTip, L"Tessivo (");
     AppendText(tip, cchTip, wszModifiers);
     AppendText(tip, cchTip, L")");
+    if (paused)
+        AppendText(tip, cchTip, L" (paused)");
 }
 
 namespace {

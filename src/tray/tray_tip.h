@@ -9,8 +9,8 @@ constexpr size_t kModifierTextChars = 28;
 // (Shift among them) do not show.
 void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText);
 
-// "Tessivo (<modifier text>)".
-void BuildTrayTip(uint32_t modifiers, wchar_t* tip, size_t cchTip);
+// "Tessivo (<modifier text>)", and " (paused)" after it while the keys are.
+void BuildTrayTip(uint32_t modifiers, bool paused, wchar_t* tip, size_t cchTip);
 
 // The balloon of a start by hand: that Tessivo runs and which of its keys
 // to press. held: bit n for each identifier n it holds (1 to 9 the grid, 10

@@ -100,37 +100,16 @@ protected:
     {
         TerminateChildrenOf(tessivo_.pid());
         tessivo_.Stop();
-        if (notepad_.hProcess != nullptr) {
-            TerminateProcess(notepad_.hProcess, 0);
-            WaitForSingleObject(notepad_.hProcess, kPatienceMs);
-            CloseHandle(notepad_.hProcess);
-            CloseHandle(notepad_.hThread);
-        }
+        notepad_.End();
         E2E::TearDown();
     }
 
+    // Away from the notification area at the top-left, and left of the
+    // Settings dialog in the middle of the screen.
     void StartNotepad()
     {
-        wchar_t system[MAX_PATH];
-        GetSystemDirectoryW(system, MAX_PATH);
-        std::wstring commandLine = std::wstring(system) + L"\\notepad.exe";
-        STARTUPINFOW si = {};
-        si.cb = sizeof si;
-        ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                                   &notepad_));
-        ASSERT_TRUE(WaitFor([&] {
-            for (HWND hwnd : WindowsOf(notepad_.dwProcessId, L"Notepad", nullptr))
-                if (IsWindowVisible(hwnd))
-                    notepadWindow_ = hwnd;
-            return notepadWindow_ != nullptr;
-        }));
-        // Away from the notification area at the top-left.
-        SetWindowPos(notepadWindow_, nullptr, 500, 300, 500, 400, SWP_NOZORDER);
-        ASSERT_TRUE(WaitFor([&] {
-            RECT r = {};
-            GetWindowRect(notepadWindow_, &r);
-            return r.left == 500 && r.top == 300;
-        }));
+        ASSERT_TRUE(notepad_.Start(100, 300, 500, 400));
+        notepadWindow_ = notepad_.hwnd();
     }
 
     // A real click into notepad: it holds the foreground and the X focus.
@@ -179,7 +158,7 @@ protected:
     }
 
     TessivoProcess tessivo_;
-    PROCESS_INFORMATION notepad_ = {};
+    Notepad notepad_;
     HWND notepadWindow_ = nullptr;
 };
 
@@ -389,10 +368,10 @@ TEST_F(RealInputDialogs, TheArrowKeysMoveAndWrapWithinEachRadioGroup)
         EXPECT_TRUE(FocusIs(settings, s.focus)) << "focus on " << FocusedId(settings);
         EXPECT_TRUE(Checked(settings, s.focus)) << "the focused radio button is the checked one";
     }
-    // Tab leaves the colour group for OK, the default button, and comes back
+    // Tab leaves the colour group for the list of programs, and comes back
     // to the checked colour with Shift+Tab.
     ASSERT_TRUE(Xdotool(L"key Tab"));
-    EXPECT_TRUE(FocusIs(settings, IDOK));
+    EXPECT_TRUE(FocusIs(settings, ids::kExcludedList));
     ASSERT_TRUE(Xdotool(L"key shift+Tab"));
     EXPECT_TRUE(FocusIs(settings, ids::kColorWhite));
 }

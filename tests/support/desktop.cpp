@@ -32,6 +32,42 @@ std::vector<ProcessEntry> Processes()
 
 }  // namespace
 
+bool Notepad::Start(int x, int y, int cx, int cy)
+{
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    std::wstring commandLine = std::wstring(system) + L"\\notepad.exe";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
+        return false;
+    if (!testsupport::WaitFor([&] {
+            for (HWND hwnd : WindowsOf(process_.dwProcessId, L"Notepad", nullptr))
+                if (IsWindowVisible(hwnd))
+                    hwnd_ = hwnd;
+            return hwnd_ != nullptr;
+        }))
+        return false;
+    SetWindowPos(hwnd_, nullptr, x, y, cx, cy, SWP_NOZORDER);
+    return testsupport::WaitFor([&] {
+        RECT r = {};
+        GetWindowRect(hwnd_, &r);
+        return r.left == x && r.top == y;
+    });
+}
+
+void Notepad::End()
+{
+    if (process_.hProcess == nullptr)
+        return;
+    TerminateProcess(process_.hProcess, 0);
+    WaitForSingleObject(process_.hProcess, kPatienceMs);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+    process_ = {};
+    hwnd_ = nullptr;
+}
+
 std::vector<Child> ChildrenOf(DWORD parent)
 {
     std::vector<Child> out;

@@ -54,6 +54,25 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// Wine's notepad, started for a test and ended with it.
+class Notepad {
+public:
+    Notepad() = default;
+    ~Notepad() { End(); }
+    Notepad(const Notepad&) = delete;
+    Notepad& operator=(const Notepad&) = delete;
+
+    // Starts it and waits until its window stands at the rectangle.
+    bool Start(int x, int y, int cx, int cy);
+    void End();
+    HWND hwnd() const { return hwnd_; }
+    DWORD pid() const { return process_.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION process_ = {};
+    HWND hwnd_ = nullptr;
+};
+
 // The processes that process parent started, with their file names.
 struct Child {
     DWORD pid = 0;

@@ -22,6 +22,11 @@ constexpr int kColorGray = 1009;
 constexpr int kColorWhite = 1010;
 constexpr int kExtraMoves = 1011;
 constexpr int kStartWithWindows = 1012;
+constexpr int kExcludedList = 1013;
+constexpr int kExcludedAdd = 1014;
+constexpr int kExcludedRemove = 1015;
+constexpr int kProgramList = 1016;  // in "Add a Program"
+constexpr int kProgramBrowse = 1017;
 
 // Menu commands.
 constexpr UINT kQuickLinkPrograms = 40001;
@@ -37,6 +42,7 @@ constexpr UINT kQuickLinkDesktop = 40016;
 constexpr UINT kTraySettings = 40017;
 constexpr UINT kTrayAbout = 40018;
 constexpr UINT kTrayExit = 40019;
+constexpr UINT kTrayPause = 40020;
 
 // The tray icon's callback message to the main window.
 constexpr UINT kTrayNotify = WM_APP + 100;

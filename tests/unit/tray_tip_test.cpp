@@ -27,15 +27,17 @@ TEST(TrayTip, ModifierWordsInFixedOrder)
         EXPECT_EQ(std::wstring(text), std::wstring(c.text)) << c.modifiers;
 
         wchar_t tip[kTrayTipChars];
-        BuildTrayTip(c.modifiers, tip, kTrayTipChars);
+        BuildTrayTip(c.modifiers, false, tip, kTrayTipChars);
         EXPECT_EQ(std::wstring(tip), L"Tessivo (" + std::wstring(c.text) + L")") << c.modifiers;
+        BuildTrayTip(c.modifiers, true, tip, kTrayTipChars);
+        EXPECT_EQ(std::wstring(tip), L"Tessivo (" + std::wstring(c.text) + L") (paused)") << c.modifiers;
     }
 }
 
 TEST(TrayTip, ShortBuffersAreCutNeverOverrun)
 {
     wchar_t tip[8];
-    BuildTrayTip(11, tip, 8);
+    BuildTrayTip(11, true, tip, 8);
     EXPECT_EQ(std::wstring(tip), L"Tessivo");
 }
 

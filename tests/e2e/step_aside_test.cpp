@@ -1,0 +1,347 @@
+// The keys stepping aside: paused from the tray menu, and left to a listed
+// program while its window is in front; the list as Settings and storage
+// keep it.
+#include "e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+using testsupport::PumpFor;
+using testsupport::WaitFor;
+
+const Chord kNum7 = {kCtrlWin, VK_NUMPAD7};
+
+// Every key a start on XP with Snap holds: the grid and quit, the undo
+// key, Snap's four and Win+X.
+std::vector<Chord> EveryKey()
+{
+    std::vector<Chord> keys = GridKeys(kCtrlWin, 0);
+    keys.push_back({kCtrlWin, VK_DECIMAL});
+    for (const Chord& c : SnapKeys())
+        keys.push_back(c);
+    keys.push_back(QuickLinkKey());
+    return keys;
+}
+
+// What Wine's notification area shows, pixel by pixel. It draws a changed
+// icon over the old one without erasing it first, so it is made to draw
+// itself afresh.
+std::vector<DWORD> TrayPicture()
+{
+    HWND tray = FindWindowW(nullptr, L"Wine System Tray");
+    RECT r = {};
+    if (tray == nullptr || !GetWindowRect(tray, &r))
+        return {};
+    RedrawWindow(tray, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(100);
+    const int cx = r.right - r.left, cy = r.bottom - r.top;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<DWORD> pixels;
+    if (bitmap != nullptr) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, cx, cy, screen, r.left, r.top, SRCCOPY);
+        GdiFlush();
+        const DWORD* p = static_cast<const DWORD*>(bits);
+        pixels.assign(p, p + static_cast<size_t>(cx) * cy);
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The names a list box of another process shows.
+std::vector<std::wstring> ListItems(HWND list)
+{
+    std::vector<std::wstring> items;
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t text[300] = L"";
+        if (SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) < 300)
+            SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        items.push_back(text);
+    }
+    return items;
+}
+
+std::wstring Joined(const std::vector<std::wstring>& items)
+{
+    std::wstring s;
+    for (const std::wstring& item : items)
+        s += (s.empty() ? L"" : L";") + item;
+    return s;
+}
+
+class StepAside : public E2E {
+protected:
+    void TearDown() override
+    {
+        notepad_.End();
+        tessivo_.Stop();
+        E2E::TearDown();
+    }
+
+    void Pause()
+    {
+        PostMessageW(tessivo_.MainWindow(), WM_COMMAND, ids::kTrayPause, 0);
+    }
+
+    void OpenSettings()
+    {
+        PostMessageW(tessivo_.MainWindow(), WM_COMMAND, ids::kTraySettings, 0);
+        ASSERT_TRUE(WaitFor([&] { return IsShown(tessivo_.SettingsWindow()); }));
+    }
+
+    HWND ProgramList() const { return GetDlgItem(tessivo_.SettingsWindow(), ids::kExcludedList); }
+
+    TessivoProcess tessivo_;
+    Notepad notepad_;
+};
+
+TEST_F(StepAside, PauseLetsGoOfEveryKeyAndResumeTakesThemBack)
+{
+    // At logon: no start balloon over the notification area.
+    StartOn(tessivo_, "[Tessivo]\r\nEmulateSnap=True\r\n", L"winxp64", "logon");
+    const auto keys = EveryKey();
+    ASSERT_EQ(Held(keys), AllHeld(keys.size()));
+    PumpFor(300);
+    const std::vector<DWORD> running = TrayPicture();
+    ASSERT_FALSE(running.empty());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Pause();
+        EXPECT_TRUE(WaitFor([&] { return Held(keys) == NoneHeld(keys.size()); })) << Held(keys);
+        EXPECT_TRUE(WaitFor([&] { return TrayPicture() != running; })) << "the icon shows the pause";
+        Pause();
+        EXPECT_TRUE(WaitFor([&] { return Held(keys) == AllHeld(keys.size()); })) << Held(keys);
+        EXPECT_TRUE(WaitFor([&] { return TrayPicture() == running; })) << "the icon as it was";
+    }
+    EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
+}
+
+TEST_F(StepAside, SettingsConfirmedWhilePausedAreStoredAndTheKeysWaitForTheResume)
+{
+    StartOn(tessivo_, "");
+    Pause();
+    ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }));
+    OpenSettings();
+    HWND settings = tessivo_.SettingsWindow();
+    SendMessageW(GetDlgItem(settings, ids::kModAlt), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(settings, ids::kColorWhite), BM_CLICK, 0, 0);
+    PostMessageW(settings, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
+    EXPECT_NE(ReadIni().find("Modifiers=11\r\n"), std::string::npos) << ReadIni();
+    EXPECT_NE(ReadIni().find("ColorScheme=2\r\n"), std::string::npos);
+    PumpFor(300);
+    const UINT ctrlWinAlt = kCtrlWin | MOD_ALT;
+    EXPECT_EQ(Held(GridKeys(ctrlWinAlt, 0)), NoneHeld(10)) << "still paused";
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+    Pause();
+    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(ctrlWinAlt, 0)) == AllHeld(10); }));
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+}
+
+TEST_F(StepAside, AResumeNamesTheKeysAnotherProgramTookMeanwhile)
+{
+    StartOn(tessivo_, "");
+    Pause();
+    ASSERT_TRUE(WaitFor([&] { return Held({kNum7}) == "0"; }));
+    ASSERT_TRUE(RegisterHotKey(nullptr, 1, kNum7.modifiers, kNum7.vk));
+    Pause();
+    HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+    ASSERT_NE(box, nullptr);
+    const std::wstring text = MessageBoxText(box);
+    EXPECT_NE(text.find(L"Can't register some of the hot keys."), std::wstring::npos) << testsupport::Narrow(text);
+    EXPECT_NE(text.find(L"Num\u00a07"), std::wstring::npos) << testsupport::Narrow(text);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    UnregisterHotKey(nullptr, 1);
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), "0111111111");
+}
+
+TEST_F(StepAside, AListedProgramInFrontHasTheKeysAndAnyOtherWindowGivesThemBack)
+{
+    StartOn(tessivo_, "[Tessivo]\r\nExcludedPrograms=mstsc.exe;NOTEPAD.EXE\r\n");
+    ASSERT_TRUE(notepad_.Start(100, 300, 500, 400));
+    TestWindow other(700, 300, 400, 300);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(BringToFront(notepad_.hwnd()));
+        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }, 1000))
+            << "notepad in front: " << Held(GridKeys(kCtrlWin, 0));
+        // Another program can have the key now.
+        EXPECT_TRUE(RegisterHotKey(nullptr, 1, kNum7.modifiers, kNum7.vk));
+        UnregisterHotKey(nullptr, 1);
+        ASSERT_TRUE(other.Foreground());
+        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == AllHeld(10); }, 1000))
+            << "another window in front: " << Held(GridKeys(kCtrlWin, 0));
+    }
+    // Taken back, they act on the window in front at once.
+    const RECT work = WorkAreaAt(700, 300);
+    ExpectMove(other, kNum7, Sized(work.left, work.top, 400, 300), "keypad 7");
+}
+
+TEST_F(StepAside, AKeyAnotherProgramTookWhileTheyWereLeftFreeIsNamedInABalloon)
+{
+    StartOn(tessivo_, "[Tessivo]\r\nExcludedPrograms=notepad.exe\r\n", nullptr, "logon");
+    ASSERT_TRUE(notepad_.Start(100, 300, 500, 400));
+    TestWindow other(700, 300, 400, 300);
+    ASSERT_TRUE(BringToFront(notepad_.hwnd()));
+    ASSERT_TRUE(WaitFor([&] { return Held({kNum7}) == "0"; }, 1000));
+    ASSERT_TRUE(RegisterHotKey(nullptr, 1, kNum7.modifiers, kNum7.vk));
+    ASSERT_TRUE(other.Foreground());
+    EXPECT_TRUE(WaitFor([&] { return ShownBalloon().find(L"Num\u00a07") != std::wstring::npos; }))
+        << testsupport::Narrow(ShownBalloon());
+    EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty()) << "no message takes the front";
+    UnregisterHotKey(nullptr, 1);
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), "0111111111");
+    // At the next switch back it is taken again.
+    ASSERT_TRUE(BringToFront(notepad_.hwnd()));
+    ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }, 1000));
+    ASSERT_TRUE(other.Foreground());
+    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == AllHeld(10); }, 1000));
+}
+
+// Stored lists as a user, another tool or an attacker leaves them: what
+// Settings shows, what a save stores, and that the other settings are
+// read as they were written.
+TEST_F(StepAside, AListSurvivesASaveAndBadOnesNeitherBreakNorSpill)
+{
+    std::string names;
+    while (names.size() <= 1000)
+        names += "program.exe;";
+    std::wstring manyNames;
+    for (int i = 0; i < 200; ++i)
+        manyNames += L"p" + std::to_wstring(1000 + i) + L".exe;";
+    const BYTE junk[] = {0xff, 0xfe, 0x00, 0xd8, 0x41, 0x00, 0x13};
+    const DWORD number = 7;
+    const struct {
+        const char* what;
+        std::string ini;          // with no registry key
+        DWORD type;               // else a registry value of this type
+        std::wstring text;
+        const void* data;
+        DWORD bytes;
+        const wchar_t* shown;     // the list Settings shows and a save stores
+    } cases[] = {
+        {"examples", "ExcludedPrograms=mstsc.exe;vmconnect.exe;VirtualBoxVM.exe\r\n", 0, L"", nullptr, 0,
+         L"mstsc.exe;vmconnect.exe;VirtualBoxVM.exe"},
+        {"blanks, folders, copies", "ExcludedPrograms= ;; a.exe ;A.EXE;C:\\VM\\b.exe;;\r\n", 0, L"", nullptr, 0,
+         L"a.exe;b.exe"},
+        {"only separators", "ExcludedPrograms=;;;;\r\n", 0, L"", nullptr, 0, L""},
+        {"too long", "ExcludedPrograms=" + names + "\r\n", 0, L"", nullptr, 0, L""},
+        {"registry text", "", REG_SZ, L"mstsc.exe; ;vmconnect.exe", nullptr, 0, L"mstsc.exe;vmconnect.exe"},
+        {"registry too long", "", REG_SZ, manyNames, nullptr, 0, L""},
+        {"registry bytes", "", REG_BINARY, L"", junk, sizeof junk, nullptr},
+        {"registry number", "", REG_DWORD, L"", &number, sizeof number, L"7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::DeleteKeyTree(kSettingsKey);
+        std::string ini = "[Tessivo]\r\n" + c.ini + "Modifiers=1\r\n";
+        if (c.type != 0) {
+            // A key of the first release, which a save only replaces.
+            testsupport::CreateKey(kSettingsKey);
+            for (const wchar_t* name : {L"KeyboardLayout", L"EmulateSnap", L"EmulateQuickLink", L"ColorScheme"})
+                testsupport::SetString(kSettingsKey, name, L"");
+            testsupport::SetString(kSettingsKey, L"Modifiers", L"1");
+            if (c.data != nullptr)
+                testsupport::SetRaw(kSettingsKey, L"ExcludedPrograms", c.type, c.data, c.bytes);
+            else
+                testsupport::SetString(kSettingsKey, L"ExcludedPrograms", c.text.c_str());
+            ini.clear();
+        }
+        StartOn(tessivo_, ini);
+        EXPECT_EQ(Held(GridKeys(MOD_ALT, 0)), AllHeld(10)) << "the setting after the list is read as written";
+        OpenSettings();
+        const std::wstring shown = Joined(ListItems(ProgramList()));
+        if (c.shown != nullptr) {
+            EXPECT_EQ(testsupport::Narrow(shown), testsupport::Narrow(c.shown));
+        }
+        PostMessageW(tessivo_.SettingsWindow(), WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(tessivo_.SettingsWindow()); }));
+        if (c.type != 0) {
+            EXPECT_EQ(testsupport::GetString(kSettingsKey, L"ExcludedPrograms"), shown);
+        } else {
+            EXPECT_NE(ReadIni().find("ExcludedPrograms=" + testsupport::Narrow(shown) + "\r\n"), std::string::npos)
+                << ReadIni();
+        }
+        EXPECT_EQ(Held(GridKeys(MOD_ALT, 0)), AllHeld(10));
+        tessivo_.Stop();
+    }
+    testsupport::DeleteKeyTree(kSettingsKey);
+}
+
+TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
+{
+    StartOn(tessivo_, "[Tessivo]\r\nExcludedPrograms=mstsc.exe;vmconnect.exe\r\n");
+    ASSERT_TRUE(notepad_.Start(100, 300, 500, 400));
+    OpenSettings();
+    HWND settings = tessivo_.SettingsWindow();
+    const auto addThroughThePicker = [&](bool choose) {
+        PostMessageW(settings, WM_COMMAND, ids::kExcludedAdd, 0);
+        HWND picker = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
+            picker = found.empty() || !IsShown(found[0]) ? nullptr : found[0];
+            return picker != nullptr;
+        }));
+        HWND list = GetDlgItem(picker, ids::kProgramList);
+        const auto offered = ListItems(list);
+        int notepad = -1;
+        for (size_t i = 0; i < offered.size(); ++i) {
+            EXPECT_NE(lstrcmpiW(offered[i].c_str(), L"tessivo.exe"), 0) << "its own windows are not offered";
+            if (lstrcmpiW(offered[i].c_str(), L"notepad.exe") == 0)
+                notepad = static_cast<int>(i);
+        }
+        ASSERT_GE(notepad, 0) << testsupport::Narrow(Joined(offered));
+        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(notepad), 0);
+        PostMessageW(picker, WM_COMMAND, choose ? IDOK : IDCANCEL, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(picker); }));
+    };
+    addThroughThePicker(false);
+    EXPECT_EQ(testsupport::Narrow(Joined(ListItems(ProgramList()))), "mstsc.exe;vmconnect.exe");
+    addThroughThePicker(true);
+    ASSERT_TRUE(WaitFor([&] { return ListItems(ProgramList()).size() == 3; }));
+    EXPECT_EQ(testsupport::Narrow(Joined(ListItems(ProgramList()))), "mstsc.exe;vmconnect.exe;notepad.exe");
+    EXPECT_EQ(SendMessageW(ProgramList(), LB_GETCURSEL, 0, 0), 2) << "the program added is selected";
+    addThroughThePicker(true);
+    EXPECT_EQ(ListItems(ProgramList()).size(), 3u) << "a program is listed once";
+
+    // Remove, then Delete in the list, each taking the selected name.
+    SendMessageW(ProgramList(), LB_SETCURSEL, 0, 0);
+    PostMessageW(settings, WM_COMMAND, ids::kExcludedRemove, 0);
+    ASSERT_TRUE(WaitFor([&] { return ListItems(ProgramList()).size() == 2; }));
+    EXPECT_EQ(SendMessageW(ProgramList(), LB_GETCURSEL, 0, 0), 0) << "the next name is selected";
+    PostMessageW(ProgramList(), WM_KEYDOWN, VK_DELETE, 0);
+    ASSERT_TRUE(WaitFor([&] { return ListItems(ProgramList()).size() == 1; }));
+    EXPECT_EQ(testsupport::Narrow(Joined(ListItems(ProgramList()))), "notepad.exe");
+
+    // Cancel drops it all.
+    PostMessageW(settings, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
+    OpenSettings();
+    EXPECT_EQ(testsupport::Narrow(Joined(ListItems(ProgramList()))), "mstsc.exe;vmconnect.exe");
+    EXPECT_EQ(ReadIni(), "[Tessivo]\r\nExcludedPrograms=mstsc.exe;vmconnect.exe\r\n");
+
+    // Confirmed, the list is stored and in force at once.
+    addThroughThePicker(true);
+    PostMessageW(settings, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
+    EXPECT_NE(ReadIni().find("ExcludedPrograms=mstsc.exe;vmconnect.exe;notepad.exe\r\n"), std::string::npos)
+        << ReadIni();
+    ASSERT_TRUE(BringToFront(notepad_.hwnd()));
+    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }, 1000));
+}
+
+}  // namespace
+}  // namespace e2e
