@@ -44,6 +44,7 @@ add_executable(inwine_tests
     tests/wine/save_failure_test.cpp
     tests/wine/other_thread_test.cpp
     tests/wine/tray_keyboard_test.cpp
+    tests/wine/tray_paused_test.cpp
     tests/wine/dialog_icons_test.cpp
     tests/wine/key_clash_test.cpp
     tests/wine/message_filter_test.cpp
@@ -120,7 +121,7 @@ tessivo_wine_test(wine.refusedmove inwine_tests "RefusedMove*")
 tessivo_wine_test(wine.dpichange inwine_tests "DpiChange*")
 tessivo_wine_test(wine.savefailure inwine_tests "SaveFailure*")
 tessivo_wine_test(wine.otherthread inwine_tests "OtherThreadWindow*:ThisThreadWindow*")
-tessivo_wine_test(wine.traykeyboard inwine_tests "TrayKeyboard*:DialogIcons*")
+tessivo_wine_test(wine.traykeyboard inwine_tests "TrayKeyboard*:TrayPaused*:DialogIcons*")
 tessivo_wine_test(wine.keyclash inwine_tests "KeyClashWarning*")
 tessivo_wine_test(wine.messagefilter inwine_tests "MessageFilter*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")

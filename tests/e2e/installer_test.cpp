@@ -198,6 +198,8 @@ TEST_F(Installer, InstallsForTheUserWithAndWithoutTheStartUpOption)
             EXPECT_EQ(GetString(kSettingsKey, kSettingNames[i]), kDefaultSettingTexts[i])
                 << testsupport::Narrow(kSettingNames[i]);
         EXPECT_EQ(GetString(kSettingsKey, L"ExtraMoves"), L"1");
+        EXPECT_TRUE(testsupport::ValueExists(kSettingsKey, L"ExcludedPrograms"));
+        EXPECT_EQ(GetString(kSettingsKey, L"ExcludedPrograms"), L"");
 
         // Started as its shortcut starts it, the program reads the registry.
         testsupport::SetString(kSettingsKey, L"Modifiers", L"3");
@@ -232,10 +234,12 @@ TEST_F(Installer, AnUpgradeReplacesARunningCopyAndKeepsTheSettings)
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
     RegDeleteValueW(key, L"ExtraMoves");
+    RegDeleteValueW(key, L"ExcludedPrograms");
     RegCloseKey(key);
     StartFromShortcut();
     Install(L"");
     EXPECT_EQ(GetString(kSettingsKey, L"ExtraMoves"), L"1") << "added where missing";
+    EXPECT_TRUE(testsupport::ValueExists(kSettingsKey, L"ExcludedPrograms")) << "added where missing";
     // The old copy was closed and a new one started from the installed file.
     EXPECT_TRUE(installed_.Exited(kPatienceMs));
     ASSERT_TRUE(WaitFor([] { return RunningCopy() != nullptr; }));
@@ -266,24 +270,32 @@ TEST_F(Installer, AnIniInTheInstallFolderBecomesTheSettingsKey)
 // nothing the program would refuse reaches the registry as it stands.
 TEST_F(Installer, AnIniIsCheckedByTheProgramsRulesOnTheWayIn)
 {
+    std::string names1000;  // exactly as long as the list may be
+    while (names1000.size() < 1000)
+        names1000 += "abcdefghi;";
+    const std::wstring wideNames1000(names1000.begin(), names1000.end());
     const struct {
         std::string ini;
-        const wchar_t* texts[6];  // KeyboardLayout Modifiers EmulateSnap EmulateQuickLink ColorScheme ExtraMoves
+        std::wstring texts[7];  // KeyboardLayout Modifiers EmulateSnap EmulateQuickLink ColorScheme ExtraMoves
+                                // ExcludedPrograms
     } cases[] = {
         // Each install checks a value of every setting; the store's own
         // tests hold the longer table.
-        {"Modifiers=\r\nKeyboardLayout=12abc\r\nColorScheme=3\r\nEmulateSnap=true\r\nExtraMoves=7\r\n",
-         {L"12", L"10", L"False", L"True", L"0", L"1"}},
-        {"Modifiers=4\r\nKeyboardLayout=99999999999\r\nColorScheme=-1\r\nEmulateQuickLink=False\r\nExtraMoves=0\r\n",
-         {L"2147483647", L"10", L"False", L"False", L"0", L"0"}},
+        {"Modifiers=\r\nKeyboardLayout=12abc\r\nColorScheme=3\r\nEmulateSnap=true\r\nExtraMoves=7\r\n"
+         "ExcludedPrograms=mstsc.exe; vmconnect.exe\r\n",
+         {L"12", L"10", L"False", L"True", L"0", L"1", L"mstsc.exe; vmconnect.exe"}},
+        {"Modifiers=4\r\nKeyboardLayout=99999999999\r\nColorScheme=-1\r\nEmulateQuickLink=False\r\nExtraMoves=0\r\n"
+         "ExcludedPrograms=" + names1000 + "\r\n",
+         {L"2147483647", L"10", L"False", L"False", L"0", L"0", wideNames1000}},
         {"Modifiers= +9\r\nKeyboardLayout=-99999999999\r\nColorScheme=1x\r\nEmulateSnap=True\r\n"
-         "EmulateQuickLink=TRUE\r\n",
-         {L"-2147483648", L"9", L"True", L"False", L"1", L"1"}},
-        {"Modifiers=" + std::string(254, '0') + "79\r\nKeyboardLayout=0010\r\nColorScheme=2\r\nExtraMoves=-1\r\n",
-         {L"10", L"7", L"False", L"True", L"2", L"1"}},
+         "EmulateQuickLink=TRUE\r\nExcludedPrograms=" + names1000 + "x\r\n",
+         {L"-2147483648", L"9", L"True", L"False", L"1", L"1", L""}},  // one character too long
+        {"Modifiers=" + std::string(254, '0') + "79\r\nKeyboardLayout=0010\r\nColorScheme=2\r\nExtraMoves=-1\r\n"
+         "ExcludedPrograms=" + std::string(3000, 'x') + "\r\n",
+         {L"10", L"7", L"False", L"True", L"2", L"1", L""}},
     };
-    const wchar_t* names[6] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
-                               L"ColorScheme", L"ExtraMoves"};
+    const wchar_t* names[7] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
+                               L"ColorScheme", L"ExtraMoves", L"ExcludedPrograms"};
     const std::wstring folder = DefaultInstallFolder();
     SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
     for (const auto& c : cases) {
@@ -291,7 +303,7 @@ TEST_F(Installer, AnIniIsCheckedByTheProgramsRulesOnTheWayIn)
         testsupport::DeleteKeyTree(kSettingsKey);
         testsupport::WriteFileBytes(folder + L"\\Tessivo.ini", "[Tessivo]\r\n" + c.ini);
         Install(L"");
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 7; ++i)
             EXPECT_EQ(GetString(kSettingsKey, names[i]), c.texts[i]) << testsupport::Narrow(names[i]);
     }
 }
@@ -303,8 +315,10 @@ TEST_F(Installer, ExistingSettingsAreNeverOverwrittenWhateverTheyHold)
     const DWORD odd = 77;
     testsupport::SetRaw(kSettingsKey, L"ColorScheme", REG_DWORD, &odd, sizeof odd);
     testsupport::SetString(kSettingsKey, L"ExtraMoves", L"0");
+    testsupport::SetString(kSettingsKey, L"ExcludedPrograms", L";;mstsc.exe");
     Install(L"");
     EXPECT_EQ(GetString(kSettingsKey, L"ExtraMoves"), L"0") << "an existing value is never changed";
+    EXPECT_EQ(GetString(kSettingsKey, L"ExcludedPrograms"), L";;mstsc.exe");
     EXPECT_EQ(GetString(kSettingsKey, L"Modifiers"), L"junk \x00e7 value");
     EXPECT_EQ(DwordValue(kSettingsKey, L"ColorScheme"), 77u);
     EXPECT_FALSE(testsupport::ValueExists(kSettingsKey, L"KeyboardLayout")) << "an existing key is left as it is";

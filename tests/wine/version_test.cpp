@@ -58,7 +58,8 @@ TEST(IconGroups, EveryGroupHoldsTheSizesOfEveryScale)
     };
 #pragma pack(pop)
     HMODULE exe = GetModuleHandleW(nullptr);
-    for (WORD group : {101, 102, 103}) {
+    // The three colours, then each with the pause mark.
+    for (WORD group : {101, 102, 103, 141, 142, 143}) {
         SCOPED_TRACE(group);
         HRSRC found = FindResourceW(exe, MAKEINTRESOURCEW(group), RT_GROUP_ICON);
         ASSERT_NE(found, nullptr);

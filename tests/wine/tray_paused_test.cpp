@@ -1,0 +1,105 @@
+// What the icon says while the keys are paused: its picture, its tip and
+// the menu's check, as the program hands them to the shell.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "common/globals.h"
+#include "common/system_calls.h"
+#include "res/resource.h"
+#include "tray/tray_icon.h"
+
+namespace {
+
+decltype(SystemCalls::notifyIcon) RealNotify = nullptr;
+std::wstring LastTip;
+std::vector<BYTE> LastPicture;
+
+// The colour bits of an icon at its own size.
+std::vector<BYTE> PictureOf(HICON icon)
+{
+    ICONINFO info = {};
+    if (icon == nullptr || !GetIconInfo(icon, &info))
+        return {};
+    BITMAP bm = {};
+    GetObjectW(info.hbmColor, sizeof bm, &bm);
+    std::vector<BYTE> bits(static_cast<size_t>(bm.bmWidthBytes) * bm.bmHeight);
+    GetBitmapBits(info.hbmColor, static_cast<LONG>(bits.size()), bits.data());
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bits;
+}
+
+BOOL WINAPI RecordNotify(DWORD action, PNOTIFYICONDATAW nid)
+{
+    if ((nid->uFlags & NIF_TIP) != 0)
+        LastTip = nid->szTip;
+    if ((nid->uFlags & NIF_ICON) != 0)
+        LastPicture = PictureOf(nid->hIcon);
+    return RealNotify(action, nid);
+}
+
+// Whether the menu's pause item is checked, read inside its modal loop,
+// which it then leaves.
+bool PauseCheckedInMenu()
+{
+    static bool checked = false;
+    checked = false;
+    SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        HWND menuWindow = FindWindowW(L"#32768", nullptr);
+        HMENU menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+        checked = (GetMenuState(menu, ID_TRAY_PAUSE, MF_BYCOMMAND) & MF_CHECKED) != 0;
+        EndMenu();
+    });
+    SendMessageW(hwndMain, WM_TRAYNOTIFY, MAKEWPARAM(400, 300), MAKELPARAM(WM_CONTEXTMENU, 0));
+    return checked;
+}
+
+TEST(TrayPaused, TheIconTipAndMenuSayPausedAndComeBackAfter)
+{
+    hInstance = GetModuleHandleW(nullptr);
+    hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
+    ASSERT_NE(hwndMain, nullptr);
+    RealNotify = System.notifyIcon;
+    System.notifyIcon = RecordNotify;
+    AddTrayIcon(hwndMain);
+    DeclareTrayVersion(hwndMain);
+    for (UINT color = 0; color < 3; ++color) {
+        SCOPED_TRACE(color);
+        Settings.ColorScheme = color;
+        SetTrayIcon(hwndMain, color);
+        const std::vector<BYTE> running = LastPicture;
+        ASSERT_FALSE(running.empty());
+        EXPECT_EQ(LastTip, L"Tessivo (Ctrl+Windows)");
+        EXPECT_FALSE(PauseCheckedInMenu());
+
+        ShowTrayPaused(hwndMain, true);
+        EXPECT_EQ(LastTip, L"Tessivo (Ctrl+Windows) (paused)");
+        EXPECT_FALSE(LastPicture.empty());
+        EXPECT_NE(LastPicture, running) << "the pause mark";
+        EXPECT_TRUE(PauseCheckedInMenu());
+        // New settings while paused keep the mark.
+        UpdateTrayTip();
+        SetTrayIcon(hwndMain, color);
+        EXPECT_EQ(LastTip, L"Tessivo (Ctrl+Windows) (paused)");
+        EXPECT_NE(LastPicture, running);
+
+        ShowTrayPaused(hwndMain, false);
+        EXPECT_EQ(LastTip, L"Tessivo (Ctrl+Windows)");
+        EXPECT_EQ(LastPicture, running);
+        EXPECT_FALSE(PauseCheckedInMenu());
+    }
+    RemoveTrayIcon(hwndMain);
+    System.notifyIcon = RealNotify;
+    DestroyWindow(hwndMain);
+    hwndMain = nullptr;
+    Settings = SettingsRecord();
+}
+
+}  // namespace
