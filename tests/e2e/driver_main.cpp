@@ -1,7 +1,8 @@
 // The driver's entry point. Besides running the tests it serves as the
 // handler the tests register for web addresses, so that a link the program
-// opens through the shell ends up in a file the tests can read, and it sets
-// up the scenes the README's screenshots show.
+// opens through the shell ends up in a file the tests can read, it sets up
+// the scenes the README's screenshots show, and a copy of it under another
+// name plays a program with a window ("--window", until it is ended).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "desktop.h"
 #include "screenshot_scenes.h"
 #include "tessivo_process.h"
 
@@ -28,6 +30,13 @@ int main(int argc, char** argv)
         DWORD written = 0;
         WriteFile(h, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
         CloseHandle(h);
+        return 0;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--window") == 0) {
+        e2e::TestWindow window(100, 100, 500, 400);
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+            DispatchMessageW(&msg);
         return 0;
     }
     testing::InitGoogleTest(&argc, argv);

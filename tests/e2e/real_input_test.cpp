@@ -211,6 +211,43 @@ TEST_F(RealInput, TypingGoesOnIntoNotepadAfterAMenuIsClosed)
     }
 }
 
+// With notepad listed, a real Ctrl+Windows+9 in notepad is notepad's; a
+// real click into another program's window gives the key back to Tessivo.
+// The laptop layout: whatever Num Lock an earlier test left. The other
+// window is a copy of the driver's: after a real click into a window of the
+// driver itself, Wine 8 printed nothing more of the driver's results.
+TEST_F(RealInput, AListedProgramGetsTheRealKeysAndAClickElsewhereGivesThemBack)
+{
+    tessivo_.Stop();
+    StartOn(tessivo_, "[Tessivo]\r\nKeyboardLayout=1\r\nExcludedPrograms=notepad.exe\r\n", L"win7");
+    const auto rectOf = [](HWND hwnd) {
+        RECT r = {};
+        GetWindowRect(hwnd, &r);
+        return r;
+    };
+    const wchar_t kTopRight[] = L"keydown ctrl keydown super key 9 keyup super keyup ctrl";
+    FocusNotepad();
+    const RECT before = rectOf(notepadWindow_);
+    ASSERT_TRUE(Xdotool(kTopRight));
+    testsupport::PumpFor(700);
+    const RECT after = rectOf(notepadWindow_);
+    EXPECT_TRUE(EqualRect(&before, &after)) << "notepad's key: " << Describe(after);
+
+    ProgramWindow other;
+    ASSERT_TRUE(other.Start(dir_.path(), L"other.exe"));
+    SetWindowPos(other.hwnd(), nullptr, 700, 300, 400, 300, SWP_NOZORDER);
+    const POINT pt = CentreOf(other.hwnd());
+    ASSERT_TRUE(WaitFor([&] {
+        return ClickAt(pt, 1) && WaitFor([&] { return GetForegroundWindow() == other.hwnd(); }, 1000);
+    }));
+    ASSERT_TRUE(Xdotool(kTopRight));
+    const RECT work = WorkAreaAt(700, 300);
+    EXPECT_TRUE(WaitFor([&] {
+        const RECT r = rectOf(other.hwnd());
+        return r.right == work.right && r.top == work.top;
+    })) << Describe(rectOf(other.hwnd()));
+}
+
 TEST_F(RealInput, TheKeyboardChoosesAQuickLinkItem)
 {
     const struct {

@@ -211,6 +211,35 @@ TEST_F(StepAside, AKeyAnotherProgramTookWhileTheyWereLeftFreeIsNamedInABalloon)
     EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == AllHeld(10); }, 1000));
 }
 
+// A Store app's frame belongs to the one process that draws them all; the
+// app is the program of the window inside it. Wine has no Store apps, so a
+// copy of the driver named as that host shows the frame, and the driver
+// puts a window of its own inside.
+TEST_F(StepAside, AStoreAppIsKnownByTheProgramInsideItsFrame)
+{
+    ProgramWindow host;
+    ASSERT_TRUE(host.Start(dir_.path(), L"ApplicationFrameHost.exe"));
+    HWND frame = host.hwnd();
+    HWND app = frame == nullptr ? nullptr
+                                : CreateWindowExW(0, L"STATIC", L"app", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100, frame,
+                                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    EXPECT_NE(app, nullptr);
+    if (app != nullptr) {
+        StartOn(tessivo_, "[Tessivo]\r\nExcludedPrograms=tessivo_driver.exe\r\n");
+        ASSERT_TRUE(notepad_.Start(700, 300, 500, 400));
+        ASSERT_TRUE(BringToFront(frame));
+        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }, 1000))
+            << "the app inside is listed";
+        ASSERT_TRUE(BringToFront(notepad_.hwnd()));
+        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == AllHeld(10); }, 1000));
+        // A frame with no app inside is the host's own.
+        DestroyWindow(app);
+        ASSERT_TRUE(BringToFront(frame));
+        PumpFor(500);
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+    }
+}
+
 // Stored lists as a user, another tool or an attacker leaves them: what
 // Settings shows, what a save stores, and that the other settings are
 // read as they were written.

@@ -85,6 +85,35 @@ bool ProcessRunning(const wchar_t* exe)
     return false;
 }
 
+bool ProgramWindow::Start(const std::wstring& folder, const wchar_t* fileName)
+{
+    const std::wstring exe = folder + L"\\" + fileName;
+    if (!CopyFileW(BesideDriver(L"tessivo_driver.exe").c_str(), exe.c_str(), FALSE))
+        return false;
+    std::wstring commandLine = L"\"" + exe + L"\" --window";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
+        return false;
+    return testsupport::WaitFor([&] {
+        const auto found = WindowsOf(process_.dwProcessId, L"TessivoTestWindow", nullptr);
+        hwnd_ = found.empty() || !IsWindowVisible(found[0]) ? nullptr : found[0];
+        return hwnd_ != nullptr;
+    });
+}
+
+void ProgramWindow::End()
+{
+    if (process_.hProcess == nullptr)
+        return;
+    TerminateProcess(process_.hProcess, 0);
+    WaitForSingleObject(process_.hProcess, kPatienceMs);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+    process_ = {};
+    hwnd_ = nullptr;
+}
+
 void TerminateChildrenOf(DWORD parent)
 {
     for (const Child& c : ChildrenOf(parent)) {

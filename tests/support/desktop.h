@@ -73,6 +73,24 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// A window of another program: a copy of the driver under the file name
+// given, in the folder given, showing a test window until it is ended.
+class ProgramWindow {
+public:
+    ProgramWindow() = default;
+    ~ProgramWindow() { End(); }
+    ProgramWindow(const ProgramWindow&) = delete;
+    ProgramWindow& operator=(const ProgramWindow&) = delete;
+
+    bool Start(const std::wstring& folder, const wchar_t* fileName);
+    void End();
+    HWND hwnd() const { return hwnd_; }
+
+private:
+    PROCESS_INFORMATION process_ = {};
+    HWND hwnd_ = nullptr;
+};
+
 // The processes that process parent started, with their file names.
 struct Child {
     DWORD pid = 0;
