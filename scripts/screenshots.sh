@@ -60,6 +60,8 @@ shoot about-link about-link.png
 shoot menu-file tray-menu.png
 shoot menu-winx quick-link-menu.png
 for c in 0 1 2; do shoot "tray-$c" "tray-icon-$c.png"; done
+for c in 0 1 2; do shoot "tray-paused-$c" "tray-paused-$c.png"; done
+shoot add-program add-program.png
 shoot_installer installer-welcome.png
 for dpi in 144 192; do
     shoot settings "settings-default-$dpi.png" "$dpi"

@@ -30,7 +30,8 @@ constexpr UINT kFrontPollMs = 100;
 // the names it is compared with.
 wchar_t ListUpper[kSettingTextMax + 1] = L"";
 
-constexpr size_t kRetakeMessageChars = 256;
+constexpr wchar_t kRetakeText[] = L"Another program took these hot keys while Tessivo left them free:";
+constexpr size_t kRetakeMessageChars = 256;  // a balloon's text
 
 template <size_t N>
 void UpperCase(wchar_t (&text)[N])
@@ -60,11 +61,11 @@ bool BelongsToListedProgram(HWND hwnd)
 // went to.
 void Retake()
 {
-    wchar_t szMissing[kRetakeMessageChars - 80];
+    wchar_t szMissing[kRetakeMessageChars - ARRAYSIZE(kRetakeText) + 1];
     if (!RetakeHotKeys(hwndMain, szMissing, ARRAYSIZE(szMissing)))
         return;
     wchar_t szText[kRetakeMessageChars];
-    CopyText(szText, kRetakeMessageChars, L"Another program took these hot keys while Tessivo left them free:");
+    CopyText(szText, kRetakeMessageChars, kRetakeText);
     AppendText(szText, kRetakeMessageChars, szMissing);
     ShowTrayBalloon(hwndMain, szText);
 }
@@ -84,7 +85,8 @@ void JudgeWindowInFront(HWND hwnd)
         Retake();
 }
 
-// Either way the window in front is asked for itself.
+// The window in front is asked for itself: an event's own window may be a
+// child of it, or already behind another.
 void JudgeIfNewInFront()
 {
     HWND hwndFront = GetForegroundWindow();
@@ -103,10 +105,11 @@ void CALLBACK OnFrontPoll(HWND, UINT, UINT_PTR, DWORD)
 // front is also asked at a short interval.
 void CALLBACK OnFrontOrFocusChanged(HWINEVENTHOOK, DWORD event, HWND, LONG, LONG, DWORD, DWORD)
 {
-    if (event == EVENT_SYSTEM_FOREGROUND && FrontPoll != 0) {
-        KillTimer(nullptr, FrontPoll);
-        FrontPoll = 0;
+    if (event == EVENT_SYSTEM_FOREGROUND) {
         FrontEventsSeen = true;
+        if (FrontPoll != 0)
+            KillTimer(nullptr, FrontPoll);
+        FrontPoll = 0;
     }
     JudgeIfNewInFront();
 }

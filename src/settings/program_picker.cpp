@@ -31,9 +31,12 @@ HICON ProgramIcon(const wchar_t* path, HWND hwnd)
 }
 
 // A window a user would call a program's: shown, titled, on the taskbar.
+// The title of another program's window is read without asking it, so a
+// hung program cannot hold the dialog up.
 bool IsProgramWindow(HWND hwnd)
 {
-    if (!IsWindowVisible(hwnd) || GetWindowTextLengthW(hwnd) == 0)
+    wchar_t szTitle[2] = L"";
+    if (!IsWindowVisible(hwnd) || GetWindowTextW(hwnd, szTitle, ARRAYSIZE(szTitle)) == 0)
         return false;
     const LONG_PTR exStyle = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
     if ((exStyle & WS_EX_TOOLWINDOW) != 0)

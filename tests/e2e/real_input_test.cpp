@@ -411,6 +411,9 @@ TEST_F(RealInputDialogs, TheArrowKeysMoveAndWrapWithinEachRadioGroup)
     EXPECT_TRUE(FocusIs(settings, ids::kExcludedList));
     ASSERT_TRUE(Xdotool(L"key shift+Tab"));
     EXPECT_TRUE(FocusIs(settings, ids::kColorWhite));
+    // The list's group label takes the keyboard to the list.
+    ASSERT_TRUE(Xdotool(L"key alt+k"));
+    EXPECT_TRUE(FocusIs(settings, ids::kExcludedList)) << "focus on " << FocusedId(settings);
 }
 
 TEST_F(RealInputDialogs, ReopenedAfterEscapeTheFocusIsOnTheCheckedButton)

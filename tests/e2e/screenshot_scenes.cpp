@@ -20,6 +20,8 @@ int ShowScene(const std::string& scene, int seconds)
         return 1;
     HWND main = tessivo.MainWindow();
     HWND settings = tessivo.SettingsWindow();
+    // A program with a window open, for the list of programs to add.
+    Notepad notepad;
     if (scene == "settings" || scene == "settings-laptop") {
         PostMessageW(main, WM_COMMAND, ids::kTraySettings, 0);
         testsupport::WaitFor([&] { return IsShown(settings); });
@@ -38,12 +40,23 @@ int ShowScene(const std::string& scene, int seconds)
         PostTrayRightClick(main, 620, 400);
     } else if (scene == "menu-winx") {
         testsupport::PressChord(MOD_WIN, 'X');
-    } else if (scene.rfind("tray-", 0) == 0) {
-        // tray-0, tray-1, tray-2: confirm Settings with that colour.
+    } else if (scene == "add-program") {
+        notepad.Start(100, 300, 500, 400);
         PostMessageW(main, WM_COMMAND, ids::kTraySettings, 0);
         testsupport::WaitFor([&] { return IsShown(settings); });
-        Click(settings, ids::kColorBlack + (scene[5] - '0'));
+        PostMessageW(settings, WM_COMMAND, ids::kExcludedAdd, 0);
+    } else if (scene.rfind("tray-", 0) == 0) {
+        // tray-0, tray-1, tray-2: confirm Settings with that colour;
+        // tray-paused-0 to 2 then pause the keys.
+        const bool paused = scene.rfind("tray-paused-", 0) == 0;
+        PostMessageW(main, WM_COMMAND, ids::kTraySettings, 0);
+        testsupport::WaitFor([&] { return IsShown(settings); });
+        Click(settings, ids::kColorBlack + (scene.back() - '0'));
         PostMessageW(settings, WM_COMMAND, IDOK, 0);
+        if (paused) {
+            testsupport::WaitFor([&] { return !IsShown(settings); });
+            PostMessageW(main, WM_COMMAND, ids::kTrayPause, 0);
+        }
     }
     // Tell the screenshot script where to look: the window the scene is about.
     testsupport::PumpFor(500);
@@ -54,8 +67,19 @@ int ShowScene(const std::string& scene, int seconds)
         target = main;
     else if (scene.rfind("menu-", 0) == 0)
         target = OpenMenu(tessivo.pid());
-    if (scene.rfind("tray-", 0) == 0)
+    else if (scene == "add-program")
+        testsupport::WaitFor([&] {
+            const auto found = WindowsOf(tessivo.pid(), L"#32770", L"Add a Program");
+            target = found.empty() ? nullptr : found[0];
+            return target != nullptr && IsShown(target);
+        });
+    if (scene.rfind("tray-", 0) == 0) {
         target = FindWindowW(nullptr, L"Wine System Tray");
+        // Wine's notification area draws a changed icon over the old one;
+        // the pause mark is shown as a fresh start would draw it.
+        if (scene.rfind("tray-paused-", 0) == 0)
+            RedrawWindow(target, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
     RECT r = {};
     if (target != nullptr && GetWindowRect(target, &r))
         std::printf("GEOMETRY %ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
