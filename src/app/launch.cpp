@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include "common/program_list.h"
+
 #include <cstddef>
 
 #include "common/text.h"
@@ -55,15 +57,6 @@ LaunchCommand ClassifyCommandLine(const char* args)
 }
 
 namespace {
-
-const wchar_t* FileNameOf(const wchar_t* path)
-{
-    const wchar_t* name = path;
-    for (const wchar_t* p = path; *p != L'\0'; ++p)
-        if (*p == L'\\' || *p == L'/' || *p == L':')
-            name = p + 1;
-    return name;
-}
 
 bool SameNameIgnoringCase(const wchar_t* a, const wchar_t* b)
 {

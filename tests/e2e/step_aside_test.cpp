@@ -23,6 +23,28 @@ std::vector<Chord> EveryKey()
     return keys;
 }
 
+// Tessivo acts on the key again, seen by what the key does to the window in
+// front: it leaves the place the test put it at. Probing its keys (a
+// registration of a moment) while it takes them back could take one from
+// it, so a test waits for this before it probes. Keypad 3: a corner far
+// from the notification area. The window is brought to the front at each
+// try: under Wine something else took the front a moment after a balloon.
+bool KeyWorksOn(HWND hwnd, UINT modifiers = kCtrlWin)
+{
+    const auto standsAtStart = [hwnd] {
+        RECT r = {};
+        GetWindowRect(hwnd, &r);
+        return r.left == 300 && r.top == 300;
+    };
+    return WaitFor([&] {
+        SetWindowPos(hwnd, nullptr, 300, 300, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!WaitFor(standsAtStart, 1000) || !BringToFront(hwnd))
+            return false;
+        testsupport::PressChord(modifiers, VK_NUMPAD3);
+        return WaitFor([&] { return !standsAtStart(); }, 500);
+    });
+}
+
 // What Wine's notification area shows, pixel by pixel. It draws a changed
 // icon over the old one without erasing it first, so it is made to draw
 // itself afresh.
@@ -112,6 +134,8 @@ TEST_F(StepAside, PauseLetsGoOfEveryKeyAndResumeTakesThemBack)
 {
     // At logon: no start balloon over the notification area.
     StartOn(tessivo_, "[Tessivo]\r\nEmulateSnap=True\r\n", L"winxp64", "logon");
+    TestWindow window(300, 300, 400, 300);
+    ASSERT_TRUE(window.Foreground());
     const auto keys = EveryKey();
     ASSERT_EQ(Held(keys), AllHeld(keys.size()));
     PumpFor(300);
@@ -123,7 +147,8 @@ TEST_F(StepAside, PauseLetsGoOfEveryKeyAndResumeTakesThemBack)
         EXPECT_TRUE(WaitFor([&] { return Held(keys) == NoneHeld(keys.size()); })) << Held(keys);
         EXPECT_TRUE(WaitFor([&] { return TrayPicture() != running; })) << "the icon shows the pause";
         Pause();
-        EXPECT_TRUE(WaitFor([&] { return Held(keys) == AllHeld(keys.size()); })) << Held(keys);
+        ASSERT_TRUE(KeyWorksOn(window.hwnd()));
+        EXPECT_EQ(Held(keys), AllHeld(keys.size()));
         EXPECT_TRUE(WaitFor([&] { return TrayPicture() == running; })) << "the icon as it was";
     }
     EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
@@ -146,8 +171,11 @@ TEST_F(StepAside, SettingsConfirmedWhilePausedAreStoredAndTheKeysWaitForTheResum
     const UINT ctrlWinAlt = kCtrlWin | MOD_ALT;
     EXPECT_EQ(Held(GridKeys(ctrlWinAlt, 0)), NoneHeld(10)) << "still paused";
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+    TestWindow window(300, 300, 400, 300);
+    ASSERT_TRUE(window.Foreground());
     Pause();
-    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(ctrlWinAlt, 0)) == AllHeld(10); }));
+    ASSERT_TRUE(KeyWorksOn(window.hwnd(), ctrlWinAlt));
+    EXPECT_EQ(Held(GridKeys(ctrlWinAlt, 0)), AllHeld(10));
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
 }
 
@@ -176,18 +204,15 @@ TEST_F(StepAside, AListedProgramInFrontHasTheKeysAndAnyOtherWindowGivesThemBack)
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(BringToFront(notepad_.hwnd()));
-        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }, 1000))
+        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }))
             << "notepad in front: " << Held(GridKeys(kCtrlWin, 0));
         // Another program can have the key now.
         EXPECT_TRUE(RegisterHotKey(nullptr, 1, kNum7.modifiers, kNum7.vk));
         UnregisterHotKey(nullptr, 1);
         ASSERT_TRUE(other.Foreground());
-        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == AllHeld(10); }, 1000))
-            << "another window in front: " << Held(GridKeys(kCtrlWin, 0));
+        EXPECT_TRUE(KeyWorksOn(other.hwnd())) << "another window in front";
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
     }
-    // Taken back, they act on the window in front at once.
-    const RECT work = WorkAreaAt(700, 300);
-    ExpectMove(other, kNum7, Sized(work.left, work.top, 400, 300), "keypad 7");
 }
 
 TEST_F(StepAside, AKeyAnotherProgramTookWhileTheyWereLeftFreeIsNamedInABalloon)
@@ -196,7 +221,7 @@ TEST_F(StepAside, AKeyAnotherProgramTookWhileTheyWereLeftFreeIsNamedInABalloon)
     ASSERT_TRUE(notepad_.Start(100, 300, 500, 400));
     TestWindow other(700, 300, 400, 300);
     ASSERT_TRUE(BringToFront(notepad_.hwnd()));
-    ASSERT_TRUE(WaitFor([&] { return Held({kNum7}) == "0"; }, 1000));
+    ASSERT_TRUE(WaitFor([&] { return Held({kNum7}) == "0"; }));
     ASSERT_TRUE(RegisterHotKey(nullptr, 1, kNum7.modifiers, kNum7.vk));
     ASSERT_TRUE(other.Foreground());
     EXPECT_TRUE(WaitFor([&] { return ShownBalloon().find(L"Num\u00a07") != std::wstring::npos; }))
@@ -206,9 +231,10 @@ TEST_F(StepAside, AKeyAnotherProgramTookWhileTheyWereLeftFreeIsNamedInABalloon)
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), "0111111111");
     // At the next switch back it is taken again.
     ASSERT_TRUE(BringToFront(notepad_.hwnd()));
-    ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }, 1000));
+    ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }));
     ASSERT_TRUE(other.Foreground());
-    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == AllHeld(10); }, 1000));
+    ASSERT_TRUE(KeyWorksOn(other.hwnd()));
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
 }
 
 // A Store app's frame belongs to the one process that draws them all; the
@@ -228,14 +254,15 @@ TEST_F(StepAside, AStoreAppIsKnownByTheProgramInsideItsFrame)
         StartOn(tessivo_, "[Tessivo]\r\nExcludedPrograms=tessivo_driver.exe\r\n");
         ASSERT_TRUE(notepad_.Start(700, 300, 500, 400));
         ASSERT_TRUE(BringToFront(frame));
-        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }, 1000))
+        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }))
             << "the app inside is listed";
         ASSERT_TRUE(BringToFront(notepad_.hwnd()));
-        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == AllHeld(10); }, 1000));
+        EXPECT_TRUE(KeyWorksOn(notepad_.hwnd()));
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
         // A frame with no app inside is the host's own.
         DestroyWindow(app);
         ASSERT_TRUE(BringToFront(frame));
-        PumpFor(500);
+        EXPECT_TRUE(KeyWorksOn(frame));
         EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
     }
 }
@@ -369,7 +396,7 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
     EXPECT_NE(ReadIni().find("ExcludedPrograms=mstsc.exe;vmconnect.exe;notepad.exe\r\n"), std::string::npos)
         << ReadIni();
     ASSERT_TRUE(BringToFront(notepad_.hwnd()));
-    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }, 1000));
+    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }));
 }
 
 }  // namespace

@@ -32,31 +32,21 @@ std::vector<ProcessEntry> Processes()
 
 }  // namespace
 
-bool Notepad::Start(int x, int y, int cx, int cy)
+bool ProgramWithWindow::Run(std::wstring commandLine, const wchar_t* windowClass)
 {
-    wchar_t system[MAX_PATH];
-    GetSystemDirectoryW(system, MAX_PATH);
-    std::wstring commandLine = std::wstring(system) + L"\\notepad.exe";
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
         return false;
-    if (!testsupport::WaitFor([&] {
-            for (HWND hwnd : WindowsOf(process_.dwProcessId, L"Notepad", nullptr))
-                if (IsWindowVisible(hwnd))
-                    hwnd_ = hwnd;
-            return hwnd_ != nullptr;
-        }))
-        return false;
-    SetWindowPos(hwnd_, nullptr, x, y, cx, cy, SWP_NOZORDER);
     return testsupport::WaitFor([&] {
-        RECT r = {};
-        GetWindowRect(hwnd_, &r);
-        return r.left == x && r.top == y;
+        for (HWND hwnd : WindowsOf(process_.dwProcessId, windowClass, nullptr))
+            if (IsWindowVisible(hwnd))
+                hwnd_ = hwnd;
+        return hwnd_ != nullptr;
     });
 }
 
-void Notepad::End()
+void ProgramWithWindow::End()
 {
     if (process_.hProcess == nullptr)
         return;
@@ -66,6 +56,27 @@ void Notepad::End()
     CloseHandle(process_.hThread);
     process_ = {};
     hwnd_ = nullptr;
+}
+
+bool Notepad::Start(int x, int y, int cx, int cy)
+{
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    if (!Run(std::wstring(system) + L"\\notepad.exe", L"Notepad"))
+        return false;
+    SetWindowPos(hwnd_, nullptr, x, y, cx, cy, SWP_NOZORDER);
+    return testsupport::WaitFor([&] {
+        RECT r = {};
+        GetWindowRect(hwnd_, &r);
+        return r.left == x && r.top == y;
+    });
+}
+
+bool ProgramWindow::Start(const std::wstring& folder, const wchar_t* fileName)
+{
+    const std::wstring exe = folder + L"\\" + fileName;
+    return CopyFileW(BesideDriver(L"tessivo_driver.exe").c_str(), exe.c_str(), FALSE) &&
+           Run(L"\"" + exe + L"\" --window", L"TessivoTestWindow");
 }
 
 std::vector<Child> ChildrenOf(DWORD parent)
@@ -83,35 +94,6 @@ bool ProcessRunning(const wchar_t* exe)
         if (p.pid != GetCurrentProcessId() && lstrcmpiW(p.exe.c_str(), exe) == 0)
             return true;
     return false;
-}
-
-bool ProgramWindow::Start(const std::wstring& folder, const wchar_t* fileName)
-{
-    const std::wstring exe = folder + L"\\" + fileName;
-    if (!CopyFileW(BesideDriver(L"tessivo_driver.exe").c_str(), exe.c_str(), FALSE))
-        return false;
-    std::wstring commandLine = L"\"" + exe + L"\" --window";
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
-        return false;
-    return testsupport::WaitFor([&] {
-        const auto found = WindowsOf(process_.dwProcessId, L"TessivoTestWindow", nullptr);
-        hwnd_ = found.empty() || !IsWindowVisible(found[0]) ? nullptr : found[0];
-        return hwnd_ != nullptr;
-    });
-}
-
-void ProgramWindow::End()
-{
-    if (process_.hProcess == nullptr)
-        return;
-    TerminateProcess(process_.hProcess, 0);
-    WaitForSingleObject(process_.hProcess, kPatienceMs);
-    CloseHandle(process_.hProcess);
-    CloseHandle(process_.hThread);
-    process_ = {};
-    hwnd_ = nullptr;
 }
 
 void TerminateChildrenOf(DWORD parent)

@@ -54,41 +54,38 @@ private:
     HWND hwnd_ = nullptr;
 };
 
-// Wine's notepad, started for a test and ended with it.
-class Notepad {
+// A program a test starts with a window of its own, and ends.
+class ProgramWithWindow {
 public:
-    Notepad() = default;
-    ~Notepad() { End(); }
-    Notepad(const Notepad&) = delete;
-    Notepad& operator=(const Notepad&) = delete;
+    ProgramWithWindow() = default;
+    ~ProgramWithWindow() { End(); }
+    ProgramWithWindow(const ProgramWithWindow&) = delete;
+    ProgramWithWindow& operator=(const ProgramWithWindow&) = delete;
 
-    // Starts it and waits until its window stands at the rectangle.
-    bool Start(int x, int y, int cx, int cy);
     void End();
     HWND hwnd() const { return hwnd_; }
     DWORD pid() const { return process_.dwProcessId; }
 
-private:
+protected:
+    // Runs the command line and waits for a visible window of that class.
+    bool Run(std::wstring commandLine, const wchar_t* windowClass);
+
     PROCESS_INFORMATION process_ = {};
     HWND hwnd_ = nullptr;
 };
 
+// Wine's notepad.
+class Notepad : public ProgramWithWindow {
+public:
+    // Starts it and waits until its window stands at the rectangle.
+    bool Start(int x, int y, int cx, int cy);
+};
+
 // A window of another program: a copy of the driver under the file name
 // given, in the folder given, showing a test window until it is ended.
-class ProgramWindow {
+class ProgramWindow : public ProgramWithWindow {
 public:
-    ProgramWindow() = default;
-    ~ProgramWindow() { End(); }
-    ProgramWindow(const ProgramWindow&) = delete;
-    ProgramWindow& operator=(const ProgramWindow&) = delete;
-
     bool Start(const std::wstring& folder, const wchar_t* fileName);
-    void End();
-    HWND hwnd() const { return hwnd_; }
-
-private:
-    PROCESS_INFORMATION process_ = {};
-    HWND hwnd_ = nullptr;
 };
 
 // The processes that process parent started, with their file names.
