@@ -11,11 +11,11 @@ set(TESSIVO_PURE_SOURCES
     src/settings/ini_place.cpp
     src/settings/settings_form.cpp
     src/settings/layout_art.cpp
-    src/hotkeys/hotkey_set.cpp
-    src/hotkeys/placement.cpp
-    src/hotkeys/key_names.cpp
-    src/hotkeys/undo_history.cpp
-    src/hotkeys/key_clashes.cpp
+    src/keys/hotkey_set.cpp
+    src/placement/placement.cpp
+    src/keys/key_names.cpp
+    src/placement/undo_history.cpp
+    src/keys/key_clashes.cpp
     src/quicklink/quicklink_commands.cpp
     src/tray/tray_tip.cpp
     src/tray/tray_callback.cpp

@@ -23,9 +23,9 @@ set(TESSIVO_WIN32_SOURCES
     src/settings/settings_store.cpp
     src/settings/settings_dialog.cpp
     src/settings/program_picker.cpp
-    src/hotkeys/hotkey_registration.cpp
-    src/hotkeys/hotkey_handler.cpp
-    src/hotkeys/key_clash_warning.cpp
+    src/keys/hotkey_registration.cpp
+    src/placement/window_mover.cpp
+    src/keys/key_clash_warning.cpp
     src/quicklink/quicklink_menu.cpp
     src/tray/tray_icon.cpp
     src/about/about_box.cpp

@@ -4,8 +4,8 @@
 
 #include "common/globals.h"
 #include "common/text.h"
-#include "hotkeys/hotkey_registration.h"
-#include "hotkeys/key_clash_warning.h"
+#include "keys/hotkey_registration.h"
+#include "keys/key_clash_warning.h"
 #include "settings/settings_store.h"
 #include "settings/startup_shortcut.h"
 #include "tray/tray_icon.h"

@@ -5,7 +5,7 @@
 #include "common/dpi_awareness.h"
 #include "common/globals.h"
 #include "common/quit.h"
-#include "hotkeys/hotkey_handler.h"
+#include "placement/window_mover.h"
 #include "quicklink/quicklink_menu.h"
 #include "res/resource.h"
 #include "tray/tray_icon.h"
@@ -20,7 +20,7 @@ bool RefusedMoveExplained = false;
 // The user hears once per run why a key did nothing to such a window.
 void OnHotKey(int id)
 {
-    if (HandleHotKey(id) && !RefusedMoveExplained) {
+    if (PlaceForegroundWindow(id) == KeyOutcome::RefusedForRights && !RefusedMoveExplained) {
         RefusedMoveExplained = true;
         ShowTrayBalloon(hwndMain, kRefusedMoveText);
     }

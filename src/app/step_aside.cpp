@@ -8,7 +8,7 @@
 #include "common/program_list.h"
 #include "common/text.h"
 #include "common/window_program.h"
-#include "hotkeys/hotkey_registration.h"
+#include "keys/hotkey_registration.h"
 #include "tray/tray_icon.h"
 
 namespace {

@@ -1,10 +1,13 @@
 #pragma once
 // The state that several modules share, for the whole run. Everything else
 // lives with the module that uses it, file-static unless a test needs it:
-//   the key tables, the set registered and which of it is held   hotkeys/hotkey_registration.cpp
-//   the undo history, the rescale watch, the last shell answer   hotkeys/hotkey_handler.cpp
+//   the key tables, the set registered, which of it is held and
+//   which keys not held were named                               keys/hotkey_registration.cpp
+//   the undo history, the rescale watch, the last shell answer   placement/window_mover.cpp
+//   the pause, the program in front, the watch of the front      app/step_aside.cpp
 //   hQuickLinkMenu                                               quicklink/quicklink_menu.h
-//   hTrayIcon, TrayTip, the icon's version, the last callback    tray/tray_icon.cpp
+//   hTrayIcon, TrayTip, the icon's version, the last callback,
+//   whether it shows the pause                                   tray/tray_icon.cpp
 //   the layout pictures and their frame, the focus at hiding     settings/settings_dialog.cpp
 //   the link's font, brush, LinkVisited, the label's procedure   about/about_box.h and .cpp
 //   whether the refused move was explained                       app/main_window.cpp

@@ -2,7 +2,7 @@
 
 #include "common/text.h"
 #include "common/windows_generation.h"
-#include "hotkeys/hotkey_set.h"
+#include "keys/hotkey_set.h"
 #include "res/resource.h"
 
 SettingsForm FormFromSettings(const SettingsRecord& s, uint32_t generation)

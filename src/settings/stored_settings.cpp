@@ -2,7 +2,7 @@
 
 #include "common/program_list.h"
 #include "common/text.h"
-#include "hotkeys/hotkey_set.h"
+#include "keys/hotkey_set.h"
 #include "settings/setting_text.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "common/show_in_front.h"
 #include "common/system_calls.h"
 #include "common/win_handles.h"
-#include "hotkeys/hotkey_registration.h"
+#include "keys/hotkey_registration.h"
 #include "res/resource.h"
 #include "tray/tray_callback.h"
 #include "tray/tray_tip.h"

@@ -1,8 +1,8 @@
 #include "tray/tray_tip.h"
 
 #include "common/text.h"
-#include "hotkeys/hotkey_set.h"
-#include "hotkeys/key_names.h"
+#include "keys/hotkey_set.h"
+#include "keys/key_names.h"
 
 void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
 {

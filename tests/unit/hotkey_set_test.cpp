@@ -1,4 +1,4 @@
-#include "hotkeys/hotkey_set.h"
+#include "keys/hotkey_set.h"
 
 #include <gtest/gtest.h>
 

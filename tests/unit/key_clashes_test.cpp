@@ -1,4 +1,4 @@
-#include "hotkeys/key_clashes.h"
+#include "keys/key_clashes.h"
 
 #include "common/windows_generation.h"
 

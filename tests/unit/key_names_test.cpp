@@ -1,6 +1,6 @@
-#include "hotkeys/key_names.h"
+#include "keys/key_names.h"
 
-#include "hotkeys/hotkey_set.h"
+#include "keys/hotkey_set.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "hotkeys/placement.h"
-#include "hotkeys/hotkey_set.h"
+#include "placement/placement.h"
+#include "keys/hotkey_set.h"
 
 #include <gtest/gtest.h>
 

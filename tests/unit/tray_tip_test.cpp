@@ -1,6 +1,6 @@
 #include "tray/tray_tip.h"
 
-#include "hotkeys/hotkey_set.h"
+#include "keys/hotkey_set.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "hotkeys/undo_history.h"
+#include "placement/undo_history.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 
 #include "common/system_calls.h"
 #include "common/globals.h"
-#include "hotkeys/hotkey_registration.h"
-#include "hotkeys/key_clash_warning.h"
-#include "hotkeys/key_clashes.h"
+#include "keys/hotkey_registration.h"
+#include "keys/key_clash_warning.h"
+#include "keys/key_clashes.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "common/system_calls.h"
 #include "common/globals.h"
-#include "hotkeys/hotkey_handler.h"
-#include "hotkeys/hotkey_set.h"
+#include "placement/window_mover.h"
+#include "keys/hotkey_set.h"
 #include "win_test_support.h"
 
 namespace {
@@ -61,7 +61,7 @@ protected:
         PostMessageW(window_, kBlockMessage, 0, 0);
         Sleep(100);  // the thread is inside the wait now
         const DWORD start = GetTickCount();
-        const bool result = HandleHotKey(id);
+        const bool result = PlaceForegroundWindow(id) == KeyOutcome::RefusedForRights;
         const DWORD took = GetTickCount() - start;
         if (refused != nullptr)
             *refused = result;
@@ -117,7 +117,7 @@ TEST(ThisThreadWindow, StandsInItsCellWhenTheKeyReturns)
                                   300, nullptr, nullptr, hInstance, nullptr);
     SetForegroundWindow(window);
     ASSERT_TRUE(testsupport::WaitFor([&] { return GetForegroundWindow() == window; }));
-    EXPECT_FALSE(HandleHotKey(9));
+    EXPECT_EQ(PlaceForegroundWindow(9), KeyOutcome::Done);
     RECT r = {};
     GetWindowRect(window, &r);  // no message pumped in between
     EXPECT_EQ(r.left, 1520);

@@ -11,7 +11,7 @@
 #include "about/about_box.h"
 #include "app/main_window.h"
 #include "common/globals.h"
-#include "hotkeys/hotkey_handler.h"
+#include "placement/window_mover.h"
 #include "res/resource.h"
 #include "tray/tray_icon.h"
 #include "win_test_support.h"

@@ -1,9 +1,9 @@
-#include "hotkeys/key_clash_warning.h"
+#include "keys/key_clash_warning.h"
 
 #include "common/globals.h"
 #include "common/system_calls.h"
-#include "hotkeys/hotkey_registration.h"
-#include "hotkeys/key_clashes.h"
+#include "keys/hotkey_registration.h"
+#include "keys/key_clashes.h"
 
 size_t FindKeyClashes(const SettingsRecord& record, KeyClash* clashes)
 {

@@ -1,8 +1,8 @@
-#include "hotkeys/key_clashes.h"
+#include "keys/key_clashes.h"
 
 #include "common/text.h"
 #include "common/windows_generation.h"
-#include "hotkeys/key_names.h"
+#include "keys/key_names.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "hotkeys/key_names.h"
+#include "keys/key_names.h"
 
 #include "common/text.h"
-#include "hotkeys/hotkey_set.h"
+#include "keys/hotkey_set.h"
 
 namespace {
 

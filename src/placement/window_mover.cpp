@@ -1,12 +1,12 @@
-#include "hotkeys/hotkey_handler.h"
+#include "placement/window_mover.h"
 
 #include "common/globals.h"
 #include "common/late_bound.h"
 #include "common/quit.h"
 #include "common/system_calls.h"
-#include "hotkeys/hotkey_set.h"
-#include "hotkeys/placement.h"
-#include "hotkeys/undo_history.h"
+#include "keys/hotkey_set.h"
+#include "placement/placement.h"
+#include "placement/undo_history.h"
 #include "quicklink/quicklink_menu.h"
 
 static_assert(kSwpShowWindow == SWP_SHOWWINDOW, "flag values must match the system's");
@@ -264,7 +264,7 @@ void PrepareKeyPath()
     LateBound::DwmGetWindowAttribute();
 }
 
-bool HandleHotKey(int id)
+KeyOutcome PlaceForegroundWindow(int id)
 {
     // Each call keeps its own values: a menu opened below may let another
     // hot key in before this one finishes.
@@ -274,7 +274,7 @@ bool HandleHotKey(int id)
         hwndForeground = nullptr;
     if (id == kHotKeyUndo) {
         UndoLastMove(hwndForeground, window);
-        return false;
+        return KeyOutcome::Done;
     }
     PlacementInput in = {};
     in.id = id;
@@ -317,5 +317,5 @@ bool HandleHotKey(int id)
     // A maximised window fills its new monitor whatever its scale.
     if (done && p.walked && p.action == PlacementAction::Move)
         WatchForRescale(hwndForeground, FacingCell(id), in.neighbourWork, p);
-    return IsRefusedForRights(id, done, error);
+    return IsRefusedForRights(id, done, error) ? KeyOutcome::RefusedForRights : KeyOutcome::Done;
 }

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "hotkeys/hotkey_set.h"
+#include "keys/hotkey_set.h"
 
 struct WindowsShortcut {
     uint32_t modifiers;

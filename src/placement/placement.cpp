@@ -1,6 +1,6 @@
-#include "hotkeys/placement.h"
+#include "placement/placement.h"
 
-#include "hotkeys/hotkey_set.h"
+#include "keys/hotkey_set.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "common/settings_record.h"
-#include "hotkeys/hotkey_set.h"
+#include "keys/hotkey_set.h"
 
 // Fills the key tables once, before the first registration.
 void InitHotKeyTables();

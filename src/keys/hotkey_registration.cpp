@@ -1,9 +1,9 @@
-#include "hotkeys/hotkey_registration.h"
+#include "keys/hotkey_registration.h"
 
 #include "common/globals.h"
 #include "common/text.h"
-#include "hotkeys/hotkey_set.h"
-#include "hotkeys/key_names.h"
+#include "keys/hotkey_set.h"
+#include "keys/key_names.h"
 
 static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT && kModWin == MOD_WIN,
               "modifier bits must match the system's");
