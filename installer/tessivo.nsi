@@ -21,7 +21,7 @@ SetCompressor /SOLID lzma
 !include "${SETTINGS}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT_CODE}"
-!define SETTINGS_KEY "Software\Orvandel\Tessivo"
+!define SETTINGS_KEY "Software\${PUBLISHER}\Tessivo"
 
 Name "Tessivo"
 OutFile "${OUTFILE}"
@@ -388,7 +388,7 @@ SectionEnd
 
 Section /o "un.Remove my settings" UnSecSettings
     DeleteRegKey HKCU "${SETTINGS_KEY}"
-    DeleteRegKey /ifempty HKCU "Software\Orvandel"
+    DeleteRegKey /ifempty HKCU "Software\${PUBLISHER}"
     Delete "$INSTDIR\Tessivo.ini"
     RMDir "$INSTDIR"
 SectionEnd

@@ -17,7 +17,6 @@ import os
 import re
 import zipfile
 
-PACKAGE_ID = "Orvandel.Tessivo"
 NAME = "Tessivo"
 SHORT_DESCRIPTION = ("Keyboard window placement: hot keys move the foreground window to the cells "
                      "of a 3x3 grid of its monitor.")
@@ -104,8 +103,13 @@ def winget_manifest(kind, fields):
     return "\n".join(head + yaml_lines(document)) + "\n"
 
 
+def package_id(a):
+    """winget's name of the package: the maker's, then the program's."""
+    return a.publisher + "." + NAME
+
+
 def winget_manifests(a, setup_url, setup_hash, release_date):
-    common = {"PackageIdentifier": Raw(PACKAGE_ID), "PackageVersion": a.version}
+    common = {"PackageIdentifier": Raw(package_id(a)), "PackageVersion": a.version}
     # The Apps list shows the version as the About box does ("1.0 Beta"); the
     # package version is the one the files are named with ("1.0-beta").
     apps_entry = {"DisplayName": NAME, "Publisher": a.publisher, "DisplayVersion": a.display_version,
@@ -135,9 +139,9 @@ def winget_manifests(a, setup_url, setup_hash, release_date):
         "Tags": [Raw("hotkeys"), Raw("keyboard"), Raw("window-manager")],
     })
     base = os.path.join(a.out, "winget")
-    write_text(os.path.join(base, PACKAGE_ID + ".yaml"), winget_manifest("version", version))
-    write_text(os.path.join(base, PACKAGE_ID + ".installer.yaml"), winget_manifest("installer", installer))
-    write_text(os.path.join(base, PACKAGE_ID + ".locale.en-US.yaml"), winget_manifest("defaultLocale", locale))
+    write_text(os.path.join(base, package_id(a) + ".yaml"), winget_manifest("version", version))
+    write_text(os.path.join(base, package_id(a) + ".installer.yaml"), winget_manifest("installer", installer))
+    write_text(os.path.join(base, package_id(a) + ".locale.en-US.yaml"), winget_manifest("defaultLocale", locale))
 
 
 def scoop_manifest(a, zip_url, zip_hash):

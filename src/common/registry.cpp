@@ -24,9 +24,9 @@ OwnedRegKey OpenKey(HKEY hRoot, const wchar_t* path, REGSAM access)
 // A key that exists but cannot be opened for writing counts as absent, on
 // purpose: the settings then go to the INI file, where a save can succeed,
 // rather than to a key that would refuse every write.
-int RegKeyExists(HKEY hRoot, const wchar_t* path)
+int RegKeyWritable(HKEY hRoot, const wchar_t* path)
 {
-    return OpenKey(hRoot, path, KEY_ALL_ACCESS) ? 1 : 0;
+    return OpenKey(hRoot, path, KEY_QUERY_VALUE | KEY_SET_VALUE) ? 1 : 0;
 }
 
 int RegReadString(HKEY hRoot, const wchar_t* path, const wchar_t* name,

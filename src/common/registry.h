@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing string values of a registry key. Each function opens
-// the key for what it does (reading for a read, setting values for a write,
-// full access to learn whether the settings key may be used), closes it
+// the key for what it does (reading for a read, querying and setting values
+// for a write and to learn whether the settings key may be used), closes it
 // before returning, and returns 1 or 0.
 #include <windows.h>
 
@@ -9,8 +9,8 @@
 
 constexpr size_t kRegTextChars = 256;
 
-// Whether the key can be opened with full access (not merely whether it exists).
-int RegKeyExists(HKEY hRoot, const wchar_t* path);
+// Whether the key exists and its values may be read and set.
+int RegKeyWritable(HKEY hRoot, const wchar_t* path);
 // Reads at most 256 bytes (128 characters) and always leaves terminated
 // text, empty on failure. A number value (REG_DWORD, REG_QWORD) arrives as
 // its decimal text; any other type's bytes are taken as text.

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/registry.h"
 #include "common/text.h"
+#include "version.h"
 #include "settings/ini_place.h"
 #include "settings/setting_text.h"
 #include "settings/stored_settings.h"
@@ -11,7 +12,7 @@ static_assert(kSettingTextChars == kRegTextChars, "setting texts pass through th
 
 namespace {
 
-const wchar_t kSettingsKey[] = L"Software\\Orvandel\\Tessivo";
+const wchar_t kSettingsKey[] = TESSIVO_SETTINGS_KEY;
 const wchar_t kIniName[] = L"Tessivo.ini";
 const wchar_t kCurrentIni[] = L".\\Tessivo.ini";
 const wchar_t kIniSection[] = L"Tessivo";
@@ -92,7 +93,7 @@ bool FindIni(wchar_t (&szIni)[kSettingsPlaceChars])
 void LoadSettings()
 {
     const SettingsRecord defaults;
-    const bool fromRegistry = RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) != 0;
+    const bool fromRegistry = RegKeyWritable(HKEY_CURRENT_USER, kSettingsKey) != 0;
     wchar_t szIni[kSettingsPlaceChars];
     const bool iniUsable = !fromRegistry && FindIni(szIni);
     for (const StoredSetting& s : kStoredSettings) {
@@ -116,7 +117,7 @@ void LoadSettings()
 
 bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
 {
-    const bool toRegistry = RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) != 0;
+    const bool toRegistry = RegKeyWritable(HKEY_CURRENT_USER, kSettingsKey) != 0;
     if (toRegistry) {
         CopyText(szPlace, kSettingsPlaceChars, L"HKEY_CURRENT_USER\\");
         AppendText(szPlace, kSettingsPlaceChars, kSettingsKey);
@@ -138,7 +139,7 @@ bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
 bool SettingsFolder(wchar_t (&szFolder)[kSettingsPlaceChars])
 {
     wchar_t szIni[kSettingsPlaceChars];
-    if (RegKeyExists(HKEY_CURRENT_USER, kSettingsKey) == 0 && FindIni(szIni))
+    if (RegKeyWritable(HKEY_CURRENT_USER, kSettingsKey) == 0 && FindIni(szIni))
         return FolderOf(szIni, szFolder, kSettingsPlaceChars);
     return ProgramFolder(szFolder);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Settings records and the stored names of the five settings of the first
-// release (ExtraMoves came later), for the tests on both sides (no Windows
-// header here).
+// release (ExtraMoves and ExcludedPrograms came later), for the tests on
+// both sides (no Windows header here).
 #include <cstdint>
 
 #include "common/settings_record.h"

@@ -92,7 +92,7 @@ TEST_F(Store, AnEmptyIniGivesDefaultsAndTheFirstSaveFillsIt)
     EXPECT_EQ(std::wstring(place_), Ini());
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(IniValue(Ini(), kSettingNames[i]), kDefaultSettingTexts[i]) << Narrow(kSettingNames[i]);
-    EXPECT_FALSE(RegKeyExists(HKEY_CURRENT_USER, kKey));  // never created
+    EXPECT_FALSE(RegKeyWritable(HKEY_CURRENT_USER, kKey));  // never created
 }
 
 TEST_F(Store, EachIniKeyReachesItsOwnField)
