@@ -7,16 +7,7 @@
 
 size_t FindKeyClashes(const SettingsRecord& record, KeyClash* clashes)
 {
-    const HotKeySet set = HotKeysFor(record);
-    size_t count = 0;
-    for (size_t i = 0; i < set.count; ++i) {
-        const HotKey& key = set.keys[i];
-        KeyClash c = {key, FindWindowsShortcut(key.modifiers, key.vk, WindowsGeneration), {}};
-        if (c.shortcut != nullptr ||
-            (ModifiersTypeCharacters(key.modifiers) && System.keyTypes(key.vk, key.modifiers, c.typed)))
-            clashes[count++] = c;
-    }
-    return count;
+    return FindKeyClashes(HotKeysFor(record), WindowsGeneration, System.keyTypes, clashes);
 }
 
 bool ConfirmKeyClashes(HWND hwnd, const SettingsRecord& record)

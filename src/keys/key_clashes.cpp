@@ -73,6 +73,18 @@ void AppendDescription(wchar_t* text, size_t cchText, const wchar_t* description
 
 }  // namespace
 
+size_t FindKeyClashes(const HotKeySet& set, uint32_t generation, KeyTypesCall keyTypes, KeyClash* clashes)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < set.count; ++i) {
+        const HotKey& key = set.keys[i];
+        KeyClash c = {key, FindWindowsShortcut(key.modifiers, key.vk, generation), {}};
+        if (c.shortcut != nullptr || (ModifiersTypeCharacters(key.modifiers) && keyTypes(key.vk, key.modifiers, c.typed)))
+            clashes[count++] = c;
+    }
+    return count;
+}
+
 size_t WithoutClashesInForce(KeyClash* clashes, size_t count, const HotKeySet& inForce)
 {
     size_t kept = 0;

@@ -32,6 +32,15 @@ struct KeyClash {
     wchar_t typed[4];                 // the character, when it does
 };
 
+// Whether the key with these modifiers types a character on the keyboard's
+// layout, and which; the system answers it (ToUnicodeEx).
+using KeyTypesCall = bool (*)(uint32_t vk, uint32_t modifiers, wchar_t (&typed)[4]);
+
+// The keys of the set that Windows uses on this generation or that type a
+// character, in the set's order; at most set.count of them. keyTypes is
+// asked only for modifiers that can type.
+size_t FindKeyClashes(const HotKeySet& set, uint32_t generation, KeyTypesCall keyTypes, KeyClash* clashes);
+
 // The clashes whose key is not already among the keys in force: a confirm
 // asks only about what it adds. Keeps their order; returns how many remain.
 size_t WithoutClashesInForce(KeyClash* clashes, size_t count, const HotKeySet& inForce);

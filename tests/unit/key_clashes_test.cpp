@@ -10,6 +10,41 @@ namespace {
 
 constexpr uint32_t kCtrlWin = kModControl | kModWin, kCtrlAlt = kModControl | kModAlt, kAltWin = kModAlt | kModWin;
 
+// A keyboard on which AltGr (Ctrl+Alt) + Q types "@" and nothing else types.
+unsigned TypedAsked = 0;
+bool AltGrQTypesAt(uint32_t vk, uint32_t modifiers, wchar_t (&typed)[4])
+{
+    ++TypedAsked;
+    if (vk != 'Q' || (modifiers & kCtrlAlt) != kCtrlAlt)
+        return false;
+    typed[0] = L'@';
+    typed[1] = L'\0';
+    return true;
+}
+
+TEST(KeyClashes, ASetsClashesAreItsKeysWindowsUsesOrThatTypeInTheSetsOrder)
+{
+    HotKeySet set = {};
+    const HotKey keys[] = {{1, kCtrlWin, kVkNumpad0 + 7}, {2, kCtrlWin, 'L'}, {3, kCtrlAlt, 'Q'},
+                           {4, kCtrlAlt, 'W'}, {5, kModWin, 'M'}};
+    for (const HotKey& k : keys)
+        set.keys[set.count++] = k;
+    KeyClash clashes[kMaxHotKeys];
+    TypedAsked = 0;
+    const size_t count = FindKeyClashes(set, kGenerationSeven, AltGrQTypesAt, clashes);
+    ASSERT_EQ(count, 3u);
+    EXPECT_EQ(clashes[0].key.id, 2);  // Win+L locks
+    EXPECT_NE(clashes[0].shortcut, nullptr);
+    EXPECT_EQ(clashes[1].key.id, 3);  // AltGr+Q types
+    EXPECT_EQ(clashes[1].shortcut, nullptr);
+    EXPECT_EQ(std::wstring(clashes[1].typed), L"@");
+    EXPECT_EQ(clashes[2].key.id, 5);  // Win+M minimises all
+    EXPECT_EQ(TypedAsked, 2u) << "only keys whose modifiers can type are asked about";
+
+    set.count = 0;
+    EXPECT_EQ(FindKeyClashes(set, kGenerationSeven, AltGrQTypesAt, clashes), 0u);
+}
+
 TEST(KeyClashes, WindowsOwnShortcutsByGeneration)
 {
     const struct {
