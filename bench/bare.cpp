@@ -43,8 +43,15 @@ struct Template {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR lpCmdLine, int)
 {
+    // The modifiers of its two keys, as a number on the command line (the
+    // benchmark runs it beside Tessivo on another set); Ctrl+Windows else.
+    UINT modifiers = 0;
+    for (const char* p = lpCmdLine; p != nullptr && *p >= '0' && *p <= '9'; ++p)
+        modifiers = modifiers * 10 + static_cast<UINT>(*p - '0');
+    if ((modifiers & (MOD_ALT | MOD_CONTROL | MOD_WIN)) == 0)
+        modifiers = MOD_CONTROL | MOD_WIN;
     static const Template tmpl = {{WS_POPUP | WS_CAPTION, 0, 0, 0, 0, 100, 50}, 0, 0, 0};
     HWND hwnd = CreateDialogIndirectParamW(hInst, &tmpl.dlg, nullptr, BareDlgProc, 0);
     SetWindowTextW(hwnd, L"Tessivo bare benchmark");
@@ -57,8 +64,8 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     nid.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     Shell_NotifyIconW(NIM_ADD, &nid);
 #endif
-    RegisterHotKey(hwnd, 1, MOD_CONTROL | MOD_WIN, VK_NUMPAD7);
-    RegisterHotKey(hwnd, 3, MOD_CONTROL | MOD_WIN, VK_NUMPAD9);
+    RegisterHotKey(hwnd, 1, modifiers, VK_NUMPAD7);
+    RegisterHotKey(hwnd, 3, modifiers, VK_NUMPAD9);
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (!IsDialogMessageW(hwnd, &msg)) {

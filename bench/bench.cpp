@@ -1,14 +1,18 @@
 // Measures Tessivo in one run, under the same Wine session, against the
 // design floor (bare_platform.exe) for start-up, idle private memory and file
-// size, and against the bare placer (bare.exe) for the latency of a grid key;
-// also the memory after heavy use. Prints one table of ratios with their
-// targets; exits non-zero only when it could not measure.
-//   tessivo_bench.exe [--quick]
+// size, and for the latency of a grid key, press by press with the floor
+// running beside it on another modifier set; against the bare placer
+// (bare.exe) too; also the memory after heavy use. Prints one table of
+// ratios with their targets and bootstrap intervals; exits non-zero only
+// when it could not measure.
+//   tessivo_bench.exe [--quick] [--latency-only]
 #include <windows.h>
 #include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,8 @@ struct Program {
 const Program kTessivo = {L"tessivo.exe", L"About Tessivo", MOD_WIN, 'X'};
 const Program kBare = {L"bare.exe", L"Tessivo bare benchmark", MOD_CONTROL | MOD_WIN, VK_NUMPAD9};
 const Program kBarePlatform = {L"bare_platform.exe", L"Tessivo bare benchmark", MOD_CONTROL | MOD_WIN, VK_NUMPAD9};
+// Tessivo's own dialogs and the keys of its default start (bench/floor.cpp).
+const Program kFloor = {L"floor.exe", L"About Tessivo", MOD_WIN, 'X'};
 
 std::wstring Cwd()
 {
@@ -182,6 +188,143 @@ std::vector<double> LatencyOf(const Program& program, int presses)
     return times;
 }
 
+// The floor's keys beside Tessivo's: Ctrl+Alt, which Tessivo does not hold.
+constexpr UINT kFloorModifiers = MOD_CONTROL | MOD_ALT;
+
+// One press of a grid key, to the window standing in its cell; negative
+// when it was not answered.
+double PressToMoved(e2e::TestWindow& window, UINT modifiers, bool left, const RECT& work)
+{
+    const LONG x = left ? work.left : work.right - 400;
+    const double t0 = Now();
+    testsupport::PressChord(modifiers, left ? VK_NUMPAD7 : VK_NUMPAD9);
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        const RECT r = window.Rect();
+        if (r.left == x && r.top == work.top)
+            return Now() - t0;
+        if (Now() - t0 > 2000)
+            return -1;
+    }
+}
+
+struct Pairs {
+    std::vector<double> tessivo, floor;
+};
+
+struct Scenario {
+    const char* name;
+    int otherWindows;  // shown beside the one the keys move
+    bool fullHistory;  // Tessivo's undo history holds as many windows as it can
+};
+
+// Tessivo and the floor run at once; each pair presses one of each, in a
+// random order, on the same window, every press moving it to the other
+// side. A pair is dropped whole when one of its presses was not answered.
+Pairs PairedLatency(const Scenario& scenario, int pairs)
+{
+    Pairs out;
+    e2e::TessivoProcess tessivo, floor;
+    if (!StartProgram(tessivo, kTessivo) || !tessivo.WaitReady() || !floor.Start("3", Cwd(), kBarePlatform.exe) ||
+        !WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); }))
+        return out;
+    const RECT work = e2e::WorkAreaAt(300, 300);
+    std::vector<std::unique_ptr<e2e::TestWindow>> others;
+    for (int i = 0; i < scenario.otherWindows; ++i)
+        others.push_back(std::make_unique<e2e::TestWindow>(20 + (i % 20) * 40, 40 + (i / 20) * 40, 300, 200));
+    if (scenario.fullHistory) {
+        // More windows moved by Tessivo than its history keeps.
+        for (int i = 0; i < 40; ++i) {
+            e2e::TestWindow moved(200, 200, 400, 300);
+            if (!moved.Foreground() || PressToMoved(moved, MOD_CONTROL | MOD_WIN, true, work) < 0)
+                return out;
+        }
+    }
+    e2e::TestWindow window(300, 300, 400, 300);
+    if (!window.Foreground())
+        return out;
+    PumpFor(300);
+    std::mt19937 random(12345);
+    bool left = true;
+    int droppedInARow = 0;
+    for (int i = 0; i < pairs && droppedInARow < 10 && !tessivo.Exited(0); ++i) {
+        const bool tessivoFirst = (random() & 1) != 0;
+        double t = -1, f = -1;
+        for (int k = 0; k < 2; ++k) {
+            const bool isTessivo = (k == 0) == tessivoFirst;
+            const double ms = PressToMoved(window, isTessivo ? MOD_CONTROL | MOD_WIN : kFloorModifiers, left, work);
+            left = !left;
+            (isTessivo ? t : f) = ms;
+        }
+        if (t < 0 || f < 0) {
+            // The window may stand anywhere now: start again from a known side.
+            window.MoveTo(300, 300, 400, 300);
+            left = true;
+            ++droppedInARow;
+            continue;
+        }
+        droppedInARow = 0;
+        out.tessivo.push_back(t);
+        out.floor.push_back(f);
+    }
+    Stop(floor, kBarePlatform);
+    tessivo.Stop();
+    return out;
+}
+
+// The ratio of a percentile of Tessivo's times to the floor's, and its 95 %
+// interval from resampling the pairs.
+struct Ratio {
+    double value, low, high;
+};
+
+Ratio BootstrapRatio(const Pairs& pairs, double p)
+{
+    const size_t n = pairs.tessivo.size();
+    Ratio r = {Percentile(pairs.tessivo, p) / Percentile(pairs.floor, p), 0, 0};
+    std::mt19937 random(777);
+    std::uniform_int_distribution<size_t> pick(0, n - 1);
+    std::vector<double> ratios, t(n), f(n);
+    for (int b = 0; b < 2000; ++b) {
+        for (size_t i = 0; i < n; ++i) {
+            const size_t j = pick(random);
+            t[i] = pairs.tessivo[j];
+            f[i] = pairs.floor[j];
+        }
+        ratios.push_back(Percentile(t, p) / Percentile(f, p));
+    }
+    r.low = Percentile(ratios, 0.025);
+    r.high = Percentile(ratios, 0.975);
+    return r;
+}
+
+// The latency table, one row a scenario and percentile.
+bool PrintLatency(const std::vector<Scenario>& scenarios, int pairs, const char* monitors)
+{
+    std::printf("grid key to window moved, press by press against the floor on Ctrl+Alt (%s):\n", monitors);
+    std::printf("  %-26s %6s %10s %10s %8s %17s %8s\n", "scenario", "pct", "tessivo", "floor", "ratio",
+                "95 % interval", "target");
+    bool measured = true;
+    for (const Scenario& s : scenarios) {
+        const Pairs p = PairedLatency(s, pairs);
+        if (p.tessivo.size() < static_cast<size_t>(pairs) / 2) {
+            std::printf("  %-26s could not measure (%zu pairs)\n", s.name, p.tessivo.size());
+            measured = false;
+            continue;
+        }
+        for (double pct : {0.5, 0.9, 0.99}) {
+            const Ratio r = BootstrapRatio(p, pct);
+            std::printf("  %-26s %6s %10.3f %10.3f %8.3f   [%6.3f, %6.3f] %8s\n", s.name,
+                        pct == 0.5 ? "p50" : pct == 0.9 ? "p90" : "p99", Percentile(p.tessivo, pct),
+                        Percentile(p.floor, pct), r.value, r.low, r.high, pct == 0.5 ? "<=1.02" : "");
+        }
+        std::printf("  %-26s (%zu pairs)\n", "", p.tessivo.size());
+    }
+    return measured;
+}
+
 struct Memory {
     double idle = -1, afterRepaints = -1, afterConfirmations = -1;
 };
@@ -240,17 +383,30 @@ double IdleMemory(const Program& program)
 
 int main(int argc, char** argv)
 {
-    const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
-    const int starts = quick ? 5 : 30, presses = quick ? 50 : 500;
+    bool quick = false, latencyOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        quick = quick || std::string(argv[i]) == "--quick";
+        latencyOnly = latencyOnly || std::string(argv[i]) == "--latency-only";
+    }
+    const int starts = quick ? 5 : 30, presses = quick ? 50 : 500, pairs = quick ? 100 : 400;
     const int repaints = quick ? 1000 : 10000, confirmations = quick ? 100 : 1000;
 
     // Warm the Wine session up so that neither program pays for it.
     StartOnce(kBare);
 
-    const auto startTimes = StartTimes({kTessivo, kBare, kBarePlatform}, starts);
+    const int monitors = GetSystemMetrics(SM_CMONITORS);
+    if (latencyOnly)
+        return PrintLatency({{"one window", 0, false}}, pairs, monitors > 1 ? "two monitors" : "one monitor") ? 0
+                                                                                                              : 1;
+    const bool pairedMeasured =
+        PrintLatency({{"one window", 0, false}, {"200 other windows", 200, false}, {"full undo history", 0, true}},
+                     pairs, monitors > 1 ? "two monitors" : "one monitor");
+
+    const auto startTimes = StartTimes({kTessivo, kBare, kBarePlatform, kFloor}, starts);
     const auto& tStart = startTimes[0];
     const auto& bStart = startTimes[1];
     const auto& pStart = startTimes[2];
+    const auto& fStart = startTimes[3];
     // Latency in alternating rounds, for the same reason; one unanswered
     // round makes the whole measure fail.
     std::vector<double> tLatency, bLatency;
@@ -265,11 +421,12 @@ int main(int argc, char** argv)
     const Memory tMemory = TessivoMemory(repaints, confirmations);
     const double bIdle = IdleMemory(kBare);
     const double pIdle = IdleMemory(kBarePlatform);
+    const double fIdle = IdleMemory(kFloor);
     double exeKiB = 0, rsrcKiB = 0, bareKiB = 0, bareRsrc = 0;
     const bool sized = Sizes(e2e::BesideDriver(L"tessivo.exe"), &exeKiB, &rsrcKiB) &&
                        Sizes(e2e::BesideDriver(L"bare.exe"), &bareKiB, &bareRsrc);
 
-    if (tStart.empty() || bStart.empty() || !latencyMeasured || tMemory.idle < 0 ||
+    if (tStart.empty() || bStart.empty() || !latencyMeasured || !pairedMeasured || tMemory.idle < 0 ||
         bIdle < 0 || !sized) {
         std::printf("could not measure (start %zu/%zu, latency %zu/%zu, memory %.2f/%.2f)\n", tStart.size(),
                     bStart.size(), tLatency.size(), bLatency.size(), tMemory.idle, bIdle);
@@ -281,6 +438,13 @@ int main(int argc, char** argv)
     auto row = [](const char* name, double t, double b, const char* target) {
         std::printf("%-44s %12.3f %12.3f %8.2f %8s\n", name, t, b, b > 0 ? t / b : 0.0, target);
     };
+    std::printf("against the start-up floor (Tessivo's own two dialog templates, neither activated, the\n"
+                "default checks, the tray icon, the twelve keys of a default start; stripped, page-aligned):\n");
+    if (!fStart.empty()) {
+        row("  start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(fStart, 0.5), "<=1.03");
+        row("  start-up to keys held, p90 (ms)", Percentile(tStart, 0.9), Percentile(fStart, 0.9), "");
+        row("  private memory idle (MiB)", tMemory.idle, fIdle, "<=1.02");
+    }
     std::printf("against the design floor (bare + common controls 6 + themed hidden dialog + tray icon,\n"
                 "stripped, page-aligned):\n");
     if (!pStart.empty()) {
