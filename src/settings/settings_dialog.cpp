@@ -5,8 +5,8 @@
 #include "common/globals.h"
 #include "common/dialog_icons.h"
 #include "common/picture.h"
-#include "res/resource.h"
 #include "common/program_list.h"
+#include "res/resource.h"
 #include "settings/layout_art.h"
 #include "settings/program_picker.h"
 #include "settings/settings_form.h"
@@ -153,9 +153,12 @@ void RemoveProgramFromList(HWND hDlg)
         SendMessageW(hList, LB_SETCURSEL, static_cast<WPARAM>(index < left ? index : left - 1), 0);
 }
 
-// In the list, Insert adds and Delete removes, as in a file list.
-INT_PTR OnListKey(HWND hDlg, WORD vk)
+// In the list, Insert adds and Delete removes, as in a file list; the
+// answer is the list box's (-2 handled, -1 its own behaviour).
+INT_PTR OnListKey(HWND hDlg, HWND hList, WORD vk)
 {
+    if (hList != GetDlgItem(hDlg, IDC_EXCLUDED_LIST))
+        return -1;
     if (vk == VK_INSERT)
         AddProgramToList(hDlg);
     else if (vk == VK_DELETE)
@@ -333,9 +336,7 @@ INT_PTR CALLBACK SettingsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM 
         RunSettingsCommand(hDlg, LOWORD(wParam));
         return FALSE;
     case WM_VKEYTOITEM:  // the list's keys, answered in the return value
-        if (reinterpret_cast<HWND>(lParam) != GetDlgItem(hDlg, IDC_EXCLUDED_LIST))
-            return -1;
-        return OnListKey(hDlg, LOWORD(wParam));
+        return OnListKey(hDlg, reinterpret_cast<HWND>(lParam), LOWORD(wParam));
     case WM_DPICHANGED:  // the system scales the dialog itself
         LoadLayoutPictures(hDlg, UsableDpi(HIWORD(wParam)));
         return FALSE;
