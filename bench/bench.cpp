@@ -142,52 +142,6 @@ bool Sizes(const std::wstring& path, double* fileKiB, double* resourceKiB)
     return true;
 }
 
-// Milliseconds from SendInput to the foreground window standing in the cell
-// the key names, alternating two cells so that every press moves it. Empty
-// when a press was not answered.
-std::vector<double> GridLatency(int presses)
-{
-    e2e::TestWindow window(300, 300, 400, 300);
-    const RECT work = e2e::WorkAreaAt(300, 300);
-    std::vector<double> times;
-    for (int i = 0; i < presses; ++i) {
-        const bool left = i % 2 == 0;
-        const LONG x = left ? work.left : work.right - 400;
-        const double t0 = Now();
-        testsupport::PressChord(MOD_CONTROL | MOD_WIN, left ? VK_NUMPAD7 : VK_NUMPAD9);
-        for (;;) {
-            MSG msg;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&msg);
-            const RECT r = window.Rect();
-            if (r.left == x && r.top == work.top)
-                break;
-            if (Now() - t0 > 2000)
-                return {};
-        }
-        times.push_back(Now() - t0);
-    }
-    return times;
-}
-
-// Starts a program and waits for its main window.
-bool StartProgram(e2e::TessivoProcess& p, const Program& program)
-{
-    return p.Start("", Cwd(), program.exe) &&
-           WaitFor([&] { return !e2e::WindowsOf(p.pid(), L"#32770", program.title).empty(); });
-}
-
-std::vector<double> LatencyOf(const Program& program, int presses)
-{
-    e2e::TessivoProcess p;
-    if (!StartProgram(p, program))
-        return {};
-    PumpFor(500);
-    std::vector<double> times = GridLatency(presses);
-    Stop(p, program);
-    return times;
-}
-
 // The floor's keys beside Tessivo's: Ctrl+Alt, which Tessivo does not hold.
 constexpr UINT kFloorModifiers = MOD_CONTROL | MOD_ALT;
 
@@ -208,6 +162,41 @@ double PressToMoved(e2e::TestWindow& window, UINT modifiers, bool left, const RE
         if (Now() - t0 > 2000)
             return -1;
     }
+}
+
+// Milliseconds from SendInput to the foreground window standing in the cell
+// the key names, alternating two cells so that every press moves it. Empty
+// when a press was not answered.
+std::vector<double> GridLatency(int presses)
+{
+    e2e::TestWindow window(300, 300, 400, 300);
+    const RECT work = e2e::WorkAreaAt(300, 300);
+    std::vector<double> times;
+    for (int i = 0; i < presses; ++i) {
+        const double ms = PressToMoved(window, MOD_CONTROL | MOD_WIN, i % 2 == 0, work);
+        if (ms < 0)
+            return {};
+        times.push_back(ms);
+    }
+    return times;
+}
+
+// Starts a program and waits for its main window.
+bool StartProgram(e2e::TessivoProcess& p, const Program& program)
+{
+    return p.Start("", Cwd(), program.exe) &&
+           WaitFor([&] { return !e2e::WindowsOf(p.pid(), L"#32770", program.title).empty(); });
+}
+
+std::vector<double> LatencyOf(const Program& program, int presses)
+{
+    e2e::TessivoProcess p;
+    if (!StartProgram(p, program))
+        return {};
+    PumpFor(500);
+    std::vector<double> times = GridLatency(presses);
+    Stop(p, program);
+    return times;
 }
 
 struct Pairs {
@@ -391,6 +380,9 @@ int main(int argc, char** argv)
     const int starts = quick ? 5 : 30, presses = quick ? 50 : 500, pairs = quick ? 100 : 400;
     const int repaints = quick ? 1000 : 10000, confirmations = quick ? 100 : 1000;
 
+    // Tessivo at its defaults, whatever an earlier run's confirmations
+    // stored in the INI of this folder (the floor runs on Ctrl+Alt).
+    testsupport::WriteFileBytes(Cwd() + L"\\Tessivo.ini", "");
     // Warm the Wine session up so that neither program pays for it.
     StartOnce(kBare);
 

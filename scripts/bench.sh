@@ -12,7 +12,5 @@ cd "$(mktemp -d)"
 : > Tessivo.ini  # the settings here, not beside the shared program
 status=0
 "$root/scripts/winebench" wine "$build/tessivo_bench.exe" "$@" || status=$?
-# Afresh: the first session's confirmations stored other keys in the INI.
-: > Tessivo.ini
 "$root/scripts/winebench" --monitors dual-right wine "$build/tessivo_bench.exe" --latency-only "$@" || status=$?
 exit $status
