@@ -18,6 +18,8 @@ namespace {
 HotKeyTable HotKeyKeys = {};
 HotKeySet RegisteredKeys = {};
 bool Held[kMaxHotKeys] = {};
+// The keys already named to the user as not held.
+uint32_t NamedMissing = 0;
 constexpr size_t kFailureMessageChars = 100 + 16 * kKeyNameChars;
 
 }  // namespace
@@ -63,9 +65,6 @@ void AppendKeyNames(uint32_t ids, wchar_t* text, size_t cchText)
         AppendText(text, cchText, szName);
     }
 }
-
-// The keys already named to the user as not held.
-uint32_t NamedMissing = 0;
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-#include "placement/placement.h"
 #include "keys/hotkey_set.h"
+#include "placement/placement.h"
 
 #include <gtest/gtest.h>
 

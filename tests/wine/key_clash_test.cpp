@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "common/system_calls.h"
 #include "common/globals.h"
+#include "common/system_calls.h"
 #include "keys/hotkey_registration.h"
 #include "keys/key_clash_warning.h"
 #include "keys/key_clashes.h"

@@ -8,10 +8,10 @@
 
 #include <thread>
 
-#include "common/system_calls.h"
 #include "common/globals.h"
-#include "placement/window_mover.h"
+#include "common/system_calls.h"
 #include "keys/hotkey_set.h"
+#include "placement/window_mover.h"
 #include "win_test_support.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/system_calls.h"
 #include "about/about_box.h"
 #include "app/main_window.h"
 #include "common/globals.h"
+#include "common/system_calls.h"
 #include "placement/window_mover.h"
 #include "res/resource.h"
 #include "tray/tray_icon.h"
