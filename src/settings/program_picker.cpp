@@ -69,9 +69,9 @@ void FreeIcons(HWND hList)
 {
     const LRESULT count = SendMessageW(hList, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        HICON hIcon = reinterpret_cast<HICON>(SendMessageW(hList, LB_GETITEMDATA, static_cast<WPARAM>(i), 0));
-        if (hIcon != nullptr && hIcon != reinterpret_cast<HICON>(LB_ERR))
-            DestroyIcon(hIcon);
+        const LRESULT data = SendMessageW(hList, LB_GETITEMDATA, static_cast<WPARAM>(i), 0);
+        if (data != 0 && data != LB_ERR)
+            DestroyIcon(reinterpret_cast<HICON>(data));
         SendMessageW(hList, LB_SETITEMDATA, static_cast<WPARAM>(i), 0);
     }
 }
