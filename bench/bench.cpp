@@ -5,7 +5,7 @@
 // (bare.exe) too; also the memory after heavy use. Prints one table of
 // ratios with their targets and bootstrap intervals; exits non-zero only
 // when it could not measure.
-//   tessivo_bench.exe [--quick] [--latency-only]
+//   tessivo_bench.exe [--quick] [--latency-only | --startup-only]
 #include <windows.h>
 #include <psapi.h>
 
@@ -372,10 +372,11 @@ double IdleMemory(const Program& program)
 
 int main(int argc, char** argv)
 {
-    bool quick = false, latencyOnly = false;
+    bool quick = false, latencyOnly = false, startupOnly = false;
     for (int i = 1; i < argc; ++i) {
         quick = quick || std::string(argv[i]) == "--quick";
         latencyOnly = latencyOnly || std::string(argv[i]) == "--latency-only";
+        startupOnly = startupOnly || std::string(argv[i]) == "--startup-only";
     }
     const int starts = quick ? 5 : 30, presses = quick ? 50 : 500, pairs = quick ? 100 : 400;
     const int repaints = quick ? 1000 : 10000, confirmations = quick ? 100 : 1000;
@@ -386,6 +387,18 @@ int main(int argc, char** argv)
     // Warm the Wine session up so that neither program pays for it.
     StartOnce(kBare);
 
+    if (startupOnly) {
+        // Start-up alone, against the template floor, for a change made to it.
+        const auto times = StartTimes({kTessivo, kFloor}, starts);
+        if (times[0].empty() || times[1].empty())
+            return 1;
+        std::printf("start-up to keys held against the template floor (%zu starts): median %.3f / %.3f = %.3f, "
+                    "p90 %.3f / %.3f = %.3f\n",
+                    times[0].size(), Percentile(times[0], 0.5), Percentile(times[1], 0.5),
+                    Percentile(times[0], 0.5) / Percentile(times[1], 0.5), Percentile(times[0], 0.9),
+                    Percentile(times[1], 0.9), Percentile(times[0], 0.9) / Percentile(times[1], 0.9));
+        return 0;
+    }
     const int monitors = GetSystemMetrics(SM_CMONITORS);
     if (latencyOnly)
         return PrintLatency({{"one window", 0, false}}, pairs, monitors > 1 ? "two monitors" : "one monitor") ? 0

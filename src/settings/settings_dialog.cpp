@@ -60,6 +60,23 @@ void SetCheck(HWND hDlg, int id, bool checked)
     SendMessageW(GetDlgItem(hDlg, id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+// A radio button of a group whose every button the caller sets: checked as
+// a plain radio button, so that the check does not walk the group to clear
+// the others.
+void SetRadioCheck(HWND hDlg, int id, bool checked)
+{
+    HWND hButton = GetDlgItem(hDlg, id);
+    const LONG_PTR style = GetWindowLongPtrW(hButton, GWL_STYLE);
+    const LONG_PTR type = style & BS_TYPEMASK;
+    if (type == BS_AUTORADIOBUTTON)
+        SetWindowLongPtrW(hButton, GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | BS_RADIOBUTTON);
+    SendMessageW(hButton, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (type == BS_AUTORADIOBUTTON)
+        SetWindowLongPtrW(hButton, GWL_STYLE,
+                          (GetWindowLongPtrW(hButton, GWL_STYLE) & ~static_cast<LONG_PTR>(BS_TYPEMASK)) |
+                              BS_AUTORADIOBUTTON);
+}
+
 bool GetCheck(HWND hDlg, int id)
 {
     return SendMessageW(GetDlgItem(hDlg, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -190,8 +207,8 @@ void LoadLayoutPictures(HWND hDlg, uint32_t dpi)
 SettingsForm FillSettingsControls(HWND hDlg)
 {
     const SettingsForm form = FormFromSettings(Settings, WindowsGeneration);
-    SetCheck(hDlg, IDC_LAYOUT_DEFAULT, form.layoutDefault);
-    SetCheck(hDlg, IDC_LAYOUT_LAPTOP, form.layoutLaptop);
+    SetRadioCheck(hDlg, IDC_LAYOUT_DEFAULT, form.layoutDefault);
+    SetRadioCheck(hDlg, IDC_LAYOUT_LAPTOP, form.layoutLaptop);
     ShowLayoutPicture(hDlg, form.laptopPicture);
     SetCheck(hDlg, IDC_MOD_CTRL, form.ctrl);
     SetCheck(hDlg, IDC_MOD_WIN, form.windows);
@@ -203,9 +220,9 @@ SettingsForm FillSettingsControls(HWND hDlg)
     if (!form.quickLinkEnabled)
         EnableWindow(GetDlgItem(hDlg, IDC_EMULATE_QUICKLINK), FALSE);
     SetCheck(hDlg, IDC_EXTRA_MOVES, form.extraMoves);
-    SetCheck(hDlg, IDC_COLOR_BLACK, form.black);
-    SetCheck(hDlg, IDC_COLOR_GRAY, form.gray);
-    SetCheck(hDlg, IDC_COLOR_WHITE, form.white);
+    SetRadioCheck(hDlg, IDC_COLOR_BLACK, form.black);
+    SetRadioCheck(hDlg, IDC_COLOR_GRAY, form.gray);
+    SetRadioCheck(hDlg, IDC_COLOR_WHITE, form.white);
     ShowProgramList(hDlg, form.programs);
     SetRadioTabStops(hDlg, form);
     return form;
