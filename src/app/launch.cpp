@@ -1,9 +1,8 @@
 #include "app/launch.h"
 
-#include "common/program_list.h"
-
 #include <cstddef>
 
+#include "common/program_list.h"
 #include "common/text.h"
 
 namespace {
@@ -56,18 +55,6 @@ LaunchCommand ClassifyCommandLine(const char* args)
     return wholeWord ? LaunchCommand::AtLogon : LaunchCommand::Normal;
 }
 
-namespace {
-
-bool SameNameIgnoringCase(const wchar_t* a, const wchar_t* b)
-{
-    for (; *a != L'\0' && *b != L'\0'; ++a, ++b)
-        if (FoldAsciiCase(*a) != FoldAsciiCase(*b))
-            return false;
-    return *a == *b;
-}
-
-}  // namespace
-
 bool IsCopyOfTessivo(const wchar_t* imagePath, const wchar_t* ownPath)
 {
     if (imagePath == nullptr)
@@ -75,9 +62,9 @@ bool IsCopyOfTessivo(const wchar_t* imagePath, const wchar_t* ownPath)
     const wchar_t* name = FileNameOf(imagePath);
     if (*name == L'\0')
         return false;
-    if (SameNameIgnoringCase(name, L"tessivo.exe"))
+    if (SameFileName(name, L"tessivo.exe"))
         return true;
-    return ownPath != nullptr && *FileNameOf(ownPath) != L'\0' && SameNameIgnoringCase(name, FileNameOf(ownPath));
+    return ownPath != nullptr && *FileNameOf(ownPath) != L'\0' && SameFileName(name, FileNameOf(ownPath));
 }
 
 bool IsPowerStatusKnown(uint8_t acLineStatus)

@@ -2,6 +2,8 @@
 
 #include "common/text.h"
 
+#include <cwchar>
+
 namespace {
 
 bool IsBlank(wchar_t c)
@@ -128,9 +130,7 @@ void CleanProgramList(const wchar_t* stored, wchar_t* out, size_t cchOut)
 
 bool ProgramListed(const wchar_t* list, const wchar_t* fileName)
 {
-    size_t length = 0;
-    while (fileName[length] != L'\0')
-        ++length;
+    const size_t length = std::wcslen(fileName);
     return length > 0 && ListedWithLength(list, fileName, length);
 }
 
@@ -162,10 +162,7 @@ bool ProgramAt(const wchar_t* list, size_t index, wchar_t* name, size_t cchName)
 AddResult AddProgram(wchar_t* list, size_t cchList, const wchar_t* path)
 {
     const wchar_t* name = nullptr;
-    size_t length = 0;
-    while (path[length] != L'\0')
-        ++length;
-    const size_t nameLength = NameInEntry(path, length, &name);
+    const size_t nameLength = NameInEntry(path, std::wcslen(path), &name);
     if (nameLength == 0 || EntryLength(name) < nameLength)
         return AddResult::NotAName;
     if (ListedWithLength(list, name, nameLength))
@@ -182,11 +179,12 @@ const wchar_t* FileNameOf(const wchar_t* path)
     return name;
 }
 
+bool SameFileName(const wchar_t* a, const wchar_t* b)
+{
+    return SameName(a, std::wcslen(a), b, std::wcslen(b));
+}
+
 bool IsAppFrameHost(const wchar_t* fileName)
 {
-    static const wchar_t kFrameHost[] = L"ApplicationFrameHost.exe";
-    size_t length = 0;
-    while (fileName[length] != L'\0')
-        ++length;
-    return SameName(fileName, length, kFrameHost, sizeof kFrameHost / sizeof kFrameHost[0] - 1);
+    return SameFileName(fileName, L"ApplicationFrameHost.exe");
 }

@@ -29,6 +29,9 @@ enum class AddResult { Added, AlreadyListed, NotAName, Full };
 // with its NUL; the list is left as it was unless the answer is Added.
 AddResult AddProgram(wchar_t* list, size_t cchList, const wchar_t* path);
 
+// Two file names alike but for the case of the letters A to Z.
+bool SameFileName(const wchar_t* a, const wchar_t* b);
+
 // The file name of a path: what follows its last "\", "/" or ":".
 const wchar_t* FileNameOf(const wchar_t* path);
 
