@@ -22,21 +22,6 @@ bool Held[kMaxHotKeys] = {};
 uint32_t NamedMissing = 0;
 constexpr size_t kFailureMessageChars = 100 + 16 * kKeyNameChars;
 
-}  // namespace
-
-void InitHotKeyTables()
-{
-    FillHotKeyTable(HotKeyKeys);
-}
-
-HotKeySet HotKeysFor(const SettingsRecord& record)
-{
-    return SelectHotKeys(HotKeyKeys, record.KeyboardLayout, record.Modifiers, record.EmulateSnap,
-                         record.EmulateQuickLink, WindowsGeneration, record.ExtraMoves != 0);
-}
-
-namespace {
-
 // Attempts the whole set the shared settings select; answers the keys not
 // held, as bits by identifier.
 uint32_t TakeHotKeys(HWND hwnd)
@@ -67,6 +52,17 @@ void AppendKeyNames(uint32_t ids, wchar_t* text, size_t cchText)
 }
 
 }  // namespace
+
+void InitHotKeyTables()
+{
+    FillHotKeyTable(HotKeyKeys);
+}
+
+HotKeySet HotKeysFor(const SettingsRecord& record)
+{
+    return SelectHotKeys(HotKeyKeys, record.KeyboardLayout, record.Modifiers, record.EmulateSnap,
+                         record.EmulateQuickLink, WindowsGeneration, record.ExtraMoves != 0);
+}
 
 void RegisterHotKeys(HWND hwnd, HWND hwndMessageOwner)
 {

@@ -10,10 +10,6 @@
 
 namespace {
 
-struct Pick {
-    wchar_t* name;  // kProgramNameChars
-};
-
 // The icon a program file shows in Explorer; where the file cannot be read
 // (XP names processes by device paths), its window's class icon, else the
 // system's application icon. Always the list's own copy, freed with it.
@@ -124,9 +120,10 @@ void DrawItem(const DRAWITEMSTRUCT* item)
         DrawFocusRect(item->hDC, &item->rcItem);
 }
 
-Pick* PickOf(HWND hDlg)
+// The caller's buffer for the name chosen, kProgramNameChars long.
+wchar_t* ChosenNameOf(HWND hDlg)
 {
-    return reinterpret_cast<Pick*>(GetWindowLongPtrW(hDlg, DWLP_USER));
+    return reinterpret_cast<wchar_t*>(GetWindowLongPtrW(hDlg, DWLP_USER));
 }
 
 void ChooseSelected(HWND hDlg)
@@ -136,7 +133,7 @@ void ChooseSelected(HWND hDlg)
     if (index < 0 || SendMessageW(hList, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0) >=
                          static_cast<LRESULT>(kProgramNameChars))
         return;
-    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(PickOf(hDlg)->name));
+    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(ChosenNameOf(hDlg)));
     EndDialog(hDlg, IDOK);
 }
 
@@ -158,7 +155,7 @@ void Browse(HWND hDlg)
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
     if (!open(&ofn))
         return;
-    CopyText(PickOf(hDlg)->name, kProgramNameChars, FileNameOf(szFile));
+    CopyText(ChosenNameOf(hDlg), kProgramNameChars, FileNameOf(szFile));
     EndDialog(hDlg, IDOK);
 }
 
@@ -200,8 +197,7 @@ INT_PTR CALLBACK PickerDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
 bool PickProgram(HWND hwndOwner, wchar_t (&name)[kProgramNameChars])
 {
     name[0] = L'\0';
-    Pick pick = {name};
     return DialogBoxParamW(hInstance, MAKEINTRESOURCEW(IDD_ADD_PROGRAM), hwndOwner, PickerDlgProc,
-                           reinterpret_cast<LPARAM>(&pick)) == IDOK &&
+                           reinterpret_cast<LPARAM>(name)) == IDOK &&
            name[0] != L'\0';
 }
