@@ -118,7 +118,6 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         initControls();
     hInstance = hInst;
     LoadSettings();
-    InitHotKeyTables();
     SampleSystem();
     TaskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
     CreateDialogs();

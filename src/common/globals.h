@@ -1,7 +1,7 @@
 #pragma once
 // The state that several modules share, for the whole run. Everything else
 // lives with the module that uses it, file-static unless a test needs it:
-//   the key tables, the set registered, which of it is held and
+//   the set registered, which of it is held and
 //   which keys not held were named                               keys/hotkey_registration.cpp
 //   the undo history, the rescale watch, the last shell answer   placement/window_mover.cpp
 //   the pause, the program in front, the watch of the front      app/step_aside.cpp

@@ -15,7 +15,6 @@ static_assert(kVkDecimal == VK_DECIMAL && kVkOemComma == VK_OEM_COMMA && kVkOemP
 
 namespace {
 
-HotKeyTable HotKeyKeys = {};
 HotKeySet RegisteredKeys = {};
 bool Held[kMaxHotKeys] = {};
 // The keys already named to the user as not held.
@@ -53,14 +52,9 @@ void AppendKeyNames(uint32_t ids, wchar_t* text, size_t cchText)
 
 }  // namespace
 
-void InitHotKeyTables()
-{
-    FillHotKeyTable(HotKeyKeys);
-}
-
 HotKeySet HotKeysFor(const SettingsRecord& record)
 {
-    return SelectHotKeys(HotKeyKeys, record.KeyboardLayout, record.Modifiers, record.EmulateSnap,
+    return SelectHotKeys(record.KeyboardLayout, record.Modifiers, record.EmulateSnap,
                          record.EmulateQuickLink, WindowsGeneration, record.ExtraMoves != 0);
 }
 

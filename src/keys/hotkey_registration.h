@@ -5,8 +5,6 @@
 #include "common/settings_record.h"
 #include "keys/hotkey_set.h"
 
-// Fills the key tables once, before the first registration.
-void InitHotKeyTables();
 // The keys a settings record holds on this Windows.
 HotKeySet HotKeysFor(const SettingsRecord& record);
 // Registers the set the shared settings and the Windows generation select on

@@ -28,11 +28,10 @@ constexpr uint32_t kVkDecimal = 0x6E;     // the keypad's "."
 constexpr uint32_t kVkOemComma = 0xBC;    // ","
 constexpr uint32_t kVkOemPeriod = 0xBE;   // "."
 
-// Row 0 DefaultLayoutKeys (numeric keypad), row 1 LaptopLayoutKeys;
-// column = hot-key identifier 1..10, column 0 unused.
-using HotKeyTable = uint32_t[2][11];
-
-void FillHotKeyTable(HotKeyTable& table);
+// The key of grid identifier 1 to 10 in a layout (0 the numeric keypad,
+// any other the laptop keys), from the one table of them; 0 for another
+// identifier.
+uint32_t GridKey(uint32_t keyboardLayout, int id);
 
 // What is written on the key of identifier 1 to 10 in a layout (0 the
 // keypad, any other the laptop keys): '7', 'U', '0', 'M'. Every text that
@@ -55,7 +54,7 @@ struct HotKeySet {
 // In registration order: 1..10, then the undo key (16) with the extra moves
 // on, then 12..15 when Snap is wanted and offered, then 11 when Quick Link
 // is. Any layout other than 0 takes the laptop row.
-HotKeySet SelectHotKeys(const HotKeyTable& table, uint32_t keyboardLayout, uint32_t modifiers,
+HotKeySet SelectHotKeys(uint32_t keyboardLayout, uint32_t modifiers,
                         bool emulateSnap, bool emulateQuickLink, uint32_t generation, bool extraMoves);
 
 // The undo key of a layout: the keypad's "." beside the keypad's grid, and

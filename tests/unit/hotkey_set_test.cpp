@@ -21,9 +21,7 @@ std::ostream& operator<<(std::ostream& os, const Key& k)
 std::vector<Key> Select(uint32_t layout, uint32_t modifiers, bool snap, bool quickLink, uint32_t generation,
                         bool extraMoves = false)
 {
-    HotKeyTable table = {};
-    FillHotKeyTable(table);
-    const HotKeySet set = SelectHotKeys(table, layout, modifiers, snap, quickLink, generation, extraMoves);
+    const HotKeySet set = SelectHotKeys(layout, modifiers, snap, quickLink, generation, extraMoves);
     std::vector<Key> keys;
     for (size_t i = 0; i < set.count; ++i)
         keys.push_back(Key{set.keys[i].id, set.keys[i].modifiers, set.keys[i].vk});

@@ -55,7 +55,6 @@ std::wstring Typed(const std::wstring& layout, uint32_t modifiers)
 
 TEST(KeyClashWarning, AltGrCharactersOfTheLayoutAreFound)
 {
-    InitHotKeyTables();
     WindowsGeneration = kGenerationEightAndLater;
     const auto real = System.keyTypes;
     System.keyTypes = TypedOnTableLayout;
