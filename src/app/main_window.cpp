@@ -5,6 +5,8 @@
 #include "common/dpi_awareness.h"
 #include "common/globals.h"
 #include "common/quit.h"
+#include "keys/hotkey_set.h"
+#include "placement/placement.h"
 #include "placement/window_mover.h"
 #include "quicklink/quicklink_menu.h"
 #include "res/resource.h"
@@ -18,12 +20,24 @@ const wchar_t kRefusedMoveText[] =
 bool RefusedMoveExplained = false;
 
 // The user hears once per run why a key did nothing to such a window.
+void ExplainRefusedMove()
+{
+    if (RefusedMoveExplained)
+        return;
+    RefusedMoveExplained = true;
+    ShowTrayBalloon(hwndMain, kRefusedMoveText);
+}
+
 void OnHotKey(int id)
 {
-    if (PlaceForegroundWindow(id) == KeyOutcome::RefusedForRights && !RefusedMoveExplained) {
-        RefusedMoveExplained = true;
-        ShowTrayBalloon(hwndMain, kRefusedMoveText);
-    }
+    if (id == kHotKeyQuit)
+        RequestQuit();
+    else if (id == kHotKeyQuickLink)
+        ShowQuickLinkMenu(WindowInFront());
+    else if (id == kHotKeyUndo)
+        UndoForegroundMove();
+    else if (IsPlacementKey(id) && PlaceForegroundWindow(id) == KeyOutcome::RefusedForRights)
+        ExplainRefusedMove();
 }
 
 void RunMainCommand(HWND hwnd, WORD id)

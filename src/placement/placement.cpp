@@ -44,30 +44,31 @@ Placement GridCell(int id, const Rect& window, const Rect& work)
     return MoveTo(xs[column], ys[row], w, h);
 }
 
+// The cell a walking key puts the frame in on the neighbour.
+int FacingCell(int id)
+{
+    static const int kFacing[10] = {0, 3, 8, 1, 6, 5, 4, 9, 2, 7};
+    return id >= 1 && id <= 9 ? kFacing[id] : id;
+}
+
 // The decision for the visible frame, as if it were the window rectangle.
 Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
 {
     const Placement none{PlacementAction::None, 0, 0, 0, 0};
-    if (in.id == kHotKeyQuit)
-        return Placement{PlacementAction::Quit, 0, 0, 0, 0};
-    if (!in.hasWindow)
+    if (!IsPlacementKey(in.id) || !in.hasWindow)
         return none;
     if (in.id == kHotKeySnapUp)
         return Placement{PlacementAction::Maximize, 0, 0, 0, 0};
     if (in.id == kHotKeySnapDown)
         return Placement{PlacementAction::Minimize, 0, 0, 0, 0};
 
-    const bool needsWork = (in.id >= 1 && in.id <= 9) || in.id == kHotKeySnapLeft ||
-                           in.id == kHotKeySnapRight;
-    if (!needsWork)
-        return StayAt(frame);  // Quick Link and identifiers nobody registers
     if (!in.hasWork)
         return none;
     Point probe;
     if (in.id <= 9 && in.extraMoves && WalkProbePoint(in.id, frame, in.work, &probe)) {
         if (!in.hasNeighbour)
             return none;
-        if (in.maximized) {
+        if (in.state == ShowState::Maximized) {
             const Rect r = MovedIntoWork(in.restored, in.work, in.neighbourWork);
             Placement maximize{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)};
             maximize.walked = true;
@@ -92,6 +93,11 @@ Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
 }
 
 }  // namespace
+
+bool IsPlacementKey(int id)
+{
+    return (id >= 1 && id <= 9) || (id >= kHotKeySnapLeft && id <= kHotKeySnapDown);
+}
 
 FrameInsets InsetsOfFrame(const Rect& window, const Rect& frame)
 {
@@ -139,12 +145,6 @@ bool WalkProbePoint(int id, const Rect& frame, const Rect& work, Point* probe)
     return true;
 }
 
-int FacingCell(int id)
-{
-    static const int kFacing[10] = {0, 3, 8, 1, 6, 5, 4, 9, 2, 7};
-    return id >= 1 && id <= 9 ? kFacing[id] : id;
-}
-
 bool NeighbourProbePoint(int id, const Rect& frame, const Rect& work, bool extraMoves, Point* probe)
 {
     return DockingProbePoint(id, frame, work, probe) || (extraMoves && WalkProbePoint(id, frame, work, probe));
@@ -160,6 +160,15 @@ Placement DecidePlacement(const PlacementInput& in)
     Placement window = MoveTo(p.x - i.left, p.y - i.top, p.cx + i.left + i.right, p.cy + i.top + i.bottom);
     window.walked = p.walked;
     return window;
+}
+
+KeyPress DecideKeyPress(const PlacementInput& in)
+{
+    KeyPress press{DecidePlacement(in), false, false, 0};
+    press.recordsUndo = in.extraMoves && in.hasWindow && ChangesWindow(press.placement, in.window, in.state);
+    press.watchesRescale = press.placement.walked && press.placement.action == PlacementAction::Move;
+    press.rescaleCell = press.watchesRescale ? FacingCell(in.id) : 0;
+    return press;
 }
 
 Rect MovedIntoWork(const Rect& r, const Rect& fromWork, const Rect& toWork)
@@ -191,7 +200,6 @@ bool ChangesWindow(const Placement& p, const Rect& window, ShowState state)
     case PlacementAction::MaximizeAt:
         return true;
     case PlacementAction::None:
-    case PlacementAction::Quit:
         return false;
     }
     return false;
@@ -211,9 +219,9 @@ bool IsShellWindowClass(const wchar_t* className)
     return false;
 }
 
-bool IsRefusedForRights(int id, bool moved, uint32_t lastError)
+bool IsRefusedForRights(bool moved, uint32_t lastError)
 {
-    return id != kHotKeyQuickLink && !moved && lastError == kErrorAccessDenied;
+    return !moved && lastError == kErrorAccessDenied;
 }
 
 uint32_t SetWindowPosFlagsFor(bool windowOfOtherThread)

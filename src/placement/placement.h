@@ -1,6 +1,7 @@
 #pragma once
-// What a hot key does to the foreground window. Pure arithmetic: the Win32
-// side gathers the rectangles, asks the probe question, and makes the calls.
+// What a placement key does to the foreground window. Pure arithmetic: the
+// Win32 side gathers the rectangles, asks the probe question, and makes the
+// calls.
 #include "common/geometry.h"
 
 #include <cstdint>
@@ -11,8 +12,12 @@ enum class PlacementAction {
     Maximize,
     Minimize,
     MaximizeAt,  // maximised on the monitor of x, y, cx, cy, the rectangle it is restored to
-    Quit,
 };
+
+// The keys that place the window in front: the grid cells 1..9 and the Snap
+// keys. The quit key, Win+X and the undo key do other things, and the main
+// window sends them elsewhere.
+bool IsPlacementKey(int id);
 
 struct Placement {
     PlacementAction action;
@@ -56,10 +61,6 @@ bool DockingProbePoint(int id, const Rect& frame, const Rect& work, Point* probe
 // middle, where the neighbouring monitor is looked for.
 bool WalkProbePoint(int id, const Rect& frame, const Rect& work, Point* probe);
 
-// The cell a walking key puts the frame in on the neighbour: the facing one
-// (4 into 6, 1 into 3, 2 into 8, ...).
-int FacingCell(int id);
-
 // Where to look for a neighbouring monitor for this key, if anywhere: the
 // docking keys' probe, and with the extra moves on, the walk's.
 bool NeighbourProbePoint(int id, const Rect& frame, const Rect& work, bool extraMoves, Point* probe);
@@ -74,8 +75,8 @@ struct PlacementInput {
     Rect work;                 // that monitor's work area
     bool hasNeighbour;         // the probe point lies on a monitor
     Rect neighbourWork;        // the work area of the monitor under the probe point
-    bool maximized;            // the window is maximised
-    Rect restored;             // then: where it goes when it is restored, in screen pixels
+    ShowState state;           // how it is shown
+    Rect restored;             // maximised: where it goes when it is restored, in screen pixels
 };
 
 // A grid key moves a maximised window on its own monitor like any other,
@@ -83,6 +84,24 @@ struct PlacementInput {
 // there, as Windows' own Win+Shift+arrow does, its restored rectangle taken
 // along into that monitor's work area.
 Placement DecidePlacement(const PlacementInput& in);
+
+// One press of a placement key: the placement, and what the Win32 side does
+// around it.
+struct KeyPress {
+    Placement placement;
+    // The window's place before the press is kept for the undo key: with the
+    // extra moves on, and only when the placement changes where the window
+    // stands or how it is shown, so that each press of the undo key undoes
+    // something.
+    bool recordsUndo;
+    // Walked on to a neighbouring monitor and moved, not maximised: a
+    // per-monitor-aware program resizes itself there for the monitor's
+    // scale, and the window is then placed once more in rescaleCell, the
+    // cell facing the one it left (4 into 6, 1 into 3, 2 into 8, ...).
+    bool watchesRescale;
+    int rescaleCell;
+};
+KeyPress DecideKeyPress(const PlacementInput& in);
 
 // A rectangle taken from one work area to another: the same offset from the
 // top-left corner, then moved and cut, if need be, to lie within it.
@@ -96,11 +115,10 @@ bool ChangesWindow(const Placement& p, const Rect& window, ShowState state);
 // "Shell_SecondaryTrayWnd") are never moved, maximised or minimised.
 bool IsShellWindowClass(const wchar_t* className);
 
-// A window of a program running with higher rights refuses to be moved:
-// the call fails with ERROR_ACCESS_DENIED. Only a key the user pressed to
-// move or show the window counts: Win+X leaves the window where it stands.
+// A window of a program running with higher rights refuses to be moved or
+// shown: the call fails with ERROR_ACCESS_DENIED.
 constexpr uint32_t kErrorAccessDenied = 5;
-bool IsRefusedForRights(int id, bool moved, uint32_t lastError);
+bool IsRefusedForRights(bool moved, uint32_t lastError);
 
 // Windows makes SetWindowPos and ShowWindow wait for the target window's
 // thread; for another thread's window the asynchronous forms keep a hung

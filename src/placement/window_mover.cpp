@@ -2,12 +2,9 @@
 
 #include "common/globals.h"
 #include "common/late_bound.h"
-#include "common/quit.h"
 #include "common/system_calls.h"
-#include "keys/hotkey_set.h"
 #include "placement/placement.h"
 #include "placement/undo_history.h"
-#include "quicklink/quicklink_menu.h"
 
 static_assert(kSwpShowWindow == SWP_SHOWWINDOW, "flag values must match the system's");
 static_assert(kSwpAsyncWindowPos == SWP_ASYNCWINDOWPOS, "flag values must match the system's");
@@ -107,9 +104,6 @@ bool Apply(HWND hwnd, const Placement& p)
         return Show(hwnd, SW_SHOWMAXIMIZED);
     case PlacementAction::Minimize:
         return Show(hwnd, SW_MINIMIZE);
-    case PlacementAction::Quit:
-        RequestQuit();
-        return true;
     case PlacementAction::None:
         return true;
     }
@@ -149,6 +143,21 @@ bool IsShellWindow(const WindowIdentity& window)
         asked = window;
     }
     return shell;
+}
+
+// The window the keys act on, as the history knows it.
+struct Front {
+    HWND hwnd;
+    WindowIdentity window;
+};
+
+Front TakeFront()
+{
+    HWND hwnd = GetForegroundWindow();
+    if (hwnd == nullptr)
+        return Front{nullptr, WindowIdentity{}};
+    const WindowIdentity window = IdentityOf(hwnd);
+    return Front{IsShellWindow(window) ? nullptr : hwnd, window};
 }
 
 // The rectangle a maximised window is restored to, in screen pixels.
@@ -264,58 +273,55 @@ void PrepareKeyPath()
     LateBound::DwmGetWindowAttribute();
 }
 
+HWND WindowInFront()
+{
+    return TakeFront().hwnd;
+}
+
+void UndoForegroundMove()
+{
+    const Front front = TakeFront();
+    UndoLastMove(front.hwnd, front.window);
+}
+
 KeyOutcome PlaceForegroundWindow(int id)
 {
-    // Each call keeps its own values: a menu opened below may let another
+    // Each call keeps its own values: a menu's modal loop may let another
     // hot key in before this one finishes.
-    HWND hwndForeground = GetForegroundWindow();
-    const WindowIdentity window = hwndForeground != nullptr ? IdentityOf(hwndForeground) : WindowIdentity{};
-    if (hwndForeground != nullptr && IsShellWindow(window))
-        hwndForeground = nullptr;
-    if (id == kHotKeyUndo) {
-        UndoLastMove(hwndForeground, window);
-        return KeyOutcome::Done;
-    }
+    const Front front = TakeFront();
+    HWND hwnd = front.hwnd;
     PlacementInput in = {};
     in.id = id;
     in.extraMoves = Settings.ExtraMoves != 0;
     RECT rect;
-    MONITORINFO mi = {};
-    mi.cbSize = sizeof mi;
     WindowPlace before = {};
-    if (hwndForeground != nullptr && GetWindowRect(hwndForeground, &rect)) {
+    if (hwnd != nullptr && GetWindowRect(hwnd, &rect)) {
         in.hasWindow = true;
         in.window = FromRECT(rect);
-        in.insets = InsetsOf(hwndForeground, in.window);
-        before = PlaceOf(hwndForeground, rect);
-        in.maximized = before.state == ShowState::Maximized;
+        in.insets = InsetsOf(hwnd, in.window);
+        before = PlaceOf(hwnd, rect);
+        in.state = before.state;
         in.restored = before.restored;
-        HMONITOR hMonitor = MonitorFromWindow(hwndForeground, MONITOR_DEFAULTTONULL);
+        MONITORINFO mi = {};
+        mi.cbSize = sizeof mi;
+        HMONITOR hMonitor = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONULL);
         in.hasWork = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi);
         if (in.hasWork)
             in.work = FromRECT(mi.rcWork);
         ProbeNeighbour(in);
     }
-    if (id == kHotKeyQuickLink)
-        ShowQuickLinkMenu(in.hasWork ? &mi : nullptr);
-    const Placement p = DecidePlacement(in);
-    // Only what changes the window's place or state is remembered for the
-    // undo key, so that each press of it undoes something; Win+X leaves
-    // the window where it stands.
-    const bool remembered = in.extraMoves && id != kHotKeyQuickLink && in.hasWindow &&
-                            ChangesWindow(p, in.window, before.state);
+    const KeyPress press = DecideKeyPress(in);
     SetLastError(ERROR_SUCCESS);
-    const bool done = Apply(hwndForeground, p);
+    const bool done = Apply(hwnd, press.placement);
     const DWORD error = GetLastError();
-    if (done && remembered) {
+    if (done && press.recordsUndo) {
         // A new window needs room: closed windows make it first, the one
         // used longest ago only then.
-        if (History.Windows() == kUndoWindows && !History.Knows(window))
+        if (History.Windows() == kUndoWindows && !History.Knows(front.window))
             History.ForgetGone(IsWindowAlive);
-        History.Record(window, before);
+        History.Record(front.window, before);
     }
-    // A maximised window fills its new monitor whatever its scale.
-    if (done && p.walked && p.action == PlacementAction::Move)
-        WatchForRescale(hwndForeground, FacingCell(id), in.neighbourWork, p);
-    return IsRefusedForRights(id, done, error) ? KeyOutcome::RefusedForRights : KeyOutcome::Done;
+    if (done && press.watchesRescale)
+        WatchForRescale(hwnd, press.rescaleCell, in.neighbourWork, press.placement);
+    return IsRefusedForRights(done, error) ? KeyOutcome::RefusedForRights : KeyOutcome::Done;
 }

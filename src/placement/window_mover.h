@@ -1,7 +1,7 @@
 #pragma once
-// What a hot key does to the window in front: sample it and its monitor,
-// decide (placement/placement.h), then move it once; the undo key puts it
-// back. Win+X opens its menu from here, at the window's monitor.
+// What the placement keys and the undo key do to the window in front:
+// sample it and its monitor, decide (placement/placement.h), then move it
+// once; the undo key puts it back.
 #include <windows.h>
 
 enum class KeyOutcome {
@@ -11,7 +11,14 @@ enum class KeyOutcome {
     RefusedForRights,
 };
 
+// A placement key (IsPlacementKey) pressed.
 KeyOutcome PlaceForegroundWindow(int id);
+// The undo key pressed: the window in front goes back to where it stood
+// before Tessivo's last move of it, wherever the user has dragged it since.
+void UndoForegroundMove();
+// The window the keys act on: the one in front, unless that is the desktop
+// or a taskbar; null when there is none.
+HWND WindowInFront();
 
 // Loads, once the program runs, what the first key would otherwise wait
 // for: dwmapi, from the system folder.

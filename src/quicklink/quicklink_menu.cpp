@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/keyboard_menu.h"
 #include "common/late_bound.h"
+#include "common/system_calls.h"
 #include "common/text.h"
 #include "common/windows_generation.h"
 #include "quicklink/quicklink_commands.h"
@@ -35,6 +36,22 @@ void GetFolder(QuickLinkFolder folder, wchar_t (&szPath)[MAX_PATH])
         szPath[0] = L'\0';
 }
 
+// The menu's anchor takes the front while the menu is open, and the system
+// gives it afterwards to whatever it picks, which need not be a window that
+// can hold the keyboard. So the window the user pressed Win+X in is put on
+// top and made active again where it stands, whatever was chosen; for
+// another thread's window the request waits in its queue, so that a hung
+// program cannot hold this one.
+void GiveFrontBack(HWND hwndFront)
+{
+    if (hwndFront == nullptr)
+        return;
+    UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW;
+    if (GetWindowThreadProcessId(hwndFront, nullptr) != GetCurrentThreadId())
+        flags |= SWP_ASYNCWINDOWPOS;
+    System.setWindowPos(hwndFront, HWND_TOP, 0, 0, 0, 0, flags);
+}
+
 void SendTaskbarRequest(UINT command)
 {
     HWND hwndTaskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
@@ -59,7 +76,7 @@ void FreeQuickLinkMenu()
     hQuickLinkMenu = nullptr;
 }
 
-void ShowQuickLinkMenu(const MONITORINFO* monitorInfo)
+void ShowQuickLinkMenu(HWND hwndFront)
 {
     if (!Settings.EmulateQuickLink)
         return;
@@ -71,8 +88,13 @@ void ShowQuickLinkMenu(const MONITORINFO* monitorInfo)
     SetForegroundWindow(hwndMain);
     // x stays at the primary monitor's left edge; the system lifts the menu
     // above the bottom edge it is given.
-    const LONG y = monitorInfo != nullptr ? monitorInfo->rcMonitor.bottom : GetSystemMetrics(SM_CYSCREEN);
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    HMONITOR hMonitor = hwndFront != nullptr ? MonitorFromWindow(hwndFront, MONITOR_DEFAULTTONULL) : nullptr;
+    const LONG y = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi) ? mi.rcMonitor.bottom
+                                                                          : GetSystemMetrics(SM_CYSCREEN);
     TrackKeyboardMenu(hPopup, 0, 0, y, hwndMain);
+    GiveFrontBack(hwndFront);
 }
 
 void RunQuickLinkCommand(WORD id)

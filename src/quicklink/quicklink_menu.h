@@ -8,6 +8,7 @@ extern HMENU hQuickLinkMenu;
 void LoadQuickLinkMenu();
 void FreeQuickLinkMenu();
 
-// monitorInfo: the foreground window's monitor, or null when it has none.
-void ShowQuickLinkMenu(const MONITORINFO* monitorInfo);
+// At the bottom of the monitor of hwndFront, the window the keys act on;
+// of the primary monitor when it is null or stands on none.
+void ShowQuickLinkMenu(HWND hwndFront);
 void RunQuickLinkCommand(WORD id);

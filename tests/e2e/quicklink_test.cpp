@@ -103,7 +103,7 @@ TEST_F(QuickLink, WinXOpensTheMenuAtTheBottomLeftAndEscapeGivesTheWindowBack)
 
     PressChord(0, VK_ESCAPE);
     ASSERT_TRUE(WaitFor([&] { return OpenMenu(tessivo_.pid()) == nullptr; }));
-    // The window is set to its own rectangle, on top and active again.
+    // The window is put on top and made active again, where it stood.
     EXPECT_TRUE(WaitFor([&] { return TestWindow::PositionRequests() > requests; }));
     EXPECT_TRUE(window.WaitRect(before));
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == window.hwnd(); }));

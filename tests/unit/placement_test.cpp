@@ -91,34 +91,35 @@ TEST(Placement, HalvesOfTheWorkArea)
         EXPECT_EQ(Target(Decide(c.id, Sized(5, 5, 300, 200), c.work)), c.expected) << c.name;
 }
 
-TEST(Placement, ShowStateKeysQuitAndUnknownIdentifiers)
+TEST(Placement, ShowStateKeysAndKeysThatPlaceNothing)
 {
     const Rect work = {0, 0, 1920, 1040};
     const Rect window = Sized(10, 20, 300, 200);
     EXPECT_EQ(Decide(13, window, work).action, PlacementAction::Maximize);
     EXPECT_EQ(Decide(15, window, work).action, PlacementAction::Minimize);
-    EXPECT_EQ(Decide(10, window, work).action, PlacementAction::Quit);
-    for (int id : {0, -1, 11, 16, 1000, -2147483647 - 1}) {
-        const Placement p = Decide(id, window, work);
-        EXPECT_EQ(p.action, PlacementAction::Move) << id;
-        EXPECT_EQ(Target(p), window) << id;
+    // Quit, Win+X, undo and identifiers nobody registers ask nothing of the window.
+    for (int id : {kHotKeyQuit, kHotKeyQuickLink, kHotKeyUndo, 0, -1, 17, 1000, -2147483647 - 1}) {
+        EXPECT_FALSE(IsPlacementKey(id)) << id;
+        EXPECT_EQ(Decide(id, window, work).action, PlacementAction::None) << id;
     }
+    for (int id : {1, 5, 9, kHotKeySnapLeft, kHotKeySnapUp, kHotKeySnapRight, kHotKeySnapDown})
+        EXPECT_TRUE(IsPlacementKey(id)) << id;
 }
 
 TEST(Placement, WithoutWindowOrMonitor)
 {
     using A = PlacementAction;
     // Per identifier -1..16: with no window at all, and with a window whose
-    // monitor is unknown (Move: to its own rectangle again).
+    // monitor is unknown.
     const struct {
         int id;
         A noWindow, noMonitor;
     } cases[] = {
-        {-1, A::None, A::Move},    {0, A::None, A::Move},     {1, A::None, A::None},     {2, A::None, A::None},
+        {-1, A::None, A::None},    {0, A::None, A::None},     {1, A::None, A::None},     {2, A::None, A::None},
         {3, A::None, A::None},     {4, A::None, A::None},     {5, A::None, A::None},     {6, A::None, A::None},
-        {7, A::None, A::None},     {8, A::None, A::None},     {9, A::None, A::None},     {10, A::Quit, A::Quit},
-        {11, A::None, A::Move},    {12, A::None, A::None},    {13, A::None, A::Maximize}, {14, A::None, A::None},
-        {15, A::None, A::Minimize}, {16, A::None, A::Move},
+        {7, A::None, A::None},     {8, A::None, A::None},     {9, A::None, A::None},     {10, A::None, A::None},
+        {11, A::None, A::None},    {12, A::None, A::None},    {13, A::None, A::Maximize}, {14, A::None, A::None},
+        {15, A::None, A::Minimize}, {16, A::None, A::None},
     };
     for (const auto& c : cases) {
         PlacementInput in = {};
@@ -164,6 +165,11 @@ struct Desk {
 
     Placement Decide(int id, const Rect& window, const FrameInsets& insets, bool extraMoves) const
     {
+        return DecidePlacement(Input(id, window, insets, extraMoves));
+    }
+
+    PlacementInput Input(int id, const Rect& window, const FrameInsets& insets, bool extraMoves) const
+    {
         PlacementInput in = {};
         in.id = id;
         in.extraMoves = extraMoves;
@@ -181,7 +187,7 @@ struct Desk {
             if (v)
                 in.neighbourWork = *v;
         }
-        return DecidePlacement(in);
+        return in;
     }
 
     Rect Press(int id, const Rect& window, const FrameInsets& insets = {}, bool extraMoves = false) const
@@ -273,7 +279,7 @@ TEST(Walk, AMaximisedWindowIsMaximisedOnTheNeighbour)
         in.window = primary;  // maximised: the work area
         in.hasWork = true;
         in.work = primary;
-        in.maximized = true;
+        in.state = ShowState::Maximized;
         in.restored = c.restored;
         Point pt;
         if (NeighbourProbePoint(c.id, in.window, in.work, true, &pt)) {
@@ -322,10 +328,66 @@ TEST(Undo, AKeyThatChangesNothingIsNoStep)
         {"maximised on the neighbour", Placement{PlacementAction::MaximizeAt, 2000, 0, 400, 300},
          ShowState::Maximized, true},
         {"nothing", Placement{PlacementAction::None, 0, 0, 0, 0}, ShowState::Normal, false},
-        {"quit", Placement{PlacementAction::Quit, 0, 0, 0, 0}, ShowState::Normal, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChangesWindow(c.p, window, c.state), c.changes) << c.what;
+}
+
+// What a press does around the placement: a step for the undo key only for
+// a change, and the watch for a change of scale only after a walk that moved.
+TEST(KeyPress, RecordsAStepForAChangeAndWatchesAWalkForRescaling)
+{
+    const Rect primary = {0, 0, 1920, 1040};
+    const Desk one{{primary}};
+    const Desk three{{primary, {-1280, 0, 0, 1024}, {1920, 0, 3840, 1040}}};
+    const struct {
+        const char* what;
+        const Desk* desk;
+        int id;
+        Rect window;
+        ShowState state;
+        bool extraMoves;
+        bool records, watches;
+        int cell;
+    } cases[] = {
+        {"a cell elsewhere", &one, 1, Sized(300, 300, 400, 300), ShowState::Normal, true, true, false, 0},
+        {"a cell elsewhere, extra moves off", &one, 1, Sized(300, 300, 400, 300), ShowState::Normal, false, false,
+         false, 0},
+        {"the centre key on a centred window", &one, 5, Sized(760, 370, 400, 300), ShowState::Normal, true, false,
+         false, 0},
+        {"a minimised window put in its cell", &one, 1, Sized(10, 10, 400, 300), ShowState::Minimized, true, true,
+         false, 0},
+        {"4 walks into the left monitor's 6", &three, 4, Sized(0, 370, 400, 300), ShowState::Normal, true, true,
+         true, 6},
+        {"keypad 9 walks into the right monitor's 7", &three, 3, Sized(1520, 0, 400, 300), ShowState::Normal, true,
+         true, true, 1},
+        {"keypad 2 at the bottom with nothing below", &three, 8, Sized(760, 740, 400, 300), ShowState::Normal, true,
+         false, false, 0},
+        {"a maximised window walks, maximised again", &three, 6, primary, ShowState::Maximized, true, true, false,
+         0},
+        {"Win+Up on a normal window", &one, kHotKeySnapUp, Sized(300, 300, 400, 300), ShowState::Normal, true, true,
+         false, 0},
+        {"Win+Up on a maximised window", &one, kHotKeySnapUp, primary, ShowState::Maximized, true, false, false, 0},
+        {"the quit key", &one, kHotKeyQuit, Sized(300, 300, 400, 300), ShowState::Normal, true, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlacementInput in = c.desk->Input(c.id, c.window, {}, c.extraMoves);
+        in.state = c.state;
+        in.restored = Sized(300, 200, 800, 600);
+        const KeyPress press = DecideKeyPress(in);
+        EXPECT_EQ(press.recordsUndo, c.records);
+        EXPECT_EQ(press.watchesRescale, c.watches);
+        EXPECT_EQ(press.rescaleCell, c.cell);
+    }
+    // Without a window nothing is moved or kept.
+    PlacementInput none = {};
+    none.id = 1;
+    none.extraMoves = true;
+    const KeyPress press = DecideKeyPress(none);
+    EXPECT_EQ(press.placement.action, PlacementAction::None);
+    EXPECT_FALSE(press.recordsUndo);
+    EXPECT_FALSE(press.watchesRescale);
 }
 
 TEST(Docking, WinLeftWalksOntoTheLeftMonitorAndStops)
@@ -521,22 +583,17 @@ TEST(ShellWindows, DesktopAndTaskbarsAreLeftAlone)
 TEST(RefusedMove, OnlyAccessDeniedOfAMoveTheUserAskedForMeansHigherRights)
 {
     const struct {
-        int id;
         bool moved;
         uint32_t lastError;
         bool refused;
     } cases[] = {
-        {5, false, kErrorAccessDenied, true},
-        {kHotKeySnapUp, false, kErrorAccessDenied, true},
-        {5, true, kErrorAccessDenied, false},  // a stale error of an earlier call
-        {5, false, 1400, false},               // the window went away meanwhile
-        {5, false, 0, false},
-        // Win+X only touches the window where it stands: no move was asked for.
-        {kHotKeyQuickLink, false, kErrorAccessDenied, false},
+        {false, kErrorAccessDenied, true},
+        {true, kErrorAccessDenied, false},  // a stale error of an earlier call
+        {false, 1400, false},               // the window went away meanwhile
+        {false, 0, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsRefusedForRights(c.id, c.moved, c.lastError), c.refused)
-            << c.id << " " << c.moved << " " << c.lastError;
+        EXPECT_EQ(IsRefusedForRights(c.moved, c.lastError), c.refused) << c.moved << " " << c.lastError;
 }
 
 }  // namespace

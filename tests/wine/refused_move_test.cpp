@@ -71,17 +71,19 @@ TEST(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
     System.setWindowPos = RefuseMove;
     ASSERT_FALSE(BalloonShown());
 
-    // Win+X touches the window where it stands; its refusal is no news to
-    // the user, who asked for a menu (left closed here).
+    // Win+X without its menu, the undo key with nothing to undo and an
+    // identifier nobody registers ask nothing of the window, so nothing is
+    // refused.
     Settings.EmulateQuickLink = false;
-    SendMessageW(hwndMain, WM_HOTKEY, 11, 0);
+    for (int id : {11, 16, 17})
+        SendMessageW(hwndMain, WM_HOTKEY, static_cast<WPARAM>(id), 0);
     Settings.EmulateQuickLink = true;
-    EXPECT_EQ(RefusedCalls, 1u);
+    EXPECT_EQ(RefusedCalls, 0u);
     testsupport::PumpFor(1500);
-    EXPECT_FALSE(BalloonShown()) << "Win+X raises no balloon";
+    EXPECT_FALSE(BalloonShown()) << "no key that moves nothing raises a balloon";
 
     SendMessageW(hwndMain, WM_HOTKEY, 1, 0);
-    EXPECT_EQ(RefusedCalls, 2u);
+    EXPECT_EQ(RefusedCalls, 1u);
     EXPECT_TRUE(testsupport::WaitFor(BalloonShown)) << "the shell shows the balloon";
     HideBalloon();
     EXPECT_TRUE(testsupport::WaitFor([] { return !BalloonShown(); }));
@@ -91,7 +93,7 @@ TEST(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
         testsupport::PumpFor(1500);
         EXPECT_FALSE(BalloonShown()) << "only once per run";
     }
-    EXPECT_EQ(RefusedCalls, 4u);
+    EXPECT_EQ(RefusedCalls, 3u);
 
     System.setWindowPos = real;
     RemoveTrayIcon(hwndMain);
