@@ -21,6 +21,18 @@ HBRUSH hLinkBrush = nullptr;
 namespace {
 
 bool LinkVisited = false;
+
+// The link's colours and font, kept from one paint to the next: they change
+// only when the system says its settings or colours changed, and asking at
+// each paint would read the registry every time.
+struct LinkLook {
+    bool current = false;  // false: read afresh at the next paint
+    COLORREF text = 0;
+    COLORREF visitedText = 0;
+    COLORREF face = 0;
+};
+LinkLook Look;
+bool FontCurrent = false;
 // The big icon and the hand cursor wait for the box's first showing: most
 // runs never open it.
 bool ShownOnce = false;
@@ -214,6 +226,8 @@ void InitAboutBox(HWND hwnd)
 {
     // The controls stand where they will stand when shown.
     ShownOnce = false;
+    Look.current = false;
+    FontCurrent = false;
     SizeAboutIcon(hwnd, DpiOfWindow(hwnd));
     HWND hLabel = GetDlgItem(hwnd, IDC_LINK);
     LabelProc = reinterpret_cast<WNDPROC>(
@@ -257,32 +271,50 @@ void OnAboutDpiChanged(HWND hwnd, uint32_t dpi)
 
 void PaintLink(HWND hLabel)
 {
-    LOGFONTW lf = {};
+    // The system may have given the label another font (a change of scale).
     HFONT hFont = reinterpret_cast<HFONT>(SendMessageW(hLabel, WM_GETFONT, 0, 0));
+    if (FontCurrent && hFont == hLinkFont && hLinkFont != nullptr)
+        return;
+    LOGFONTW lf = {};
     GetObjectW(hFont, sizeof lf, &lf);
     lf.lfUnderline = TRUE;
     HFONT hUnderlined = CreateFontIndirectW(&lf);
+    if (hUnderlined == nullptr)
+        return;
     SendMessageW(hLabel, WM_SETFONT, reinterpret_cast<WPARAM>(hUnderlined), TRUE);
     // The label now uses the new font; the previous underlined one is free.
     if (hLinkFont != nullptr)
         DeleteObject(hLinkFont);
     hLinkFont = hUnderlined;
+    FontCurrent = true;
     FitLinkToText(hLabel);
 }
 
 HBRUSH LinkCtlColor(HDC hdc)
 {
-    const COLORREF anchorColor = LinkVisited
-                                     ? ReadAnchorColor(L"Anchor Color Visited", kDefaultAnchorColorVisited)
-                                     : ReadAnchorColor(L"Anchor Color", kDefaultAnchorColor);
-    SetTextColor(hdc, LinkTextColor(System.highContrastOn(), GetSysColor(COLOR_HOTLIGHT), anchorColor));
-    // The label has finished painting with the previous brush by now.
-    if (hLinkBrush != nullptr)
-        DeleteObject(hLinkBrush);
-    const COLORREF faceColor = GetSysColor(COLOR_BTNFACE);
-    hLinkBrush = CreateSolidBrush(faceColor);
-    SetBkColor(hdc, faceColor);
+    if (!Look.current || hLinkBrush == nullptr) {
+        const bool highContrast = System.highContrastOn();
+        const COLORREF hotTrack = GetSysColor(COLOR_HOTLIGHT);
+        Look.text = LinkTextColor(highContrast, hotTrack, ReadAnchorColor(L"Anchor Color", kDefaultAnchorColor));
+        Look.visitedText = LinkTextColor(
+            highContrast, hotTrack, ReadAnchorColor(L"Anchor Color Visited", kDefaultAnchorColorVisited));
+        Look.face = GetSysColor(COLOR_BTNFACE);
+        // The label has finished painting with the previous brush by now.
+        if (hLinkBrush != nullptr)
+            DeleteObject(hLinkBrush);
+        hLinkBrush = CreateSolidBrush(Look.face);
+        Look.current = true;
+    }
+    SetTextColor(hdc, LinkVisited ? Look.visitedText : Look.text);
+    SetBkColor(hdc, Look.face);
     return hLinkBrush;
+}
+
+void OnAboutLookChanged(HWND hwnd)
+{
+    Look.current = false;
+    FontCurrent = false;
+    InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 void OnLinkClicked(HWND hLabel)

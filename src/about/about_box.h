@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The link label's underlined font and background brush: at most one of
-// each exists, replaced at every paint.
+// each exists, kept until the system's settings or colours change.
 extern HFONT hLinkFont;
 extern HBRUSH hLinkBrush;
 
@@ -22,5 +22,9 @@ bool OnAboutActivated(HWND hwnd, bool active);
 void OnAboutDpiChanged(HWND hwnd, uint32_t dpi);
 void PaintLink(HWND hLabel);
 HBRUSH LinkCtlColor(HDC hdc);
+// The system's settings or colours changed (WM_SETTINGCHANGE,
+// WM_SYSCOLORCHANGE): the link's colours, brush and font are made afresh
+// at the next paint.
+void OnAboutLookChanged(HWND hwnd);
 // The label was clicked: show it as followed and open it.
 void OnLinkClicked(HWND hLabel);

@@ -103,6 +103,10 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PREPAREKEYS:
         PrepareKeyPath();
         return TRUE;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        OnAboutLookChanged(hwnd);
+        return FALSE;
     case WM_DPICHANGED:  // the system scales the dialog itself
         OnAboutDpiChanged(hwnd, HIWORD(wParam));
         return FALSE;

@@ -25,7 +25,8 @@ struct SystemCalls {
     // The character a key types with these modifiers on the keyboard layout
     // in use (ToUnicodeEx); false when it types none.
     bool (*keyTypes)(uint32_t vk, uint32_t modifiers, wchar_t (&typed)[4]);
-    // Whether high contrast is on, asked at every paint of the About link.
+    // Whether high contrast is on, asked when the About link's colours are
+    // read afresh.
     bool (*highContrastOn)();
     MessageFilterCalls (*messageFilterCalls)();
 };

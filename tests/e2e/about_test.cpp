@@ -145,9 +145,14 @@ TEST_F(About, TheLinkFollowsTheStoredColoursAndOpensTheAddress)
     testsupport::SetString(kInternetSettings, L"Anchor Color Visited", L"0,150,0");
     StartAndShow();
     EXPECT_TRUE(LinkDrawnIn(RGB(200, 0, 0)));
-    // Read afresh at each redraw.
+    // Kept from one redraw to the next, read afresh when the system says
+    // settings changed, as it tells every top-level window.
     testsupport::SetString(kInternetSettings, L"Anchor Color", L"0,0,170");
     InvalidateRect(GetDlgItem(box_, kLink), nullptr, TRUE);
+    PumpFor(300);
+    EXPECT_TRUE(LinkDrawnIn(RGB(200, 0, 0)));
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(box_, WM_SETTINGCHANGE, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
     EXPECT_TRUE(LinkDrawnIn(RGB(0, 0, 170)));
 
     FollowLink(STN_CLICKED);

@@ -1,8 +1,8 @@
 // The About box inside this process, from the program's own resources: its
 // link label may hold at most one underlined font and one brush, however
-// often it paints. GetGuiResources says nothing under Wine, so the test
-// also checks that of every font and brush the label was given, one of
-// each is still an object.
+// often it paints and the system's colours change. GetGuiResources says
+// nothing under Wine, so the test also checks that of every font and brush
+// the label was given, one of each is still an object.
 #include <windows.h>
 #include <psapi.h>
 
@@ -37,6 +37,9 @@ protected:
         hwndMain = nullptr;
     }
 
+    // What Windows sends every top-level window when its colours or settings change.
+    void SystemSaysItChanged(int i) { SendMessageW(hwndMain, i % 2 ? WM_SYSCOLORCHANGE : WM_SETTINGCHANGE, 0, 0); }
+
     void Repaint()
     {
         RedrawWindow(hwndMain, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -65,7 +68,7 @@ SIZE_T CommittedBytes()
     return pmc.PrivateUsage != 0 ? pmc.PrivateUsage : pmc.PagefileUsage;
 }
 
-TEST_F(AboutBox, OneUnderlinedFontAndOneBrushHoweverOftenItPaints)
+TEST_F(AboutBox, OneUnderlinedFontAndOneBrushHoweverOftenItPaintsAndTheColoursChange)
 {
     Repaint();
     ASSERT_NE(hLinkFont, nullptr);
@@ -76,6 +79,8 @@ TEST_F(AboutBox, OneUnderlinedFontAndOneBrushHoweverOftenItPaints)
     const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     std::set<HGDIOBJ> fonts, brushes;
     for (int i = 0; i < 2000; ++i) {
+        if (i % 10 == 0)
+            SystemSaysItChanged(i / 10);
         Repaint();
         fonts.insert(hLinkFont);
         brushes.insert(hLinkBrush);
@@ -85,12 +90,37 @@ TEST_F(AboutBox, OneUnderlinedFontAndOneBrushHoweverOftenItPaints)
     // Windows counts the process's graphics objects (Wine answers 0 both times).
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore + 2);
     EXPECT_LT(CommittedBytes(), before + 256 * 1024) << "2000 paints must not grow the process";
+    EXPECT_GT(fonts.size(), 1u) << "a change of the system's settings makes the font afresh";
+    EXPECT_GT(brushes.size(), 1u) << "a change of the system's colours makes the brush afresh";
     // The label uses the one underlined font, and the dialog's own font lives on.
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(label_, WM_GETFONT, 0, 0)), hLinkFont);
     EXPECT_EQ(GetObjectType(dialogFont_), static_cast<DWORD>(OBJ_FONT));
     LOGFONTW lf = {};
     GetObjectW(hLinkFont, sizeof lf, &lf);
     EXPECT_TRUE(lf.lfUnderline);
+}
+
+// The link's look is made once and kept from paint to paint, until the
+// system says its settings or colours changed.
+TEST_F(AboutBox, TheLinksFontAndBrushAreKeptUntilTheSystemSaysItChanged)
+{
+    Repaint();
+    const HFONT font = hLinkFont;
+    const HBRUSH brush = hLinkBrush;
+    for (int i = 0; i < 20; ++i)
+        Repaint();
+    EXPECT_EQ(hLinkFont, font);
+    EXPECT_EQ(hLinkBrush, brush);
+    for (UINT message : {WM_SYSCOLORCHANGE, WM_SETTINGCHANGE}) {
+        SCOPED_TRACE(message);
+        const HFONT oldFont = hLinkFont;
+        const HBRUSH oldBrush = hLinkBrush;
+        SendMessageW(hwndMain, message, 0, 0);
+        Repaint();
+        EXPECT_EQ(GetObjectType(oldFont), 0u) << "the replaced font is gone";
+        EXPECT_EQ(GetObjectType(oldBrush), 0u) << "the replaced brush is gone";
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(label_, WM_GETFONT, 0, 0)), hLinkFont);
+    }
 }
 
 TEST_F(AboutBox, TheLinkHasAHandCursorAndTheBigIcon)
@@ -139,12 +169,15 @@ TEST_F(AboutBox, WithHighContrastTheLinkTakesTheHotTrackColour)
     ASSERT_NE(hotTrack, static_cast<COLORREF>(0xFF0000)) << "the test needs the two colours apart";
     Repaint();
     EXPECT_GT(PixelsOfColour(label_, 0xFF0000), 0) << "the browser's blue without high contrast";
+    // Windows tells every top-level window when high contrast goes on or off.
     const auto real = System.highContrastOn;
     System.highContrastOn = HighContrastForTheTest;
+    SendMessageW(hwndMain, WM_SYSCOLORCHANGE, 0, 0);
     Repaint();
     EXPECT_GT(PixelsOfColour(label_, hotTrack), 0);
     EXPECT_EQ(PixelsOfColour(label_, 0xFF0000), 0);
     System.highContrastOn = real;
+    SendMessageW(hwndMain, WM_SYSCOLORCHANGE, 0, 0);
     Repaint();
     EXPECT_GT(PixelsOfColour(label_, 0xFF0000), 0) << "off again, the browser's colours stand";
 }
