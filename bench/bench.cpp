@@ -315,8 +315,25 @@ bool PrintLatency(const std::vector<Scenario>& scenarios, int pairs, const char*
 }
 
 struct Memory {
-    double idle = -1, afterRepaints = -1, afterConfirmations = -1;
+    double idle = -1, afterRepaints = -1;
+    // After the first use of Settings, then after each run of cycles.
+    double afterFirstUse = -1, afterCancels = -1, afterConfirmations = -1, afterMoreConfirmations = -1;
 };
+
+// Settings opened, the layout and colour changed, then closed with OK or
+// Cancel.
+void SettingsCycles(HWND about, HWND dlg, int cycles, WORD close)
+{
+    for (int i = 0; i < cycles; ++i) {
+        PostMessageW(about, WM_COMMAND, ids::kTraySettings, 0);
+        WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
+        e2e::Click(dlg, i % 2 ? ids::kLayoutDefault : ids::kLayoutLaptop);
+        e2e::Click(dlg, ids::kColorBlack + i % 3);
+        PostMessageW(dlg, WM_COMMAND, close, 0);
+        WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
+    }
+    PumpFor(500);
+}
 
 Memory TessivoMemory(int repaints, int confirmations)
 {
@@ -336,25 +353,36 @@ Memory TessivoMemory(int repaints, int confirmations)
     m.afterRepaints = PrivateMiB(p.process());
     HWND dlg = p.SettingsWindow();
     // Ctrl+Alt: with the laptop layout, Ctrl+Win would meet Windows' own
-    // keys and every confirmation would wait on the warning.
+    // keys and every confirmation would wait on the warning. After this
+    // first use, both kinds of cycle should leave the memory flat.
     PostMessageW(about, WM_COMMAND, ids::kTraySettings, 0);
     WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
     e2e::Click(dlg, ids::kModWin);
     e2e::Click(dlg, ids::kModAlt);
     PostMessageW(dlg, WM_COMMAND, IDOK, 0);
     WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
-    for (int i = 0; i < confirmations; ++i) {
-        PostMessageW(about, WM_COMMAND, ids::kTraySettings, 0);
-        WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
-        e2e::Click(dlg, i % 2 ? ids::kLayoutDefault : ids::kLayoutLaptop);
-        e2e::Click(dlg, ids::kColorBlack + i % 3);
-        PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-        WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
-    }
-    PumpFor(500);
+    SettingsCycles(about, dlg, 3, IDCANCEL);
+    SettingsCycles(about, dlg, 3, IDOK);
+    m.afterFirstUse = PrivateMiB(p.process());
+    SettingsCycles(about, dlg, confirmations, IDCANCEL);
+    m.afterCancels = PrivateMiB(p.process());
+    SettingsCycles(about, dlg, confirmations, IDOK);
     m.afterConfirmations = PrivateMiB(p.process());
+    SettingsCycles(about, dlg, confirmations, IDOK);
+    m.afterMoreConfirmations = PrivateMiB(p.process());
     p.Stop();
     return m;
+}
+
+void PrintGrowth(const Memory& m, int repaints, int cycles)
+{
+    std::printf("%-44s %12.3f\n", "growth after About repaints (MiB)", m.afterRepaints - m.idle);
+    std::printf("growth after %d Settings cycles, after its first use (MiB):\n", cycles);
+    std::printf("%-44s %12.3f\n", "  opened and cancelled", m.afterCancels - m.afterFirstUse);
+    std::printf("%-44s %12.3f %8s\n", "  opened and confirmed, then", m.afterConfirmations - m.afterCancels,
+                "<=cancel");
+    std::printf("%-44s %12.3f\n", "  as many confirmed again", m.afterMoreConfirmations - m.afterConfirmations);
+    std::printf("(%d repaints)\n", repaints);
 }
 
 double IdleMemory(const Program& program)
@@ -372,11 +400,12 @@ double IdleMemory(const Program& program)
 
 int main(int argc, char** argv)
 {
-    bool quick = false, latencyOnly = false, startupOnly = false;
+    bool quick = false, latencyOnly = false, startupOnly = false, memoryOnly = false;
     for (int i = 1; i < argc; ++i) {
         quick = quick || std::string(argv[i]) == "--quick";
         latencyOnly = latencyOnly || std::string(argv[i]) == "--latency-only";
         startupOnly = startupOnly || std::string(argv[i]) == "--startup-only";
+        memoryOnly = memoryOnly || std::string(argv[i]) == "--memory-only";
     }
     const int starts = quick ? 5 : 30, presses = quick ? 50 : 500, pairs = quick ? 100 : 400;
     const int repaints = quick ? 1000 : 10000, confirmations = quick ? 100 : 1000;
@@ -397,6 +426,14 @@ int main(int argc, char** argv)
                     times[0].size(), Percentile(times[0], 0.5), Percentile(times[1], 0.5),
                     Percentile(times[0], 0.5) / Percentile(times[1], 0.5), Percentile(times[0], 0.9),
                     Percentile(times[1], 0.9), Percentile(times[0], 0.9) / Percentile(times[1], 0.9));
+        return 0;
+    }
+    if (memoryOnly) {
+        // The growth alone, for a change made to what Settings or the About box do.
+        const Memory m = TessivoMemory(repaints, confirmations);
+        if (m.afterMoreConfirmations < 0)
+            return 1;
+        PrintGrowth(m, repaints, confirmations);
         return 0;
     }
     const int monitors = GetSystemMetrics(SM_CMONITORS);
@@ -463,11 +500,8 @@ int main(int argc, char** argv)
     row("  grid key to window moved, median (ms)", Percentile(tLatency, 0.5), Percentile(bLatency, 0.5), "<=1.2");
     row("  grid key to window moved, p99 (ms)", Percentile(tLatency, 0.99), Percentile(bLatency, 0.99), "<=1.2");
     row("  private memory idle (MiB)", tMemory.idle, bIdle, "");
-    std::printf("%-44s %12.3f\n", "growth after About repaints (MiB)", tMemory.afterRepaints - tMemory.idle);
-    std::printf("%-44s %12.3f\n", "growth after Settings confirmations (MiB)",
-                tMemory.afterConfirmations - tMemory.afterRepaints);
+    PrintGrowth(tMemory, repaints, confirmations);
     std::printf("%-44s %12.1f\n", "of tessivo.exe, resources (KiB)", rsrcKiB);
-    std::printf("(%d starts, %d presses, %d repaints, %d confirmations)\n", static_cast<int>(tStart.size()),
-                static_cast<int>(tLatency.size()), repaints, confirmations);
+    std::printf("(%d starts, %d presses)\n", static_cast<int>(tStart.size()), static_cast<int>(tLatency.size()));
     return 0;
 }
