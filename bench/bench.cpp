@@ -116,13 +116,8 @@ std::vector<std::vector<double>> StartTimes(const std::vector<Program>& programs
 
 double PrivateMiB(HANDLE process)
 {
-    PROCESS_MEMORY_COUNTERS_EX pmc = {};
-    pmc.cb = sizeof pmc;
-    if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof pmc))
-        return -1;
-    // Wine leaves PrivateUsage at 0 and reports the same figure as PagefileUsage.
-    const SIZE_T bytes = pmc.PrivateUsage != 0 ? pmc.PrivateUsage : pmc.PagefileUsage;
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+    const SIZE_T bytes = testsupport::PrivateBytes(process);
+    return bytes != 0 ? static_cast<double>(bytes) / (1024.0 * 1024.0) : -1;
 }
 
 // The size of the file and of its resource section.

@@ -23,7 +23,7 @@ add_library(test_support STATIC tests/support/win_test_support.cpp tests/support
                                 tests/support/tessivo_process.cpp)
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
 target_compile_definitions(test_support PUBLIC UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
-target_link_libraries(test_support PUBLIC gtest shell32 user32 advapi32 ole32 uuid)
+target_link_libraries(test_support PUBLIC gtest shell32 user32 advapi32 ole32 uuid psapi)
 if(NOT MSVC)
     target_compile_options(test_support PUBLIC -Wall -Wextra -Werror)
     target_link_options(test_support PUBLIC -static -static-libgcc -static-libstdc++)

@@ -6,7 +6,7 @@
 //   the undo history, the rescale watch, the last shell answer   placement/window_mover.cpp
 //   the pause, the program in front, the watch of the front      app/step_aside.cpp
 //   hQuickLinkMenu                                               quicklink/quicklink_menu.h
-//   hTrayIcon, TrayTip, the icon's version, the last callback,
+//   hTrayIcon and the icons loaded, TrayTip, the version, the last callback,
 //   whether it shows the pause                                   tray/tray_icon.cpp
 //   the layout pictures and their frame, the focus at hiding     settings/settings_dialog.cpp
 //   the link's font, brush, LinkVisited, the label's procedure   about/about_box.h and .cpp

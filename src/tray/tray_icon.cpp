@@ -32,11 +32,24 @@ constexpr UINT kBalloonTimeoutMs = 10000;
 uint32_t PreviousTrayEvent = 0;
 bool IconPaused = false;
 
-HICON LoadTrayIcon(UINT colorScheme)
+// Each icon is loaded once for the run, at its first use: six at most, and
+// under Wine every load from the program's own module keeps about 70 bytes
+// that destroying the icon does not give back, so loading one afresh at
+// each confirmation of Settings grew the process without end.
+constexpr UINT kColorSchemes = 3;
+HICON LoadedIcons[2][kColorSchemes] = {};  // [paused][colour scheme]
+
+HICON TrayIconOf(UINT colorScheme)
 {
     // Only 0, 1 and 2 name an icon group; any other value loads nothing.
-    const WORD first = IconPaused ? IDI_TRAY_BLACK_PAUSED : IDI_TRAY_BLACK;
-    return LoadShellIcon(static_cast<WORD>(first + colorScheme), false);
+    if (colorScheme >= kColorSchemes)
+        return nullptr;
+    HICON& hIcon = LoadedIcons[IconPaused ? 1 : 0][colorScheme];
+    if (hIcon == nullptr) {
+        const WORD first = IconPaused ? IDI_TRAY_BLACK_PAUSED : IDI_TRAY_BLACK;
+        hIcon = LoadShellIcon(static_cast<WORD>(first + colorScheme), false);
+    }
+    return hIcon;
 }
 
 struct Balloon {
@@ -118,9 +131,7 @@ void UpdateTrayTip()
 
 void SetTrayIcon(HWND hwnd, UINT colorScheme)
 {
-    if (hTrayIcon != nullptr)
-        DestroyIcon(hTrayIcon);
-    hTrayIcon = LoadTrayIcon(colorScheme);
+    hTrayIcon = TrayIconOf(colorScheme);
     NotifyTrayIcon(hwnd, NIM_MODIFY);
 }
 
@@ -194,7 +205,7 @@ void RunTrayCommand(WORD id)
 
 void AddTrayIcon(HWND hwnd)
 {
-    hTrayIcon = LoadTrayIcon(Settings.ColorScheme);
+    hTrayIcon = TrayIconOf(Settings.ColorScheme);
     UpdateTrayTip();
     NotifyTrayIcon(hwnd, NIM_ADD);
 }
@@ -202,8 +213,12 @@ void AddTrayIcon(HWND hwnd)
 void RemoveTrayIcon(HWND hwnd)
 {
     NotifyTrayIcon(hwnd, NIM_DELETE);
-    if (hTrayIcon != nullptr)
-        DestroyIcon(hTrayIcon);
+    for (auto& row : LoadedIcons)
+        for (HICON& hIcon : row) {
+            if (hIcon != nullptr)
+                DestroyIcon(hIcon);
+            hIcon = nullptr;
+        }
     hTrayIcon = nullptr;
 }
 

@@ -1,8 +1,18 @@
 #include "win_test_support.h"
 
+#include <psapi.h>
 #include <shellapi.h>
 
 namespace testsupport {
+
+SIZE_T PrivateBytes(HANDLE process)
+{
+    PROCESS_MEMORY_COUNTERS_EX pmc = {};
+    pmc.cb = sizeof pmc;
+    if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof pmc))
+        return 0;
+    return pmc.PrivateUsage != 0 ? pmc.PrivateUsage : pmc.PagefileUsage;
+}
 
 void PumpFor(DWORD ms)
 {

@@ -41,6 +41,11 @@ private:
     wchar_t previous_[MAX_PATH];
 };
 
+// The private memory a process has committed, in bytes; 0 when it cannot
+// be asked. Wine leaves PrivateUsage at 0 and counts the same in
+// PagefileUsage.
+SIZE_T PrivateBytes(HANDLE process);
+
 // Registry fixtures under HKEY_CURRENT_USER.
 void DeleteKeyTree(const wchar_t* path);
 void CreateKey(const wchar_t* path);

@@ -4,7 +4,6 @@
 // nothing under Wine, so the test also checks that of every font and brush
 // the label was given, one of each is still an object.
 #include <windows.h>
-#include <psapi.h>
 
 #include <set>
 
@@ -59,15 +58,6 @@ size_t LiveObjects(const std::set<HGDIOBJ>& seen, DWORD type)
     return live;
 }
 
-SIZE_T CommittedBytes()
-{
-    PROCESS_MEMORY_COUNTERS_EX pmc = {};
-    pmc.cb = sizeof pmc;
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof pmc);
-    // Wine leaves PrivateUsage at 0 and counts the same in PagefileUsage.
-    return pmc.PrivateUsage != 0 ? pmc.PrivateUsage : pmc.PagefileUsage;
-}
-
 TEST_F(AboutBox, OneUnderlinedFontAndOneBrushHoweverOftenItPaintsAndTheColoursChange)
 {
     Repaint();
@@ -75,7 +65,7 @@ TEST_F(AboutBox, OneUnderlinedFontAndOneBrushHoweverOftenItPaintsAndTheColoursCh
     ASSERT_NE(hLinkBrush, nullptr);
     for (int i = 0; i < 50; ++i)
         Repaint();  // the heaps settle
-    const SIZE_T before = CommittedBytes();
+    const SIZE_T before = testsupport::PrivateBytes(GetCurrentProcess());
     const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     std::set<HGDIOBJ> fonts, brushes;
     for (int i = 0; i < 2000; ++i) {
@@ -89,7 +79,7 @@ TEST_F(AboutBox, OneUnderlinedFontAndOneBrushHoweverOftenItPaintsAndTheColoursCh
     }
     // Windows counts the process's graphics objects (Wine answers 0 both times).
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore + 2);
-    EXPECT_LT(CommittedBytes(), before + 256 * 1024) << "2000 paints must not grow the process";
+    EXPECT_LT(testsupport::PrivateBytes(GetCurrentProcess()), before + 256 * 1024) << "2000 paints must not grow the process";
     EXPECT_GT(fonts.size(), 1u) << "a change of the system's settings makes the font afresh";
     EXPECT_GT(brushes.size(), 1u) << "a change of the system's colours makes the brush afresh";
     // The label uses the one underlined font, and the dialog's own font lives on.

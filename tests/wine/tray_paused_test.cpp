@@ -13,6 +13,7 @@
 #include "common/system_calls.h"
 #include "res/resource.h"
 #include "tray/tray_icon.h"
+#include "win_test_support.h"
 
 namespace {
 
@@ -95,6 +96,48 @@ TEST(TrayPaused, TheIconTipAndMenuSayPausedAndComeBackAfter)
         EXPECT_EQ(LastPicture, running);
         EXPECT_FALSE(PauseCheckedInMenu());
     }
+    RemoveTrayIcon(hwndMain);
+    System.notifyIcon = RealNotify;
+    DestroyWindow(hwndMain);
+    hwndMain = nullptr;
+    Settings = SettingsRecord();
+}
+
+// Each confirmation of Settings sets the icon again, and a pause changes it
+// twice: however often, the process keeps its size, and each picture is
+// still its own.
+TEST(TrayPaused, NewColoursAndPausesLeaveTheProcessItsSize)
+{
+    hInstance = GetModuleHandleW(nullptr);
+    hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
+    ASSERT_NE(hwndMain, nullptr);
+    RealNotify = System.notifyIcon;
+    System.notifyIcon = RecordNotify;
+    AddTrayIcon(hwndMain);
+    std::vector<BYTE> first[2][3];
+    auto cycle = [](int i) {
+        ShowTrayPaused(hwndMain, i % 7 == 0);
+        SetTrayIcon(hwndMain, static_cast<UINT>(i % 3));
+    };
+    for (int i = 0; i < 42; ++i) {  // every icon once, and the heaps settle
+        cycle(i);
+        first[i % 7 == 0 ? 1 : 0][i % 3] = LastPicture;
+    }
+    // What the shell keeps of the icons is its own business: the loop hands
+    // them to nobody, so that it takes no time.
+    System.notifyIcon = [](DWORD, PNOTIFYICONDATAW) -> BOOL { return TRUE; };
+    const SIZE_T before = testsupport::PrivateBytes(GetCurrentProcess());
+    for (int i = 0; i < 3000; ++i)
+        cycle(i);
+    System.notifyIcon = RecordNotify;
+    EXPECT_LT(testsupport::PrivateBytes(GetCurrentProcess()), before + 64 * 1024)
+        << "3000 new icons must not grow the process";
+    for (int paused = 0; paused < 2; ++paused)
+        for (UINT color = 0; color < 3; ++color) {
+            ShowTrayPaused(hwndMain, paused != 0);
+            SetTrayIcon(hwndMain, color);
+            EXPECT_EQ(LastPicture, first[paused][color]) << paused << " " << color;
+        }
     RemoveTrayIcon(hwndMain);
     System.notifyIcon = RealNotify;
     DestroyWindow(hwndMain);
