@@ -47,6 +47,14 @@ void ProbeNeighbour(PlacementInput& in)
     }
 }
 
+// A window to move, and whether it belongs to another thread, which takes
+// the asynchronous calls; asked once a key, since under Wine asking about
+// another program's window is a trip to its server.
+struct Target {
+    HWND hwnd;
+    bool otherThread;
+};
+
 bool IsOtherThreads(HWND hwnd)
 {
     return hwnd != nullptr && GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
@@ -66,44 +74,44 @@ POINT WorkspaceOffset(HWND hwnd)
 }
 
 // False when the system refused; the error is then the thread's last error.
-bool Show(HWND hwnd, int showCommand)
+bool Show(const Target& target, int showCommand)
 {
-    if (IsOtherThreads(hwnd))
-        return System.showWindowAsync(hwnd, showCommand) != FALSE;
-    ShowWindow(hwnd, showCommand);  // answers the previous visibility, not success
+    if (target.otherThread)
+        return System.showWindowAsync(target.hwnd, showCommand) != FALSE;
+    ShowWindow(target.hwnd, showCommand);  // answers the previous visibility, not success
     return true;
 }
 
-bool MoveTo(HWND hwnd, const Placement& p)
+bool MoveTo(const Target& target, const Placement& p)
 {
-    const uint32_t flags = SetWindowPosFlagsFor(IsOtherThreads(hwnd));
-    return System.setWindowPos(hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, flags) != FALSE;
+    const uint32_t flags = SetWindowPosFlagsFor(target.otherThread);
+    return System.setWindowPos(target.hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, flags) != FALSE;
 }
 
 // Restored, moved to the rectangle given and maximised there: the system
 // maximises a window on the monitor it stands on, and a window already
 // maximised stays where it is. For another thread's window the three
 // requests wait in its queue in this order.
-bool MaximizeAt(HWND hwnd, const Placement& p)
+bool MaximizeAt(const Target& target, const Placement& p)
 {
-    if ((IsZoomed(hwnd) || IsIconic(hwnd)) && !Show(hwnd, SW_RESTORE))
+    if ((IsZoomed(target.hwnd) || IsIconic(target.hwnd)) && !Show(target, SW_RESTORE))
         return false;
-    return MoveTo(hwnd, Placement{PlacementAction::Move, p.x, p.y, p.cx, p.cy}) && Show(hwnd, SW_SHOWMAXIMIZED);
+    return MoveTo(target, Placement{PlacementAction::Move, p.x, p.y, p.cx, p.cy}) && Show(target, SW_SHOWMAXIMIZED);
 }
 
 // False when the system refused the move or show; the error is then the
 // thread's last error.
-bool Apply(HWND hwnd, const Placement& p)
+bool Apply(const Target& target, const Placement& p)
 {
     switch (p.action) {
     case PlacementAction::Move:
-        return MoveTo(hwnd, p);
+        return MoveTo(target, p);
     case PlacementAction::MaximizeAt:
-        return MaximizeAt(hwnd, p);
+        return MaximizeAt(target, p);
     case PlacementAction::Maximize:
-        return Show(hwnd, SW_SHOWMAXIMIZED);
+        return Show(target, SW_SHOWMAXIMIZED);
     case PlacementAction::Minimize:
-        return Show(hwnd, SW_MINIMIZE);
+        return Show(target, SW_MINIMIZE);
     case PlacementAction::None:
         return true;
     }
@@ -190,22 +198,23 @@ void UndoLastMove(HWND hwnd, const WindowIdentity& window)
     WindowPlace place;
     if (hwnd == nullptr || !History.TakeLast(window, &place))
         return;
+    const Target target{hwnd, window.thread != GetCurrentThreadId()};
     if (place.state == ShowState::Maximized) {
         // Maximised again on the monitor it was maximised on, wherever a
         // grid key moved it or a walk maximised it since.
         const Rect& r = place.restored;
-        Apply(hwnd, Placement{PlacementAction::MaximizeAt, r.left, r.top, r.right - r.left, r.bottom - r.top});
+        Apply(target, Placement{PlacementAction::MaximizeAt, r.left, r.top, r.right - r.left, r.bottom - r.top});
         return;
     }
     if (place.state == ShowState::Minimized) {
-        Apply(hwnd, Placement{PlacementAction::Minimize, 0, 0, 0, 0});
+        Apply(target, Placement{PlacementAction::Minimize, 0, 0, 0, 0});
         return;
     }
     // Restored first; the move follows in the same queue of its thread.
     if (IsZoomed(hwnd) || IsIconic(hwnd))
-        Show(hwnd, SW_RESTORE);
+        Show(target, SW_RESTORE);
     const Rect& r = place.rect;
-    Apply(hwnd, Placement{PlacementAction::Move, r.left, r.top, r.right - r.left, r.bottom - r.top});
+    Apply(target, Placement{PlacementAction::Move, r.left, r.top, r.right - r.left, r.bottom - r.top});
 }
 
 // A per-monitor-aware program resizes itself when it lands on a monitor of
@@ -249,9 +258,9 @@ void CALLBACK CheckRescale(HWND, UINT, UINT_PTR, DWORD)
     in.insets = InsetsOf(Watched.hwnd, in.window);
     in.hasWork = true;
     in.work = Watched.work;
-    HWND hwnd = Watched.hwnd;
+    const Target target{Watched.hwnd, IsOtherThreads(Watched.hwnd)};
     StopWatching();
-    Apply(hwnd, DecidePlacement(in));
+    Apply(target, DecidePlacement(in));
 }
 
 void WatchForRescale(HWND hwnd, int cell, const Rect& work, const Placement& p)
@@ -312,7 +321,7 @@ KeyOutcome PlaceForegroundWindow(int id)
     }
     const KeyPress press = DecideKeyPress(in);
     SetLastError(ERROR_SUCCESS);
-    const bool done = Apply(hwnd, press.placement);
+    const bool done = Apply(Target{hwnd, front.window.thread != GetCurrentThreadId()}, press.placement);
     const DWORD error = GetLastError();
     if (done && press.recordsUndo) {
         // A new window needs room: closed windows make it first, the one
