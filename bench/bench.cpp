@@ -402,7 +402,7 @@ int main(int argc, char** argv)
         startupOnly = startupOnly || std::string(argv[i]) == "--startup-only";
         memoryOnly = memoryOnly || std::string(argv[i]) == "--memory-only";
     }
-    const int starts = quick ? 5 : 30, presses = quick ? 50 : 500, pairs = quick ? 100 : 400;
+    const int starts = quick ? 5 : 60, presses = quick ? 50 : 500, pairs = quick ? 100 : 400;
     const int repaints = quick ? 1000 : 10000, confirmations = quick ? 100 : 1000;
 
     // Tessivo at its defaults, whatever an earlier run's confirmations

@@ -194,7 +194,9 @@ WindowPlace PlaceOf(HWND hwnd, const RECT& rect)
 // wherever the user has dragged it since; nothing when none is left.
 void UndoLastMove(HWND hwnd, const WindowIdentity& window)
 {
-    History.ForgetGone(IsWindowAlive);
+    // Gone windows are forgotten only when a new one needs their room: what
+    // is kept for them takes no more room meanwhile, and TakeLast gives
+    // nothing to another program's window that got the handle since.
     WindowPlace place;
     if (hwnd == nullptr || !History.TakeLast(window, &place))
         return;
