@@ -2,8 +2,8 @@
 // The Win+X menu of system tools and the commands it starts.
 #include <windows.h>
 
-// Menu resource loaded once for the run; its popup 0 is the menu. A test
-// may replace it.
+// Menu resource loaded once for the run; its popup 0 is the menu; null
+// when loading it failed.
 extern HMENU hQuickLinkMenu;
 void LoadQuickLinkMenu();
 void FreeQuickLinkMenu();

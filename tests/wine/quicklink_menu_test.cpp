@@ -23,15 +23,14 @@ protected:
     void SetUp() override
     {
         hInstance = GetModuleHandleW(nullptr);
-        hQuickLinkMenu = LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS));
+        LoadQuickLinkMenu();
         hwndMain = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, hInstance, nullptr);
         Settings.EmulateQuickLink = true;
     }
     void TearDown() override
     {
-        DestroyMenu(hQuickLinkMenu);
+        FreeQuickLinkMenu();
         DestroyWindow(hwndMain);
-        hQuickLinkMenu = nullptr;
         hwndMain = nullptr;
     }
 
@@ -53,8 +52,8 @@ TEST_F(QuickLinkMenu, MobilityCenterGrayOnXpOrWithoutAPowerStatus)
                  {3, false, true}, {0, true, false}, {0, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "generation " << c.generation << ", power known " << c.powerKnown);
-        DestroyMenu(hQuickLinkMenu);
-        hQuickLinkMenu = LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS));
+        FreeQuickLinkMenu();
+        LoadQuickLinkMenu();
         WindowsGeneration = static_cast<Generation>(c.generation);
         PowerStatusKnown = c.powerKnown;
         EXPECT_EQ(ShowAndSeeGrayed(), c.gray);
@@ -83,8 +82,7 @@ TEST_F(QuickLinkMenu, NothingShowsWhenTheEmulationIsOffOrTheMenuMissing)
     Settings.EmulateQuickLink = false;
     EXPECT_FALSE(ShowAndSeeGrayed()) << "not even the graying happens";
     Settings.EmulateQuickLink = true;
-    HMENU kept = hQuickLinkMenu;
-    hQuickLinkMenu = nullptr;
+    FreeQuickLinkMenu();  // as when loading it failed at start-up
     // A menu that opened would be up when the timer fires inside its loop.
     static bool menuSeen = false;
     menuSeen = false;
@@ -97,7 +95,6 @@ TEST_F(QuickLinkMenu, NothingShowsWhenTheEmulationIsOffOrTheMenuMissing)
     ShowQuickLinkMenu(nullptr);
     testsupport::PumpFor(150);
     EXPECT_FALSE(menuSeen) << "without the menu resource nothing opens";
-    hQuickLinkMenu = kept;
 }
 
 }  // namespace
