@@ -62,15 +62,31 @@ bool PauseCheckedInMenu()
     return checked;
 }
 
-TEST(TrayPaused, TheIconTipAndMenuSayPausedAndComeBackAfter)
+// The main window with its icon, whose requests to the shell are recorded.
+class TrayPaused : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hInstance = GetModuleHandleW(nullptr);
+        hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
+        ASSERT_NE(hwndMain, nullptr);
+        RealNotify = System.notifyIcon;
+        System.notifyIcon = RecordNotify;
+        AddTrayIcon(hwndMain);
+        DeclareTrayVersion(hwndMain);
+    }
+    void TearDown() override
+    {
+        RemoveTrayIcon(hwndMain);
+        System.notifyIcon = RealNotify;
+        DestroyWindow(hwndMain);
+        hwndMain = nullptr;
+        Settings = SettingsRecord();
+    }
+};
+
+TEST_F(TrayPaused, TheIconTipAndMenuSayPausedAndComeBackAfter)
 {
-    hInstance = GetModuleHandleW(nullptr);
-    hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
-    ASSERT_NE(hwndMain, nullptr);
-    RealNotify = System.notifyIcon;
-    System.notifyIcon = RecordNotify;
-    AddTrayIcon(hwndMain);
-    DeclareTrayVersion(hwndMain);
     for (UINT color = 0; color < 3; ++color) {
         SCOPED_TRACE(color);
         Settings.ColorScheme = color;
@@ -96,24 +112,13 @@ TEST(TrayPaused, TheIconTipAndMenuSayPausedAndComeBackAfter)
         EXPECT_EQ(LastPicture, running);
         EXPECT_FALSE(PauseCheckedInMenu());
     }
-    RemoveTrayIcon(hwndMain);
-    System.notifyIcon = RealNotify;
-    DestroyWindow(hwndMain);
-    hwndMain = nullptr;
-    Settings = SettingsRecord();
 }
 
 // Each confirmation of Settings sets the icon again, and a pause changes it
 // twice: however often, the process keeps its size, and each picture is
 // still its own.
-TEST(TrayPaused, NewColoursAndPausesLeaveTheProcessItsSize)
+TEST_F(TrayPaused, NewColoursAndPausesLeaveTheProcessItsSize)
 {
-    hInstance = GetModuleHandleW(nullptr);
-    hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
-    ASSERT_NE(hwndMain, nullptr);
-    RealNotify = System.notifyIcon;
-    System.notifyIcon = RecordNotify;
-    AddTrayIcon(hwndMain);
     std::vector<BYTE> first[2][3];
     auto cycle = [](int i) {
         ShowTrayPaused(hwndMain, i % 7 == 0);
@@ -138,11 +143,6 @@ TEST(TrayPaused, NewColoursAndPausesLeaveTheProcessItsSize)
             SetTrayIcon(hwndMain, color);
             EXPECT_EQ(LastPicture, first[paused][color]) << paused << " " << color;
         }
-    RemoveTrayIcon(hwndMain);
-    System.notifyIcon = RealNotify;
-    DestroyWindow(hwndMain);
-    hwndMain = nullptr;
-    Settings = SettingsRecord();
 }
 
 }  // namespace
