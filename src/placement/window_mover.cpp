@@ -315,7 +315,12 @@ KeyOutcome PlaceForegroundWindow(int id)
         in.restored = before.restored;
         MONITORINFO mi = {};
         mi.cbSize = sizeof mi;
-        HMONITOR hMonitor = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONULL);
+        // The monitor of the rectangle at hand, which is the window's own
+        // unless it is minimised (then the system takes the rectangle it is
+        // restored to): MonitorFromWindow would ask about the window again,
+        // which under Wine costs about as much as the move itself.
+        HMONITOR hMonitor = before.state == ShowState::Minimized ? MonitorFromWindow(hwnd, MONITOR_DEFAULTTONULL)
+                                                                  : MonitorFromRect(&rect, MONITOR_DEFAULTTONULL);
         in.hasWork = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi);
         if (in.hasWork)
             in.work = FromRECT(mi.rcWork);
