@@ -177,16 +177,18 @@ std::vector<double> GridLatency(int presses)
 }
 
 // Starts a program and waits for its main window.
-bool StartProgram(e2e::TessivoProcess& p, const Program& program)
+// Tessivo started as at logon shows no start balloon, which the floor has
+// none of either: the shell would be drawing it during the first presses.
+bool StartProgram(e2e::TessivoProcess& p, const Program& program, const char* arguments = "")
 {
-    return p.Start("", Cwd(), program.exe) &&
+    return p.Start(arguments, Cwd(), program.exe) &&
            WaitFor([&] { return !e2e::WindowsOf(p.pid(), L"#32770", program.title).empty(); });
 }
 
 std::vector<double> LatencyOf(const Program& program, int presses)
 {
     e2e::TessivoProcess p;
-    if (!StartProgram(p, program))
+    if (!StartProgram(p, program, program.exe == kTessivo.exe ? "logon" : ""))
         return {};
     PumpFor(500);
     std::vector<double> times = GridLatency(presses);
@@ -211,7 +213,7 @@ Pairs PairedLatency(const Scenario& scenario, int pairs)
 {
     Pairs out;
     e2e::TessivoProcess tessivo, floor;
-    if (!StartProgram(tessivo, kTessivo) || !tessivo.WaitReady() || !floor.Start("3", Cwd(), kBarePlatform.exe) ||
+    if (!StartProgram(tessivo, kTessivo, "logon") || !tessivo.WaitReady() || !floor.Start("3", Cwd(), kBarePlatform.exe) ||
         !WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); }))
         return out;
     const RECT work = e2e::WorkAreaAt(300, 300);
@@ -219,10 +221,11 @@ Pairs PairedLatency(const Scenario& scenario, int pairs)
     for (int i = 0; i < scenario.otherWindows; ++i)
         others.push_back(std::make_unique<e2e::TestWindow>(20 + (i % 20) * 40, 40 + (i / 20) * 40, 300, 200));
     if (scenario.fullHistory) {
-        // More windows moved by Tessivo than its history keeps.
+        // More windows moved by Tessivo than its history keeps, all still
+        // open, so that the history stays full while the keys are timed.
         for (int i = 0; i < 40; ++i) {
-            e2e::TestWindow moved(200, 200, 400, 300);
-            if (!moved.Foreground() || PressToMoved(moved, MOD_CONTROL | MOD_WIN, true, work) < 0)
+            others.push_back(std::make_unique<e2e::TestWindow>(200, 200, 400, 300));
+            if (!others.back()->Foreground() || PressToMoved(*others.back(), MOD_CONTROL | MOD_WIN, true, work) < 0)
                 return out;
         }
     }
