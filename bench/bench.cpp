@@ -236,7 +236,9 @@ Pairs PairedLatency(const Scenario& scenario, int pairs)
     std::mt19937 random(12345);
     bool left = true;
     int droppedInARow = 0;
-    for (int i = 0; i < pairs && droppedInARow < 10 && !tessivo.Exited(0); ++i) {
+    // The first pairs warm both programs' key paths up and are not counted.
+    constexpr int kWarmUpPairs = 20;
+    for (int i = -kWarmUpPairs; i < pairs && droppedInARow < 10 && !tessivo.Exited(0); ++i) {
         const bool tessivoFirst = (random() & 1) != 0;
         double t = -1, f = -1;
         for (int k = 0; k < 2; ++k) {
@@ -253,6 +255,8 @@ Pairs PairedLatency(const Scenario& scenario, int pairs)
             continue;
         }
         droppedInARow = 0;
+        if (i < 0)
+            continue;
         out.tessivo.push_back(t);
         out.floor.push_back(f);
     }
