@@ -209,36 +209,38 @@ struct Scenario {
 // Tessivo and the floor run at once; each pair presses one of each, in a
 // random order, on the same window, every press moving it to the other
 // side. A pair is dropped whole when one of its presses was not answered.
-Pairs PairedLatency(const Scenario& scenario, int pairs)
+// The pairs are taken in blocks, each with both programs started afresh:
+// how the system happens to schedule one process stays with it for its
+// life, and a scenario timed with one process each swung by 6 % either way
+// from one run to the next.
+constexpr int kBlocks = 4;
+
+bool TimeBlock(const Scenario& scenario, const std::vector<std::unique_ptr<e2e::TestWindow>>& others,
+               e2e::TestWindow& window, int pairs, std::mt19937& random, Pairs& out)
 {
-    Pairs out;
     e2e::TessivoProcess tessivo, floor;
     if (!StartProgram(tessivo, kTessivo, "logon") || !tessivo.WaitReady() || !floor.Start("3", Cwd(), kBarePlatform.exe) ||
         !WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); }))
-        return out;
+        return false;
     const RECT work = e2e::WorkAreaAt(300, 300);
-    std::vector<std::unique_ptr<e2e::TestWindow>> others;
-    for (int i = 0; i < scenario.otherWindows; ++i)
-        others.push_back(std::make_unique<e2e::TestWindow>(20 + (i % 20) * 40, 40 + (i / 20) * 40, 300, 200));
+    bool measured = true;
     if (scenario.fullHistory) {
         // More windows moved by Tessivo than its history keeps, all still
         // open, so that the history stays full while the keys are timed.
-        for (int i = 0; i < 40; ++i) {
-            others.push_back(std::make_unique<e2e::TestWindow>(200, 200, 400, 300));
-            if (!others.back()->Foreground() || PressToMoved(*others.back(), MOD_CONTROL | MOD_WIN, true, work) < 0)
-                return out;
+        for (const auto& other : others) {
+            other->MoveTo(200, 200, 400, 300);
+            if (!other->Foreground() || PressToMoved(*other, MOD_CONTROL | MOD_WIN, true, work) < 0)
+                measured = false;
         }
     }
-    e2e::TestWindow window(300, 300, 400, 300);
-    if (!window.Foreground())
-        return out;
+    window.MoveTo(300, 300, 400, 300);
+    measured = measured && window.Foreground();
     PumpFor(300);
-    std::mt19937 random(12345);
     bool left = true;
     int droppedInARow = 0;
     // The first pairs warm both programs' key paths up and are not counted.
     constexpr int kWarmUpPairs = 20;
-    for (int i = -kWarmUpPairs; i < pairs && droppedInARow < 10 && !tessivo.Exited(0); ++i) {
+    for (int i = -kWarmUpPairs; measured && i < pairs && droppedInARow < 10 && !tessivo.Exited(0); ++i) {
         const bool tessivoFirst = (random() & 1) != 0;
         double t = -1, f = -1;
         for (int k = 0; k < 2; ++k) {
@@ -262,6 +264,23 @@ Pairs PairedLatency(const Scenario& scenario, int pairs)
     }
     Stop(floor, kBarePlatform);
     tessivo.Stop();
+    return measured;
+}
+
+Pairs PairedLatency(const Scenario& scenario, int pairs)
+{
+    Pairs out;
+    std::vector<std::unique_ptr<e2e::TestWindow>> others;
+    for (int i = 0; i < scenario.otherWindows; ++i)
+        others.push_back(std::make_unique<e2e::TestWindow>(20 + (i % 20) * 40, 40 + (i / 20) * 40, 300, 200));
+    if (scenario.fullHistory)
+        for (int i = 0; i < 40; ++i)
+            others.push_back(std::make_unique<e2e::TestWindow>(200, 200, 400, 300));
+    e2e::TestWindow window(300, 300, 400, 300);
+    std::mt19937 random(12345);
+    for (int block = 0; block < kBlocks; ++block)
+        if (!TimeBlock(scenario, others, window, pairs / kBlocks, random, out))
+            return Pairs();
     return out;
 }
 
