@@ -273,7 +273,7 @@ void PaintLink(HWND hLabel)
 {
     // The system may have given the label another font (a change of scale).
     HFONT hFont = reinterpret_cast<HFONT>(SendMessageW(hLabel, WM_GETFONT, 0, 0));
-    if (FontCurrent && hFont == hLinkFont && hLinkFont != nullptr)
+    if (FontCurrent && hFont == hLinkFont)
         return;
     LOGFONTW lf = {};
     GetObjectW(hFont, sizeof lf, &lf);

@@ -8,6 +8,7 @@
 #include "common/system_calls.h"
 #include "common/text.h"
 #include "common/windows_generation.h"
+#include "placement/placement.h"
 #include "quicklink/quicklink_commands.h"
 #include "res/resource.h"
 
@@ -46,10 +47,9 @@ void GiveFrontBack(HWND hwndFront)
 {
     if (hwndFront == nullptr)
         return;
-    UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW;
-    if (GetWindowThreadProcessId(hwndFront, nullptr) != GetCurrentThreadId())
-        flags |= SWP_ASYNCWINDOWPOS;
-    System.setWindowPos(hwndFront, HWND_TOP, 0, 0, 0, 0, flags);
+    const bool otherThread = GetWindowThreadProcessId(hwndFront, nullptr) != GetCurrentThreadId();
+    System.setWindowPos(hwndFront, HWND_TOP, 0, 0, 0, 0,
+                        SWP_NOMOVE | SWP_NOSIZE | SetWindowPosFlagsFor(otherThread));
 }
 
 void SendTaskbarRequest(UINT command)
