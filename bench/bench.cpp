@@ -177,18 +177,24 @@ std::vector<double> GridLatency(int presses)
 }
 
 // Starts a program and waits for its main window.
-// Tessivo started as at logon shows no start balloon, which the floor has
-// none of either: the shell would be drawing it during the first presses.
 bool StartProgram(e2e::TessivoProcess& p, const Program& program, const char* arguments = "")
 {
     return p.Start(arguments, Cwd(), program.exe) &&
            WaitFor([&] { return !e2e::WindowsOf(p.pid(), L"#32770", program.title).empty(); });
 }
 
+// For the key's latency Tessivo starts as at logon: it shows no start
+// balloon, which the floors have none of either, and the shell would be
+// drawing it during the first presses.
+bool StartForKeys(e2e::TessivoProcess& p, const Program& program)
+{
+    return StartProgram(p, program, program.exe == kTessivo.exe ? "logon" : "");
+}
+
 std::vector<double> LatencyOf(const Program& program, int presses)
 {
     e2e::TessivoProcess p;
-    if (!StartProgram(p, program, program.exe == kTessivo.exe ? "logon" : ""))
+    if (!StartForKeys(p, program))
         return {};
     PumpFor(500);
     std::vector<double> times = GridLatency(presses);
@@ -219,7 +225,7 @@ bool TimeBlock(const Scenario& scenario, const std::vector<std::unique_ptr<e2e::
                e2e::TestWindow& window, int pairs, std::mt19937& random, Pairs& out)
 {
     e2e::TessivoProcess tessivo, floor;
-    if (!StartProgram(tessivo, kTessivo, "logon") || !tessivo.WaitReady() || !floor.Start("3", Cwd(), kBarePlatform.exe) ||
+    if (!StartForKeys(tessivo, kTessivo) || !tessivo.WaitReady() || !floor.Start("3", Cwd(), kBarePlatform.exe) ||
         !WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); }))
         return false;
     const RECT work = e2e::WorkAreaAt(300, 300);
@@ -503,18 +509,18 @@ int main(int argc, char** argv)
     };
     std::printf("against the start-up floor (Tessivo's own two dialog templates, neither activated, the\n"
                 "default checks, the tray icon, the twelve keys of a default start; stripped, page-aligned):\n");
-    if (!fStart.empty()) {
-        row("  start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(fStart, 0.5), "<=1.03");
-        row("  start-up to keys held, p90 (ms)", Percentile(tStart, 0.9), Percentile(fStart, 0.9), "");
-        row("  private memory idle (MiB)", tMemory.idle, fIdle, "<=1.02");
-    }
+    // Start-up and idle memory against a floor, when it could be started.
+    auto floorRows = [&](const std::vector<double>& start, double idle, const char* startTarget) {
+        if (start.empty())
+            return;
+        row("  start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(start, 0.5), startTarget);
+        row("  start-up to keys held, p90 (ms)", Percentile(tStart, 0.9), Percentile(start, 0.9), "");
+        row("  private memory idle (MiB)", tMemory.idle, idle, "<=1.02");
+    };
+    floorRows(fStart, fIdle, "<=1.03");
     std::printf("against the design floor (bare + common controls 6 + themed hidden dialog + tray icon,\n"
                 "stripped, page-aligned):\n");
-    if (!pStart.empty()) {
-        row("  start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(pStart, 0.5), "<=1.10");
-        row("  start-up to keys held, p90 (ms)", Percentile(tStart, 0.9), Percentile(pStart, 0.9), "");
-        row("  private memory idle (MiB)", tMemory.idle, pIdle, "<=1.02");
-    }
+    floorRows(pStart, pIdle, "<=1.10");
     row("  file size (KiB)", exeKiB, floorKiB, "<1 MiB");
     std::printf("against the bare placer:\n");
     row("  start-up to keys held, median (ms)", Percentile(tStart, 0.5), Percentile(bStart, 0.5), "");
