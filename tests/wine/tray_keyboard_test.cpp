@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "common/system_calls.h"
-#include "app/main_window.h"
-#include "common/globals.h"
-#include "res/resource.h"
+#include "main_window_with_icon.h"
 #include "tray/tray_icon.h"
 #include "win_test_support.h"
 
@@ -38,13 +36,7 @@ void CloseMenuSoon()
 
 TEST(TrayKeyboard, AMenuOpenedFromTheKeyboardGivesTheFocusBackToTheIcon)
 {
-    hInstance = GetModuleHandleW(nullptr);
-    hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
-    ASSERT_NE(hwndMain, nullptr);
-    RealNotify = System.notifyIcon;
-    System.notifyIcon = RecordNotify;
-    AddTrayIcon(hwndMain);
-    DeclareTrayVersion(hwndMain);
+    ASSERT_TRUE(OpenMainWindowWithIcon(RecordNotify, RealNotify));
     ASSERT_GE(Requests.size(), 2u);
     EXPECT_EQ(Requests[0], static_cast<DWORD>(NIM_ADD));
     EXPECT_EQ(Requests[1], static_cast<DWORD>(NIM_SETVERSION)) << "the icon says which version it speaks";
@@ -69,10 +61,7 @@ TEST(TrayKeyboard, AMenuOpenedFromTheKeyboardGivesTheFocusBackToTheIcon)
         EXPECT_EQ(focused, c.focusBack);
     }
 
-    RemoveTrayIcon(hwndMain);
-    System.notifyIcon = RealNotify;
-    DestroyWindow(hwndMain);
-    hwndMain = nullptr;
+    CloseMainWindowWithIcon(RealNotify);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "common/globals.h"
 #include "common/system_calls.h"
+#include "main_window_with_icon.h"
 #include "res/resource.h"
 #include "tray/tray_icon.h"
 #include "win_test_support.h"
@@ -67,20 +68,11 @@ class TrayPaused : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        hInstance = GetModuleHandleW(nullptr);
-        hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
-        ASSERT_NE(hwndMain, nullptr);
-        RealNotify = System.notifyIcon;
-        System.notifyIcon = RecordNotify;
-        AddTrayIcon(hwndMain);
-        DeclareTrayVersion(hwndMain);
+        ASSERT_TRUE(OpenMainWindowWithIcon(RecordNotify, RealNotify));
     }
     void TearDown() override
     {
-        RemoveTrayIcon(hwndMain);
-        System.notifyIcon = RealNotify;
-        DestroyWindow(hwndMain);
-        hwndMain = nullptr;
+        CloseMainWindowWithIcon(RealNotify);
         Settings = SettingsRecord();
     }
 };
