@@ -2,36 +2,6 @@
 # that run inside Wine or Windows.
 enable_language(RC)
 
-set(TESSIVO_WIN32_SOURCES
-    src/common/globals.cpp
-    src/common/late_bound.cpp
-    src/common/dialog_icons.cpp
-    src/common/dpi_awareness.cpp
-    src/common/picture.cpp
-    src/common/keyboard_menu.cpp
-    src/common/quit.cpp
-    src/common/show_in_front.cpp
-    src/common/registry.cpp
-    src/common/com_apartment.cpp
-    src/common/system_calls.cpp
-    src/common/window_program.cpp
-    src/settings/startup_shortcut.cpp
-    src/app/apply_settings.cpp
-    src/app/main_window.cpp
-    src/app/running_copies.cpp
-    src/app/step_aside.cpp
-    src/settings/settings_store.cpp
-    src/settings/settings_dialog.cpp
-    src/settings/program_picker.cpp
-    src/keys/hotkey_registration.cpp
-    src/placement/window_mover.cpp
-    src/keys/key_clash_warning.cpp
-    src/quicklink/quicklink_menu.cpp
-    src/tray/tray_icon.cpp
-    src/about/about_box.cpp
-    src/about/link_accessible.cpp
-)
-
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # The static runtime with MSVC too: one file, nothing to install beside it.
 set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
@@ -46,7 +16,7 @@ target_compile_definitions(tessivo_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_M
                                                _WIN32_WINNT=0x0601 WINVER=0x0601)
 # Only libraries every Windows loads from its own folder before any code
 # runs; comctl32, shell32, dwmapi and the OLE libraries are looked up at run
-# time from the system folder (common/late_bound.h).
+# time from the system folder (common/late_bound_win.h).
 target_link_libraries(tessivo_core PUBLIC user32 gdi32 advapi32 uuid)
 
 if(MSVC)
@@ -65,7 +35,7 @@ else()
                         -Wl,--no-insert-timestamp)
 endif()
 
-add_executable(tessivo WIN32 src/app/startup.cpp res/tessivo.rc)
+add_executable(tessivo WIN32 src/app/launch_win.cpp res/tessivo.rc)
 target_link_libraries(tessivo PRIVATE tessivo_core)
 if(NOT MSVC)
     # Only the shipped program is stripped: a test that crashes shows names.
@@ -121,8 +91,8 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
     set(TESSIVO_SETTINGS_NSH ${CMAKE_BINARY_DIR}/generated/settings.nsh)
     add_custom_command(OUTPUT ${TESSIVO_SETTINGS_NSH}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py
-                ${CMAKE_SOURCE_DIR}/src/common/settings_list.h ${TESSIVO_SETTINGS_NSH}
-        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/src/common/settings_list.h
+                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h ${TESSIVO_SETTINGS_NSH}
+        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h
         VERBATIM)
     add_custom_command(OUTPUT ${TESSIVO_SETUP}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${TESSIVO_SOURCE_DATE_EPOCH}

@@ -30,7 +30,7 @@ if(NOT MSVC)
 endif()
 
 # The program without its resources, for the path where no dialog can be made.
-add_executable(tessivo_nores WIN32 src/app/startup.cpp)
+add_executable(tessivo_nores WIN32 src/app/launch_win.cpp)
 target_link_libraries(tessivo_nores PRIVATE tessivo_core)
 
 # Inside one Wine process, against the program's own code and resources.

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "common/program_list.h"
 #include "common/text.h"
+#include "stepaside/program_list.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "keys/key_clashes.h"
 
 #include "common/text.h"
-#include "common/windows_generation.h"
+#include "generation/windows_generation.h"
 #include "keys/key_names.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "keys/hotkey_set.h"
+#include "keys/hotkeys.h"
 
 struct WindowsShortcut {
     uint32_t modifiers;
     uint32_t vkFirst, vkLast;   // a key, or a run of them (the digits)
     bool withAnyModifiers;      // Windows takes it whatever else is held with these
-    uint32_t fromGeneration;    // see common/windows_generation.h
+    uint32_t fromGeneration;    // see generation/windows_generation.h
     const wchar_t* what;        // what Windows does then
     const wchar_t* source;      // where we learnt it
 };

@@ -1,7 +1,7 @@
 #include "keys/key_names.h"
 
 #include "common/text.h"
-#include "keys/hotkey_set.h"
+#include "keys/hotkeys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "placement/placement.h"
 
-#include "keys/hotkey_set.h"
+#include "keys/hotkeys.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "settings/settings_form.h"
 
 #include "common/text.h"
-#include "common/windows_generation.h"
-#include "keys/hotkey_set.h"
+#include "generation/windows_generation.h"
+#include "keys/hotkeys.h"
 #include "res/resource.h"
 
 SettingsForm FormFromSettings(const SettingsRecord& s, uint32_t generation)

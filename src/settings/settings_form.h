@@ -2,7 +2,7 @@
 // What the Settings dialog shows for a settings record, and what a confirmed
 // dialog means. The dialog procedure only moves these values in and out of
 // its controls.
-#include "common/settings_record.h"
+#include "settings/settings_record.h"
 
 #include <cstddef>
 #include <cstdint>

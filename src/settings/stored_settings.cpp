@@ -1,9 +1,9 @@
 #include "settings/stored_settings.h"
 
-#include "common/program_list.h"
 #include "common/text.h"
-#include "keys/hotkey_set.h"
+#include "keys/hotkeys.h"
 #include "settings/setting_text.h"
+#include "stepaside/program_list.h"
 
 namespace {
 

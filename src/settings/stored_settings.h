@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/settings_record.h"
+#include "settings/settings_record.h"
 
 struct StoredSetting {
     const wchar_t* name;

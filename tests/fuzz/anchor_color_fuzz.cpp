@@ -1,5 +1,5 @@
 // Link colour texts from Internet Explorer's settings, written by anyone.
-#include "about/anchor_color.h"
+#include "about/about.h"
 #include "fuzz_text.h"
 
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // both sides (no Windows header here).
 #include <cstdint>
 
-#include "common/settings_record.h"
+#include "settings/settings_record.h"
 
 inline SettingsRecord RecordOf(uint32_t layout, uint32_t modifiers, bool snap, bool quickLink, uint32_t color)
 {

@@ -1,4 +1,4 @@
-#include "about/anchor_color.h"
+#include "about/about.h"
 
 #include <gtest/gtest.h>
 

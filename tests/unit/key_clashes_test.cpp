@@ -1,6 +1,6 @@
 #include "keys/key_clashes.h"
 
-#include "common/windows_generation.h"
+#include "generation/windows_generation.h"
 
 #include <gtest/gtest.h>
 

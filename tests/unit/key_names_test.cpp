@@ -1,6 +1,6 @@
 #include "keys/key_names.h"
 
-#include "keys/hotkey_set.h"
+#include "keys/hotkeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "keys/hotkey_set.h"
+#include "keys/hotkeys.h"
 #include "placement/placement.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "common/program_list.h"
+#include "stepaside/program_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "quicklink/quicklink_commands.h"
+#include "quicklink/quicklink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "settings/settings_form.h"
 
-#include "keys/hotkey_set.h"
+#include "keys/hotkeys.h"
 #include "settings_records.h"
 
 #include <gtest/gtest.h>

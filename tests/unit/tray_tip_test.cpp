@@ -1,6 +1,6 @@
-#include "tray/tray_tip.h"
+#include "tray/tray.h"
 
-#include "keys/hotkey_set.h"
+#include "keys/hotkeys.h"
 
 #include <gtest/gtest.h>
 

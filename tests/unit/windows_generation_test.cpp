@@ -1,4 +1,4 @@
-#include "common/windows_generation.h"
+#include "generation/windows_generation.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/system_calls.h"
-#include "common/globals.h"
-#include "about/about_box.h"
-#include "app/main_window.h"
+#include "about/about_win.h"
+#include "app/main_window_win.h"
+#include "common/globals_win.h"
+#include "common/system_calls_win.h"
 #include "res/resource.h"
 #include "win_test_support.h"
 

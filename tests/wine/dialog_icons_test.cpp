@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
-#include "common/globals.h"
+#include "app/main_window_win.h"
+#include "common/globals_win.h"
 #include "res/resource.h"
-#include "settings/settings_dialog.h"
+#include "settings/settings_form_win.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "about/about_box.h"
-#include "app/main_window.h"
-#include "common/globals.h"
+#include "about/about_win.h"
+#include "app/main_window_win.h"
+#include "common/globals_win.h"
 #include "res/resource.h"
-#include "settings/settings_dialog.h"
+#include "settings/settings_form_win.h"
 #include "win_test_support.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <map>
 #include <string>
 
-#include "common/globals.h"
-#include "common/system_calls.h"
-#include "keys/hotkey_registration.h"
-#include "keys/key_clash_warning.h"
+#include "common/globals_win.h"
+#include "common/system_calls_win.h"
+#include "keys/hotkeys_win.h"
 #include "keys/key_clashes.h"
+#include "keys/key_clashes_win.h"
 
 namespace {
 

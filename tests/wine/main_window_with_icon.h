@@ -4,11 +4,11 @@
 // it on to the call it replaced.
 #include <windows.h>
 
-#include "app/main_window.h"
-#include "common/globals.h"
-#include "common/system_calls.h"
+#include "app/main_window_win.h"
+#include "common/globals_win.h"
+#include "common/system_calls_win.h"
 #include "res/resource.h"
-#include "tray/tray_icon.h"
+#include "tray/tray_win.h"
 
 // False when the window could not be made; real receives the shell's call
 // that record stands in for.

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "common/system_calls.h"
-#include "app/running_copies.h"
-#include "common/globals.h"
+#include "app/running_copies_win.h"
+#include "common/globals_win.h"
+#include "common/system_calls_win.h"
 
 namespace {
 

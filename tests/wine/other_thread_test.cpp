@@ -8,10 +8,10 @@
 
 #include <thread>
 
-#include "common/globals.h"
-#include "common/system_calls.h"
-#include "keys/hotkey_set.h"
-#include "placement/window_mover.h"
+#include "common/globals_win.h"
+#include "common/system_calls_win.h"
+#include "keys/hotkeys.h"
+#include "placement/placement_win.h"
 #include "win_test_support.h"
 
 namespace {

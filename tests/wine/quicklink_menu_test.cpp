@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/globals.h"
-#include "quicklink/quicklink_menu.h"
+#include "common/globals_win.h"
+#include "quicklink/quicklink_win.h"
 #include "res/resource.h"
 #include "win_test_support.h"
 

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "about/about_box.h"
-#include "app/main_window.h"
-#include "common/globals.h"
-#include "common/system_calls.h"
-#include "placement/window_mover.h"
+#include "about/about_win.h"
+#include "app/main_window_win.h"
+#include "common/globals_win.h"
+#include "common/system_calls_win.h"
+#include "placement/placement_win.h"
 #include "res/resource.h"
-#include "tray/tray_icon.h"
+#include "tray/tray_win.h"
 #include "win_test_support.h"
 
 namespace {

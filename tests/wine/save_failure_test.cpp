@@ -8,13 +8,13 @@
 
 #include <string>
 
-#include "common/system_calls.h"
-#include "app/apply_settings.h"
-#include "app/main_window.h"
-#include "common/globals.h"
-#include "common/registry.h"
+#include "app/apply_settings_win.h"
+#include "app/main_window_win.h"
+#include "common/globals_win.h"
+#include "common/registry_win.h"
+#include "common/system_calls_win.h"
 #include "res/resource.h"
-#include "settings/settings_dialog.h"
+#include "settings/settings_form_win.h"
 #include "settings_records.h"
 #include "win_test_support.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/globals.h"
-#include "common/registry.h"
-#include "settings/settings_store.h"
+#include "common/globals_win.h"
+#include "common/registry_win.h"
+#include "settings/stored_settings_win.h"
 #include "settings_records.h"
 #include "win_test_support.h"
 

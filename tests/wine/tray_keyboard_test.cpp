@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "common/system_calls.h"
+#include "common/system_calls_win.h"
 #include "main_window_with_icon.h"
-#include "tray/tray_icon.h"
+#include "tray/tray_win.h"
 #include "win_test_support.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "common/globals.h"
-#include "common/system_calls.h"
+#include "app/main_window_win.h"
+#include "common/globals_win.h"
+#include "common/system_calls_win.h"
 #include "main_window_with_icon.h"
 #include "res/resource.h"
-#include "tray/tray_icon.h"
+#include "tray/tray_win.h"
 #include "win_test_support.h"
 
 namespace {

@@ -1,0 +1,153 @@
+// Entry point: replace any running copy, create the two hidden dialogs, hold
+// the hot keys, run the one message loop, and release everything in order.
+#include <windows.h>
+
+#include "app/apply_settings_win.h"
+#include "app/launch.h"
+#include "app/main_window_win.h"
+#include "app/running_copies_win.h"
+#include "common/com_apartment_win.h"
+#include "common/dpi_win.h"
+#include "common/globals_win.h"
+#include "common/late_bound_win.h"
+#include "common/show_in_front_win.h"
+#include "generation/windows_generation.h"
+#include "keys/hotkeys.h"
+#include "keys/hotkeys_win.h"
+#include "placement/placement_win.h"
+#include "quicklink/quicklink_win.h"
+#include "res/resource.h"
+#include "settings/settings_form_win.h"
+#include "settings/stored_settings_win.h"
+#include "stepaside/step_aside_win.h"
+#include "tray/tray_win.h"
+
+namespace {
+
+// Before anything loads a library: only the system folder serves, never the
+// program's own or the current folder, which any program the user runs may
+// write (a portable copy's folder, the per-user install folder). Where the
+// system lacks the call (XP, Vista and 7 without the update that added it),
+// at least the current folder leaves the search; every library the program
+// loads itself names the system folder then (LateBound::LoadSystemLibrary).
+void RestrictLibrarySearch()
+{
+    if (const auto restrict = LateBound::SetDefaultDllDirectories())
+        restrict(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    else if (const auto setDirectory = LateBound::SetDllDirectoryW())
+        setDirectory(L"");
+}
+
+void SampleSystem()
+{
+    SYSTEM_POWER_STATUS sps = {};
+    if (GetSystemPowerStatus(&sps))
+        PowerStatusKnown = IsPowerStatusKnown(sps.ACLineStatus);
+
+    OSVERSIONINFOW osvi;
+    ZeroMemory(&osvi, sizeof osvi);
+    osvi.dwOSVersionInfoSize = sizeof osvi;
+#ifdef _MSC_VER
+#pragma warning(suppress : 4996)  // the manifest relies on the compatibility answer
+#endif
+    GetVersionExW(&osvi);
+    WindowsGeneration = ClassifyWindowsVersion(osvi.dwMajorVersion, osvi.dwMinorVersion);
+}
+
+void CreateDialogs()
+{
+    hwndSettings = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_SETTINGS), nullptr,
+                                      SettingsDlgProc, reinterpret_cast<LPARAM>(&ApplySettings));
+    if (hwndSettings != nullptr)
+        ShowWindow(hwndSettings, SW_HIDE);
+
+    hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
+    if (hwndMain != nullptr) {
+        ShowWindow(hwndMain, SW_HIDE);
+        AllowCopyAndShellMessages(hwndMain);
+        AddTrayIcon(hwndMain);
+    }
+}
+
+void RunMessageLoop()
+{
+    MSG msg;
+    // GetMessageW answers -1 on failure; ending then beats spinning.
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(hwndSettings, &msg) || IsDialogMessageW(hwndMain, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void Shutdown()
+{
+    StopSteppingAside();
+    UnregisterHotKeys(hwndMain);
+    if (hQuickLinkMenu != nullptr) {
+        FreeQuickLinkMenu();
+        UnregisterHotKey(hwndMain, kHotKeyQuickLink);
+    }
+    if (hwndSettings != nullptr)
+        DestroyWindow(hwndSettings);
+    if (hwndMain != nullptr) {
+        RemoveTrayIcon(hwndMain);
+        DestroyWindow(hwndMain);
+    }
+    ReleaseComApartment();
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
+{
+    // The runtime's own argument pointer skips bytes above 0x7F as if they
+    // were blanks where char is signed; the command line itself is exact.
+    RestrictLibrarySearch();
+    const LaunchCommand command = ClassifyCommandLine(ArgumentsOf(GetCommandLineA()));
+    RunningCopies copies;
+    copies.Close();
+    if (command == LaunchCommand::CloseOnly) {
+        copies.WaitUntilEnded();
+        return 0;
+    }
+
+    EnsureDpiAwareness();
+    if (const auto initControls = LateBound::InitCommonControls())
+        initControls();
+    hInstance = hInst;
+    LoadSettings();
+    SampleSystem();
+    TaskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
+    CreateDialogs();
+    copies.WaitUntilEnded();
+    RegisterHotKeys(hwndMain, hwndMain);
+    LoadQuickLinkMenu();
+
+    if (hwndSettings == nullptr || hwndMain == nullptr) {
+        // No icon stays behind for a program that is not running.
+        if (hwndMain != nullptr)
+            RemoveTrayIcon(hwndMain);
+        MessageBoxW(hwndMain, L"Can't initialize Tessivo. The program will close.", L"Fatal Error",
+                    MB_ICONERROR | MB_OK);
+        return 0;
+    }
+    DeclareTrayVersion(hwndMain);
+    if (command == LaunchCommand::ShowSettings) {
+        ApplyGenerationDefaults(WindowsGeneration, Settings.EmulateSnap, Settings.EmulateQuickLink);
+        ShowInFront(hwndSettings);
+    } else if (command == LaunchCommand::Normal) {
+        // Started by hand: say so and which keys to press, since the shell
+        // may show nothing of a new icon. At logon, and with Settings open
+        // ("c"), there is nothing to tell.
+        ShowStartBalloon(hwndMain);
+    }
+    // After the balloon, which names the keys a start holds.
+    StartSteppingAside();
+    // After start-up, not on its way: the loop takes it once it runs.
+    PostMessageW(hwndMain, WM_PREPAREKEYS, 0, 0);
+    RunMessageLoop();
+    Shutdown();
+    return 0;
+}

@@ -1,9 +1,0 @@
-#include "common/quit.h"
-
-#include <windows.h>
-
-void RequestQuit()
-{
-    EndMenu();
-    PostQuitMessage(0);
-}

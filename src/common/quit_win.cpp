@@ -1,0 +1,9 @@
+#include "common/quit_win.h"
+
+#include <windows.h>
+
+void RequestQuit()
+{
+    EndMenu();
+    PostQuitMessage(0);
+}

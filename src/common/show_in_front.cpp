@@ -1,7 +1,0 @@
-#include "common/show_in_front.h"
-
-void ShowInFront(HWND hwnd)
-{
-    ShowWindow(hwnd, SW_SHOW);
-    SetForegroundWindow(hwnd);
-}

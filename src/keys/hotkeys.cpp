@@ -1,0 +1,57 @@
+#include "keys/hotkeys.h"
+
+#include "generation/windows_generation.h"
+#include "settings/settings_record.h"
+
+static_assert(SettingsRecord{}.Modifiers == (kModControl | kModWin), "the default is Ctrl+Windows");
+
+namespace {
+
+// Row 0 the numeric keypad, row 1 the laptop keys; column = identifier - 1.
+// The keypad's rows from the top: 7 8 9, 4 5 6, 1 2 3, then 0.
+constexpr uint32_t kGridKeys[2][10] = {
+    {kVkNumpad0 + 7, kVkNumpad0 + 8, kVkNumpad0 + 9, kVkNumpad0 + 4, kVkNumpad0 + 5, kVkNumpad0 + 6,
+     kVkNumpad0 + 1, kVkNumpad0 + 2, kVkNumpad0 + 3, kVkNumpad0},
+    {'7', '8', '9', 'U', 'I', 'O', 'J', 'K', 'L', 'M'},
+};
+
+constexpr int RowOf(uint32_t keyboardLayout) { return keyboardLayout == 0 ? 0 : 1; }
+
+}  // namespace
+
+uint32_t GridKey(uint32_t keyboardLayout, int id)
+{
+    return id >= 1 && id <= 10 ? kGridKeys[RowOf(keyboardLayout)][id - 1] : 0;
+}
+
+wchar_t KeyCap(uint32_t keyboardLayout, int id)
+{
+    if (id < 1 || id > 10)
+        return L'?';
+    const uint32_t vk = GridKey(keyboardLayout, id);
+    return static_cast<wchar_t>(keyboardLayout == 0 ? L'0' + (vk - kVkNumpad0) : vk);
+}
+
+uint32_t UndoKeyOf(uint32_t keyboardLayout)
+{
+    return keyboardLayout == 0 ? kVkDecimal : kVkOemPeriod;
+}
+
+HotKeySet SelectHotKeys(uint32_t keyboardLayout, uint32_t modifiers,
+                        bool emulateSnap, bool emulateQuickLink, uint32_t generation, bool extraMoves)
+{
+    HotKeySet set{};
+    for (int id = 1; id <= 10; ++id)
+        set.keys[set.count++] = HotKey{id, modifiers, GridKey(keyboardLayout, id)};
+    if (extraMoves)
+        set.keys[set.count++] = HotKey{kHotKeyUndo, modifiers, UndoKeyOf(keyboardLayout)};
+    if (emulateSnap && OffersSnapEmulation(generation)) {
+        set.keys[set.count++] = HotKey{kHotKeySnapLeft, kModWin, kVkLeft};
+        set.keys[set.count++] = HotKey{kHotKeySnapUp, kModWin, kVkUp};
+        set.keys[set.count++] = HotKey{kHotKeySnapRight, kModWin, kVkRight};
+        set.keys[set.count++] = HotKey{kHotKeySnapDown, kModWin, kVkDown};
+    }
+    if (emulateQuickLink && OffersQuickLinkEmulation(generation))
+        set.keys[set.count++] = HotKey{kHotKeyQuickLink, kModWin, kVkX};
+    return set;
+}

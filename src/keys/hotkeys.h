@@ -1,0 +1,63 @@
+#pragma once
+// Which system-wide hot keys the program holds, as a function of the settings
+// and the Windows generation.
+#include <cstddef>
+#include <cstdint>
+
+// Modifier bits and virtual-key codes as RegisterHotKey takes them; the
+// Win32 side checks each against the system's (hotkeys_win.cpp).
+constexpr uint32_t kModAlt = 0x0001;
+constexpr uint32_t kModControl = 0x0002;
+constexpr uint32_t kModShift = 0x0004;
+constexpr uint32_t kModWin = 0x0008;
+
+// Identifiers 1..9 are the grid cells in reading order.
+constexpr int kHotKeyQuit = 10;
+constexpr int kHotKeyQuickLink = 11;
+constexpr int kHotKeySnapLeft = 12;
+constexpr int kHotKeySnapUp = 13;
+constexpr int kHotKeySnapRight = 14;
+constexpr int kHotKeySnapDown = 15;
+constexpr int kHotKeyUndo = 16;
+
+constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
+constexpr uint32_t kVkX = 0x58;
+// Keypad 0; keypad 1 to 9 follow it.
+constexpr uint32_t kVkNumpad0 = 0x60;
+constexpr uint32_t kVkDecimal = 0x6E;     // the keypad's "."
+constexpr uint32_t kVkOemComma = 0xBC;    // ","
+constexpr uint32_t kVkOemPeriod = 0xBE;   // "."
+
+// The key of grid identifier 1 to 10 in a layout (0 the numeric keypad,
+// any other the laptop keys), from the one table of them; 0 for another
+// identifier.
+uint32_t GridKey(uint32_t keyboardLayout, int id);
+
+// What is written on the key of identifier 1 to 10 in a layout (0 the
+// keypad, any other the laptop keys): '7', 'U', '0', 'M'. Every text that
+// names the grid's keys is made from it, so they name the keys held.
+wchar_t KeyCap(uint32_t keyboardLayout, int id);
+
+struct HotKey {
+    int id;
+    uint32_t modifiers;
+    uint32_t vk;
+};
+
+constexpr size_t kMaxHotKeys = 16;
+
+struct HotKeySet {
+    HotKey keys[kMaxHotKeys];
+    size_t count;
+};
+
+// In registration order: 1..10, then the undo key (16) with the extra moves
+// on, then 12..15 when Snap is wanted and offered, then 11 when Quick Link
+// is. Any layout other than 0 takes the laptop row.
+HotKeySet SelectHotKeys(uint32_t keyboardLayout, uint32_t modifiers,
+                        bool emulateSnap, bool emulateQuickLink, uint32_t generation, bool extraMoves);
+
+// The undo key of a layout: the keypad's "." beside the keypad's grid, and
+// on the laptop layout "." below L, which Windows uses only with the
+// Windows key alone (the emoji panel).
+uint32_t UndoKeyOf(uint32_t keyboardLayout);

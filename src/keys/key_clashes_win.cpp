@@ -1,0 +1,22 @@
+#include "keys/key_clashes_win.h"
+
+#include "common/globals_win.h"
+#include "common/system_calls_win.h"
+#include "keys/hotkeys_win.h"
+#include "keys/key_clashes.h"
+
+size_t FindKeyClashes(const SettingsRecord& record, KeyClash* clashes)
+{
+    return FindKeyClashes(HotKeysFor(record), WindowsGeneration, System.keyTypes, clashes);
+}
+
+bool ConfirmKeyClashes(HWND hwnd, const SettingsRecord& record)
+{
+    KeyClash clashes[kMaxHotKeys];
+    const size_t count = WithoutClashesInForce(clashes, FindKeyClashes(record, clashes), HotKeysFor(Settings));
+    if (count == 0)
+        return true;
+    wchar_t szText[kClashWarningChars];
+    BuildClashWarning(clashes, count, szText, kClashWarningChars);
+    return MessageBoxW(hwnd, szText, L"Tessivo", MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2) == IDYES;
+}

@@ -1,0 +1,343 @@
+#include "placement/placement_win.h"
+
+#include "common/globals_win.h"
+#include "common/late_bound_win.h"
+#include "common/system_calls_win.h"
+#include "placement/placement.h"
+#include "placement/undo_history.h"
+
+static_assert(kSwpShowWindow == SWP_SHOWWINDOW, "flag values must match the system's");
+static_assert(kSwpAsyncWindowPos == SWP_ASYNCWINDOWPOS, "flag values must match the system's");
+static_assert(kErrorAccessDenied == ERROR_ACCESS_DENIED, "error values must match the system's");
+
+namespace {
+
+// Window class names are at most 256 characters.
+constexpr int kClassNameChars = 257;
+
+Rect FromRECT(const RECT& r)
+{
+    return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+// Zero insets where the system draws no invisible border or cannot say.
+FrameInsets InsetsOf(HWND hwnd, const Rect& window)
+{
+    // dwmapi exists from Vista on; loaded for the run at the first key. The
+    // extended frame bounds are the visible frame, in physical pixels.
+    const auto call = LateBound::DwmGetWindowAttribute();
+    RECT frame = {};
+    if (call == nullptr || FAILED(call(hwnd, DWMWA_EXTENDED_FRAME_BOUNDS, &frame, sizeof frame)))
+        return FrameInsets{0, 0, 0, 0};
+    return InsetsOfFrame(window, FromRECT(frame));
+}
+
+// Looks one pixel beyond a docked frame for the neighbouring monitor.
+void ProbeNeighbour(PlacementInput& in)
+{
+    Point pt;
+    if (!in.hasWork || !NeighbourProbePoint(in.id, VisibleFrame(in.window, in.insets), in.work, in.extraMoves, &pt))
+        return;
+    HMONITOR hMonitor = MonitorFromPoint(POINT{pt.x, pt.y}, MONITOR_DEFAULTTONULL);
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    if (hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi)) {
+        in.hasNeighbour = true;
+        in.neighbourWork = FromRECT(mi.rcWork);
+    }
+}
+
+// A window to move, and whether it belongs to another thread, which takes
+// the asynchronous calls; asked once a key, since under Wine asking about
+// another program's window is a trip to its server.
+struct Target {
+    HWND hwnd;
+    bool otherThread;
+};
+
+bool IsOtherThreads(HWND hwnd)
+{
+    return hwnd != nullptr && GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
+}
+
+// The system keeps a window's restored rectangle in workspace coordinates
+// for a window that is no tool window: off from the screen's by the taskbar
+// where it stands at the primary monitor's left or top.
+POINT WorkspaceOffset(HWND hwnd)
+{
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    if ((GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0 ||
+        !GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &mi))
+        return POINT{0, 0};
+    return POINT{mi.rcWork.left - mi.rcMonitor.left, mi.rcWork.top - mi.rcMonitor.top};
+}
+
+// False when the system refused; the error is then the thread's last error.
+bool Show(const Target& target, int showCommand)
+{
+    if (target.otherThread)
+        return System.showWindowAsync(target.hwnd, showCommand) != FALSE;
+    ShowWindow(target.hwnd, showCommand);  // answers the previous visibility, not success
+    return true;
+}
+
+bool MoveTo(const Target& target, const Placement& p)
+{
+    const uint32_t flags = SetWindowPosFlagsFor(target.otherThread);
+    return System.setWindowPos(target.hwnd, HWND_TOP, p.x, p.y, p.cx, p.cy, flags) != FALSE;
+}
+
+// Restored, moved to the rectangle given and maximised there: the system
+// maximises a window on the monitor it stands on, and a window already
+// maximised stays where it is. For another thread's window the three
+// requests wait in its queue in this order.
+bool MaximizeAt(const Target& target, const Placement& p)
+{
+    if ((IsZoomed(target.hwnd) || IsIconic(target.hwnd)) && !Show(target, SW_RESTORE))
+        return false;
+    return MoveTo(target, Placement{PlacementAction::Move, p.x, p.y, p.cx, p.cy}) && Show(target, SW_SHOWMAXIMIZED);
+}
+
+// False when the system refused the move or show; the error is then the
+// thread's last error.
+bool Apply(const Target& target, const Placement& p)
+{
+    switch (p.action) {
+    case PlacementAction::Move:
+        return MoveTo(target, p);
+    case PlacementAction::MaximizeAt:
+        return MaximizeAt(target, p);
+    case PlacementAction::Maximize:
+        return Show(target, SW_SHOWMAXIMIZED);
+    case PlacementAction::Minimize:
+        return Show(target, SW_MINIMIZE);
+    case PlacementAction::None:
+        return true;
+    }
+    return true;
+}
+
+// Where each window stood before Tessivo's moves of it.
+UndoHistory History;
+
+WindowIdentity IdentityOf(HWND hwnd)
+{
+    DWORD process = 0;
+    const DWORD thread = GetWindowThreadProcessId(hwnd, &process);
+    return WindowIdentity{static_cast<uint64_t>(reinterpret_cast<UINT_PTR>(hwnd)), process, thread};
+}
+
+// Gone, or its handle now names a window of another process or thread.
+bool IsWindowAlive(const WindowIdentity& window)
+{
+    HWND hwnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(window.window));
+    if (!IsWindow(hwnd))
+        return false;
+    const WindowIdentity now = IdentityOf(hwnd);
+    return now.process == window.process && now.thread == window.thread;
+}
+
+// A window's class never changes, so the answer is kept for the window in
+// front until another one comes; asking costs a trip to the system.
+bool IsShellWindow(const WindowIdentity& window)
+{
+    static WindowIdentity asked = {};
+    static bool shell = false;
+    if (window.window != asked.window || window.thread != asked.thread) {
+        wchar_t szClass[kClassNameChars];
+        HWND hwnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(window.window));
+        shell = GetClassNameW(hwnd, szClass, kClassNameChars) > 0 && IsShellWindowClass(szClass);
+        asked = window;
+    }
+    return shell;
+}
+
+// The window the keys act on, as the history knows it.
+struct Front {
+    HWND hwnd;
+    WindowIdentity window;
+};
+
+Front TakeFront()
+{
+    HWND hwnd = GetForegroundWindow();
+    if (hwnd == nullptr)
+        return Front{nullptr, WindowIdentity{}};
+    const WindowIdentity window = IdentityOf(hwnd);
+    return Front{IsShellWindow(window) ? nullptr : hwnd, window};
+}
+
+// The rectangle a maximised window is restored to, in screen pixels.
+Rect RestoredRectOf(HWND hwnd, const RECT& rect)
+{
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof wp;
+    if (!GetWindowPlacement(hwnd, &wp))
+        return FromRECT(rect);
+    const POINT offset = WorkspaceOffset(hwnd);
+    const Rect r = FromRECT(wp.rcNormalPosition);
+    return Rect{r.left + offset.x, r.top + offset.y, r.right + offset.x, r.bottom + offset.y};
+}
+
+WindowPlace PlaceOf(HWND hwnd, const RECT& rect)
+{
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    const ShowState state = (style & WS_MAXIMIZE) != 0   ? ShowState::Maximized
+                            : (style & WS_MINIMIZE) != 0 ? ShowState::Minimized
+                                                         : ShowState::Normal;
+    const Rect r = FromRECT(rect);
+    return WindowPlace{r, state, state == ShowState::Maximized ? RestoredRectOf(hwnd, rect) : r};
+}
+
+// Puts the window back where it stood before Tessivo's last move of it,
+// wherever the user has dragged it since; nothing when none is left.
+void UndoLastMove(HWND hwnd, const WindowIdentity& window)
+{
+    // Gone windows are forgotten only when a new one needs their room: what
+    // is kept for them takes no more room meanwhile, and TakeLast gives
+    // nothing to another program's window that got the handle since.
+    WindowPlace place;
+    if (hwnd == nullptr || !History.TakeLast(window, &place))
+        return;
+    const Target target{hwnd, window.thread != GetCurrentThreadId()};
+    if (place.state == ShowState::Maximized) {
+        // Maximised again on the monitor it was maximised on, wherever a
+        // grid key moved it or a walk maximised it since.
+        const Rect& r = place.restored;
+        Apply(target, Placement{PlacementAction::MaximizeAt, r.left, r.top, r.right - r.left, r.bottom - r.top});
+        return;
+    }
+    if (place.state == ShowState::Minimized) {
+        Apply(target, Placement{PlacementAction::Minimize, 0, 0, 0, 0});
+        return;
+    }
+    // Restored first; the move follows in the same queue of its thread.
+    if (IsZoomed(hwnd) || IsIconic(hwnd))
+        Show(target, SW_RESTORE);
+    const Rect& r = place.rect;
+    Apply(target, Placement{PlacementAction::Move, r.left, r.top, r.right - r.left, r.bottom - r.top});
+}
+
+// A per-monitor-aware program resizes itself when it lands on a monitor of
+// another scale (WM_DPICHANGED); the window is then placed once more in
+// the cell it walked into. Watched for a second after the walk.
+struct Rescale {
+    HWND hwnd = nullptr;
+    int cell = 0;
+    Rect work = {};
+    int32_t cx = 0, cy = 0;
+    int checksLeft = 0;
+    UINT_PTR timer = 0;
+};
+Rescale Watched;
+constexpr UINT kRescaleCheckMs = 200;
+constexpr int kRescaleChecks = 5;
+
+void StopWatching()
+{
+    if (Watched.timer != 0)
+        KillTimer(nullptr, Watched.timer);
+    Watched = Rescale();
+}
+
+void CALLBACK CheckRescale(HWND, UINT, UINT_PTR, DWORD)
+{
+    RECT rect;
+    if (!IsWindow(Watched.hwnd) || !GetWindowRect(Watched.hwnd, &rect)) {
+        StopWatching();
+        return;
+    }
+    if (rect.right - rect.left == Watched.cx && rect.bottom - rect.top == Watched.cy) {
+        if (--Watched.checksLeft <= 0)
+            StopWatching();
+        return;
+    }
+    PlacementInput in = {};
+    in.id = Watched.cell;
+    in.hasWindow = true;
+    in.window = FromRECT(rect);
+    in.insets = InsetsOf(Watched.hwnd, in.window);
+    in.hasWork = true;
+    in.work = Watched.work;
+    const Target target{Watched.hwnd, IsOtherThreads(Watched.hwnd)};
+    StopWatching();
+    Apply(target, DecidePlacement(in));
+}
+
+void WatchForRescale(HWND hwnd, int cell, const Rect& work, const Placement& p)
+{
+    StopWatching();
+    Watched.hwnd = hwnd;
+    Watched.cell = cell;
+    Watched.work = work;
+    Watched.cx = p.cx;
+    Watched.cy = p.cy;
+    Watched.checksLeft = kRescaleChecks;
+    Watched.timer = SetTimer(nullptr, 0, kRescaleCheckMs, CheckRescale);
+}
+
+}  // namespace
+
+void PrepareKeyPath()
+{
+    LateBound::DwmGetWindowAttribute();
+}
+
+HWND WindowInFront()
+{
+    return TakeFront().hwnd;
+}
+
+void UndoForegroundMove()
+{
+    const Front front = TakeFront();
+    UndoLastMove(front.hwnd, front.window);
+}
+
+KeyOutcome PlaceForegroundWindow(int id)
+{
+    // Each call keeps its own values: a menu's modal loop may let another
+    // hot key in before this one finishes.
+    const Front front = TakeFront();
+    HWND hwnd = front.hwnd;
+    PlacementInput in = {};
+    in.id = id;
+    in.extraMoves = Settings.ExtraMoves != 0;
+    RECT rect;
+    WindowPlace before = {};
+    if (hwnd != nullptr && GetWindowRect(hwnd, &rect)) {
+        in.hasWindow = true;
+        in.window = FromRECT(rect);
+        in.insets = InsetsOf(hwnd, in.window);
+        before = PlaceOf(hwnd, rect);
+        in.state = before.state;
+        in.restored = before.restored;
+        MONITORINFO mi = {};
+        mi.cbSize = sizeof mi;
+        // The monitor of the rectangle at hand, which is the window's own
+        // unless it is minimised (then the system takes the rectangle it is
+        // restored to): MonitorFromWindow would ask about the window again,
+        // which under Wine costs about as much as the move itself.
+        HMONITOR hMonitor = before.state == ShowState::Minimized ? MonitorFromWindow(hwnd, MONITOR_DEFAULTTONULL)
+                                                                  : MonitorFromRect(&rect, MONITOR_DEFAULTTONULL);
+        in.hasWork = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi);
+        if (in.hasWork)
+            in.work = FromRECT(mi.rcWork);
+        ProbeNeighbour(in);
+    }
+    const KeyPress press = DecideKeyPress(in);
+    SetLastError(ERROR_SUCCESS);
+    const bool done = Apply(Target{hwnd, front.window.thread != GetCurrentThreadId()}, press.placement);
+    const DWORD error = GetLastError();
+    if (done && press.recordsUndo) {
+        // A new window needs room: closed windows make it first, the one
+        // used longest ago only then.
+        if (History.Windows() == kUndoWindows && !History.Knows(front.window))
+            History.ForgetGone(IsWindowAlive);
+        History.Record(front.window, before);
+    }
+    if (done && press.watchesRescale)
+        WatchForRescale(hwnd, press.rescaleCell, in.neighbourWork, press.placement);
+    return IsRefusedForRights(done, error) ? KeyOutcome::RefusedForRights : KeyOutcome::Done;
+}

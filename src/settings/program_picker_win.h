@@ -1,0 +1,9 @@
+#pragma once
+// The "Add a Program" dialog: the programs that have a window open now, by
+// name and icon, and a way to browse for a program file.
+#include <windows.h>
+
+#include "stepaside/program_list.h"
+
+// True when the user chose a program; name then holds its file name.
+bool PickProgram(HWND hwndOwner, wchar_t (&name)[kProgramNameChars]);

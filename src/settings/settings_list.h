@@ -1,0 +1,60 @@
+#pragma once
+// The one list of stored settings. The record, the store (registry and INI)
+// and the installer's defaults and checks are all made from it; the build
+// reads these rows to write the installer's include
+// (scripts/installer-settings.py), so keep each row on one line, in this form.
+//
+//   X(name, kind, default, rule, since)
+//   kind:  Number (unsigned 32-bit, stored as "%d"), Flag (stored as "True"/"False")
+//          or Text (at most kSettingTextMax characters, stored as they are)
+//   rule:  what a stored value must be; one that is not loads as the default
+//   since: Original, or Later for a setting that came after the first
+//          release: a registry key without it reads its default, and a save
+//          creates it (the original ones are only ever replaced)
+#define TESSIVO_SETTINGS(X)                                      \
+    X(KeyboardLayout, Number, 0, AnyNumber, Original)            \
+    X(Modifiers, Number, 10, HoldsModifier, Original)            \
+    X(EmulateSnap, Flag, false, AnyFlag, Original)               \
+    X(EmulateQuickLink, Flag, true, AnyFlag, Original)           \
+    X(ColorScheme, Number, 0, ColorIndex, Original)              \
+    X(ExtraMoves, Number, 1, OnOff, Later)                       \
+    X(ExcludedPrograms, Text, {}, ProgramList, Later)
+
+#include <cstddef>
+#include <cstdint>
+
+// A stored text longer than this breaks every text setting's rule.
+constexpr size_t kSettingTextMax = 1000;
+struct SettingText {
+    wchar_t text[kSettingTextMax + 1];
+};
+
+// The field type of each kind.
+#define TESSIVO_SETTING_TYPE_Number uint32_t
+#define TESSIVO_SETTING_TYPE_Flag bool
+#define TESSIVO_SETTING_TYPE_Text SettingText
+
+enum class SettingKind { Number, Flag, Text };
+
+// AnyNumber: taken as it is (the layout: 0 the keypad, anything else the
+// laptop keys). HoldsModifier: at least one of Ctrl, Windows and Alt, so no
+// hot key ever goes without one; its other bits are kept. ColorIndex: 0 to 2.
+// OnOff: 0 or 1. AnyFlag: any text ("True" alone is true). ProgramList:
+// program file names separated by ";", each name that breaks it dropped
+// (stepaside/program_list.h).
+enum class SettingRule { AnyNumber, HoldsModifier, ColorIndex, OnOff, AnyFlag, ProgramList };
+
+enum class SettingSince { Original, Later };
+
+// The settings by number, in the list's order.
+enum class SettingId {
+#define TESSIVO_SETTING_ID(name, kind, def, rule, since) name,
+    TESSIVO_SETTINGS(TESSIVO_SETTING_ID)
+#undef TESSIVO_SETTING_ID
+};
+
+constexpr int kSettingCount = 0
+#define TESSIVO_SETTING_COUNT(name, kind, def, rule, since) +1
+    TESSIVO_SETTINGS(TESSIVO_SETTING_COUNT)
+#undef TESSIVO_SETTING_COUNT
+    ;

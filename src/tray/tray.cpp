@@ -1,0 +1,131 @@
+#include "tray/tray.h"
+
+#include "common/text.h"
+#include "keys/hotkeys.h"
+#include "keys/key_names.h"
+
+void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
+{
+    BuildModifierWords(modifiers, L"Windows", text, cchText);
+}
+
+void BuildTrayTip(uint32_t modifiers, bool paused, wchar_t* tip, size_t cchTip)
+{
+    wchar_t wszModifiers[kModifierTextChars];
+    BuildModifierText(modifiers, wszModifiers, kModifierTextChars);
+    CopyText(tip, cchTip, L"Tessivo (");
+    AppendText(tip, cchTip, wszModifiers);
+    AppendText(tip, cchTip, L")");
+    if (paused)
+        AppendText(tip, cchTip, L" (paused)");
+}
+
+namespace {
+
+constexpr uint32_t kGridKeys = 0x3FE;  // identifiers 1 to 9
+
+bool Holds(uint32_t held, int id)
+{
+    return (held & (1u << id)) != 0;
+}
+
+// The grid keys held, as the user finds them on the keyboard: the keypad's
+// digits in order, or the laptop's rows with the keys missing left out.
+void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
+{
+    if (!laptop && (held & kGridKeys) == kGridKeys) {
+        AppendText(text, cchText, L"keypad 1\u20139");
+        return;
+    }
+    if (!laptop) {
+        // The keypad's digits in their order, whichever cell each is.
+        AppendText(text, cchText, L"keypad");
+        for (wchar_t digit = L'1'; digit <= L'9'; ++digit) {
+            for (int id = 1; id <= 9; ++id) {
+                if (KeyCap(0, id) != digit || !Holds(held, id))
+                    continue;
+                AppendText(text, cchText, L" ");
+                AppendChar(text, cchText, digit);
+            }
+        }
+        return;
+    }
+    bool firstRow = true;
+    for (int row = 0; row < 3; ++row) {
+        bool firstKey = true;
+        for (int column = 0; column < 3; ++column) {
+            const int id = row * 3 + column + 1;
+            if (!Holds(held, id))
+                continue;
+            if (firstKey && !firstRow)
+                AppendText(text, cchText, L", ");
+            else if (!firstKey)
+                AppendText(text, cchText, L" ");
+            AppendChar(text, cchText, KeyCap(1, id));
+            firstKey = false;
+            firstRow = false;
+        }
+    }
+}
+
+}  // namespace
+
+void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld, wchar_t* text,
+                           size_t cchText)
+{
+    if (cchText == 0)
+        return;
+    wchar_t mods[kKeyNameChars];
+    BuildShortModifierText(modifiers, mods, kKeyNameChars);
+    const bool laptop = keyboardLayout != 0;
+    const bool grid = (held & kGridKeys) != 0, quit = Holds(held, 10);
+    text[0] = L'\0';
+    if (grid) {
+        AppendText(text, cchText, mods);
+        AppendText(text, cchText, L" + ");
+        AppendGridKeys(laptop, held, text, cchText);
+        AppendText(text, cchText, L" place the window in front");
+        AppendText(text, cchText, quit ? L", " : L".");
+    }
+    if (quit) {
+        AppendText(text, cchText, mods);
+        AppendText(text, cchText, laptop ? L" + " : L" + keypad ");
+        AppendChar(text, cchText, KeyCap(laptop ? 1 : 0, 10));
+        AppendText(text, cchText, L" quits.");
+    }
+    if (!allHeld)
+        AppendText(text, cchText, text[0] != L'\0' ? L" Other programs hold some of its keys."
+                                                    : L"Other programs hold its keys.");
+    AppendText(text, cchText, L" Right-click this icon for Settings.");
+}
+
+uint32_t TrayEventOf(bool version4, uint64_t wParam, uint64_t lParam)
+{
+    if (version4)
+        return ((lParam >> 16) & 0xFFFF) == 0 ? static_cast<uint32_t>(lParam & 0xFFFF) : 0;
+    return wParam == 0 ? static_cast<uint32_t>(lParam & 0xFFFFFFFF) : 0;
+}
+
+TrayDecision DecideTrayCallback(bool version4, uint64_t wParam, uint32_t event, uint32_t previousEvent)
+{
+    TrayDecision d{TrayAction::None, false, 0, 0, false};
+    if (event == kWmLButtonDblClk || event == kNinKeySelect) {
+        d.action = TrayAction::OpenSettings;
+        return d;
+    }
+    const bool afterRightClick = previousEvent == kWmRButtonUp;
+    if (version4 && event == kWmContextMenu) {
+        // The anchor is where the user clicked, or the icon for the keyboard.
+        d.action = TrayAction::OpenMenu;
+        d.atAnchor = true;
+        d.x = static_cast<int16_t>(wParam & 0xFFFF);
+        d.y = static_cast<int16_t>((wParam >> 16) & 0xFFFF);
+        d.fromKeyboard = !afterRightClick;
+    } else if (!version4 && event == kWmRButtonUp) {
+        d.action = TrayAction::OpenMenu;
+    } else if (!version4 && event == kWmContextMenu && !afterRightClick) {
+        d.action = TrayAction::OpenMenu;
+        d.fromKeyboard = true;
+    }
+    return d;
+}

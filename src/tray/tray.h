@@ -1,0 +1,60 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+constexpr size_t kTrayTipChars = 64;
+constexpr size_t kModifierTextChars = 28;
+
+// "Ctrl", "Windows", "Alt" in that order, "+" between two words; other bits
+// (Shift among them) do not show.
+void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText);
+
+// "Tessivo (<modifier text>)", and " (paused)" after it while the keys are.
+void BuildTrayTip(uint32_t modifiers, bool paused, wchar_t* tip, size_t cchTip);
+
+// The balloon of a start by hand: that Tessivo runs and which of its keys
+// to press. held: bit n for each identifier n it holds (1 to 9 the grid, 10
+// quit); allHeld: it holds every key it tried. A key another program holds
+// is not offered, and a short line says that some are missing.
+constexpr wchar_t kStartBalloonTitle[] = L"Tessivo is running";
+constexpr size_t kBalloonTextChars = 256;
+constexpr uint32_t kAllGridAndQuit = 0x7FE;  // identifiers 1 to 10
+void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld, wchar_t* text,
+                           size_t cchText);
+
+// What a callback from the notification-area icon asks for. The shell
+// speaks one of two forms, by the version the icon declared:
+//   before version 4 (XP): wParam the icon's id, lParam the event;
+//   version 4 (Vista on):  wParam the anchor (x low, y high, signed),
+//                          lParam the event (low word) and the id (high).
+
+// Events as the shell sends them; the Win32 side checks each against the
+// system's (tray_win.cpp).
+constexpr uint32_t kWmContextMenu = 0x007B;
+constexpr uint32_t kWmLButtonDblClk = 0x0203;
+constexpr uint32_t kWmRButtonUp = 0x0205;
+constexpr uint32_t kNinSelect = 0x0400;     // a single left click
+constexpr uint32_t kNinKeySelect = 0x0401;  // Enter or Space on the icon
+
+enum class TrayAction {
+    None,
+    OpenSettings,
+    OpenMenu,
+};
+
+struct TrayDecision {
+    TrayAction action;
+    bool atAnchor;      // open the menu at (x, y); otherwise at the pointer
+    int32_t x, y;
+    bool fromKeyboard;  // the focus goes back to the notification area afterwards
+};
+
+// The event of a callback, or 0 when it is about another icon than ours (id 0).
+uint32_t TrayEventOf(bool version4, uint64_t wParam, uint64_t lParam);
+
+// previousEvent: the event of the callback before this one. The shell
+// follows a right click (button up) with a context-menu event of its own;
+// a context-menu event alone comes from the keyboard (Shift+F10, the menu
+// key). Before version 4 the menu opens at the button-up, as it always
+// has, and the context-menu event that follows is left alone.
+TrayDecision DecideTrayCallback(bool version4, uint64_t wParam, uint32_t event, uint32_t previousEvent);
