@@ -64,4 +64,12 @@
 #define ID_TRAY_EXIT 40019
 #define ID_TRAY_PAUSE 40020
 
+/* The STRINGTABLE's texts. Each feature keeps its own block of numbers, so
+   that work on two features never takes the same number:
+   2000 the program and its messages, 2100 the tray and the menus,
+   2200 single copy and the settings' store, 2300 the release,
+   2500 placement, 2600 commands from scripts, 2700 stepping aside,
+   2800 start as administrator, 2900 the keys and their clashes. */
+#define IDS_APP_TITLE 2000
+
 #endif
