@@ -42,6 +42,8 @@
 #define IDC_EXCLUDED_REMOVE 1015
 #define IDC_PROGRAM_LIST 1016
 #define IDC_PROGRAM_BROWSE 1017
+/* Numbered in the block of stepping aside, below, like its texts. */
+#define IDC_STEP_ASIDE_FULL_SCREEN 2790
 
 #define ID_QL_PROGRAMS 40001
 #define ID_QL_MOBILITY 40002
@@ -71,5 +73,6 @@
    2500 placement, 2600 commands from scripts, 2700 stepping aside,
    2800 start as administrator, 2900 the keys and their clashes. */
 #define IDS_APP_TITLE 2000
+#define IDS_STEP_ASIDE_KEYS_TAKEN 2700
 
 #endif

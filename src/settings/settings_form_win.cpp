@@ -224,6 +224,7 @@ SettingsForm FillSettingsControls(HWND hDlg)
     SetRadioCheck(hDlg, IDC_COLOR_GRAY, form.gray);
     SetRadioCheck(hDlg, IDC_COLOR_WHITE, form.white);
     ShowProgramList(hDlg, form.programs);
+    SetCheck(hDlg, IDC_STEP_ASIDE_FULL_SCREEN, form.fullScreen);
     SetRadioTabStops(hDlg, form);
     return form;
 }
@@ -243,6 +244,7 @@ SettingsForm ReadSettingsControls(HWND hDlg)
     form.gray = GetCheck(hDlg, IDC_COLOR_GRAY);
     form.white = GetCheck(hDlg, IDC_COLOR_WHITE);
     form.programs = ReadProgramList(hDlg);
+    form.fullScreen = GetCheck(hDlg, IDC_STEP_ASIDE_FULL_SCREEN);
     return form;
 }
 

@@ -18,7 +18,8 @@
     X(EmulateQuickLink, Flag, true, AnyFlag, Original)           \
     X(ColorScheme, Number, 0, ColorIndex, Original)              \
     X(ExtraMoves, Number, 1, OnOff, Later)                       \
-    X(ExcludedPrograms, Text, {}, ProgramList, Later)
+    X(ExcludedPrograms, Text, {}, ProgramList, Later)            \
+    X(StepAsideForFullScreen, Number, 1, OnOff, Later)
 
 #include <cstddef>
 #include <cstdint>

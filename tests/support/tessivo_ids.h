@@ -27,6 +27,7 @@ constexpr int kExcludedAdd = 1014;
 constexpr int kExcludedRemove = 1015;
 constexpr int kProgramList = 1016;  // in "Add a Program"
 constexpr int kProgramBrowse = 1017;
+constexpr int kStepAsideFullScreen = 2790;
 
 // Menu commands.
 constexpr UINT kQuickLinkPrograms = 40001;
