@@ -27,10 +27,12 @@ bool JudgedListed = false;
 RECT JudgedRect = {};
 HWINEVENTHOOK FrontHook = nullptr;
 HWINEVENTHOOK FocusHook = nullptr;
-// Location events are asked of the thread of the window in front alone:
-// system-wide they would arrive at every move of any window or caret.
+// Location events are asked of the process of the window in front alone:
+// system-wide they would arrive at every move of any window or caret. (Its
+// thread alone would do too, but Wine refuses a hook for another process's
+// thread.)
 HWINEVENTHOOK LocationHook = nullptr;
-DWORD LocationThread = 0;
+DWORD LocationProcess = 0;
 bool LocationWanted = false;
 // Whether the system has told of a new window in front, and of the window
 // in front moving; one that tells of neither (Wine) is asked at a short
@@ -142,20 +144,20 @@ void Unhook(HWINEVENTHOOK& hook)
 void CALLBACK OnFrontOrFocusChanged(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD);
 void CALLBACK OnLocationChanged(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD);
 
-// The location events follow the thread of the window in front.
-void FollowLocationOf(HWND hwnd, DWORD thread, DWORD processId)
+// The location events follow the process of the window in front.
+void FollowLocationOf(HWND hwnd, DWORD processId)
 {
     if (!LocationWanted || hwnd == nullptr) {
         Unhook(LocationHook);
-        LocationThread = 0;
+        LocationProcess = 0;
         return;
     }
-    if (thread == LocationThread && LocationHook != nullptr)
+    if (processId == LocationProcess && LocationHook != nullptr)
         return;
     Unhook(LocationHook);
     LocationHook = SetWinEventHook(EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE, nullptr,
-                                   OnLocationChanged, processId, thread, WINEVENT_OUTOFCONTEXT);
-    LocationThread = LocationHook != nullptr ? thread : 0;
+                                   OnLocationChanged, processId, 0, WINEVENT_OUTOFCONTEXT);
+    LocationProcess = LocationHook != nullptr ? processId : 0;
 }
 
 // Tessivo's own windows never count: its Settings are in front while the
@@ -165,13 +167,14 @@ void JudgeWindowInFront(HWND hwnd)
     JudgedWindow = hwnd;
     JudgedRect = RECT{};
     DWORD processId = 0;
-    const DWORD thread = hwnd != nullptr ? GetWindowThreadProcessId(hwnd, &processId) : 0;
+    if (hwnd != nullptr)
+        GetWindowThreadProcessId(hwnd, &processId);
     const bool own = processId == GetCurrentProcessId();
     if (hwnd != nullptr)
         GetWindowRect(hwnd, &JudgedRect);
     JudgedListed = BelongsToListedProgram(hwnd, own);
     Take(NextStepAside(State, StepAsideEvent::FrontJudged, JudgedListed, IsFullScreenInFront(hwnd, own)));
-    FollowLocationOf(hwnd, thread, processId);
+    FollowLocationOf(hwnd, processId);
 }
 
 // The same window moved or changed its size: full screen or no longer.
@@ -277,7 +280,7 @@ void StopSteppingAside()
 {
     for (HWINEVENTHOOK* hook : {&FrontHook, &FocusHook, &LocationHook})
         Unhook(*hook);
-    LocationThread = 0;
+    LocationProcess = 0;
     if (FrontPoll != 0)
         KillTimer(nullptr, FrontPoll);
     FrontPoll = 0;

@@ -485,5 +485,46 @@ TEST_F(StepAside, AWindowThatGoesFullScreenWhileInFrontHasTheKeysUntilItComesBac
     EXPECT_EQ(GetForegroundWindow(), window.hwnd()) << "the front never changed";
 }
 
+// Windows tells of every new window in front and of every move of the one
+// in front, and then nothing asks. Wine tells of neither, so the driver
+// tells as Windows would; once the program has heard both, it stops asking
+// and hears of changes from these events alone.
+TEST_F(StepAside, WhereTheSystemTellsOfTheFrontAndItsMovesTheEventsAloneDecide)
+{
+    const auto tell = [](DWORD event, HWND hwnd, LONG object = OBJID_WINDOW) {
+        NotifyWinEvent(event, hwnd, object, CHILDID_SELF);
+        PumpFor(50);
+    };
+    StartOn(tessivo_, "", nullptr, "logon");
+    TestWindow window(300, 300, 400, 300);
+    ASSERT_TRUE(KeyWorksOn(window.hwnd()));
+    tell(EVENT_SYSTEM_FOREGROUND, window.hwnd());
+    tell(EVENT_OBJECT_LOCATIONCHANGE, window.hwnd());
+    PumpFor(300);
+
+    Reshape(window.hwnd(), false, PrimaryMonitor());
+    PumpFor(kFrontLooksMs);
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << "nothing told, nothing asked";
+    tell(EVENT_OBJECT_LOCATIONCHANGE, window.hwnd(), OBJID_CARET);
+    PumpFor(kFrontLooksMs);
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << "the caret's move is not the window's";
+    tell(EVENT_OBJECT_LOCATIONCHANGE, window.hwnd());
+    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }))
+        << "told of the move: " << Held(GridKeys(kCtrlWin, 0));
+
+    // Back to a window, then another one comes to the front full screen.
+    Reshape(window.hwnd(), true, Sized(300, 300, 400, 300));
+    tell(EVENT_OBJECT_LOCATIONCHANGE, window.hwnd());
+    ASSERT_TRUE(KeyWorksOn(window.hwnd()));
+    TestWindow other(100, 100, 400, 300);
+    Reshape(other.hwnd(), false, PrimaryMonitor());
+    ASSERT_TRUE(BringToFront(other.hwnd()));
+    PumpFor(kFrontLooksMs);
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << "a new front, not told";
+    tell(EVENT_SYSTEM_FOREGROUND, other.hwnd());
+    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }))
+        << "told of the new front: " << Held(GridKeys(kCtrlWin, 0));
+}
+
 }  // namespace
 }  // namespace e2e
