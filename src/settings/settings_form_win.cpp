@@ -113,7 +113,7 @@ void SetRadioTabStops(HWND hDlg, const SettingsForm& form)
 
 void ShowProgramList(HWND hDlg, const SettingText& programs)
 {
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     SendMessageW(hList, LB_RESETCONTENT, 0, 0);
     wchar_t szName[kProgramNameChars];
     for (size_t i = 0; ProgramAt(programs.text, i, szName, kProgramNameChars); ++i)
@@ -125,7 +125,7 @@ void ShowProgramList(HWND hDlg, const SettingText& programs)
 SettingText ReadProgramList(HWND hDlg)
 {
     SettingText programs = {};
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     const LRESULT count = SendMessageW(hList, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         wchar_t szName[kProgramNameChars];
@@ -144,7 +144,7 @@ void AddProgramToList(HWND hDlg)
         return;
     SettingText programs = ReadProgramList(hDlg);
     const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     if (result == AddResult::Full) {
         MessageBoxW(hDlg, L"The list is full. Remove a program to add another.", L"Tessivo",
                     MB_ICONINFORMATION | MB_OK);
@@ -161,7 +161,7 @@ void AddProgramToList(HWND hDlg)
 // The next name is selected, so that Remove pressed again goes on down.
 void RemoveProgramFromList(HWND hDlg)
 {
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     const LRESULT index = SendMessageW(hList, LB_GETCURSEL, 0, 0);
     if (index < 0)
         return;
@@ -174,7 +174,7 @@ void RemoveProgramFromList(HWND hDlg)
 // answer is the list box's (-2 handled, -1 its own behaviour).
 INT_PTR OnListKey(HWND hDlg, HWND hList, WORD vk)
 {
-    if (hList != GetDlgItem(hDlg, IDC_EXCLUDED_LIST))
+    if (hList != GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST))
         return -1;
     if (vk == VK_INSERT)
         AddProgramToList(hDlg);
@@ -331,8 +331,8 @@ void RunSettingsCommand(HWND hDlg, WORD id)
     case IDC_COLOR_BLACK:
     case IDC_COLOR_GRAY:
     case IDC_COLOR_WHITE: OnRadioClicked(hDlg, id); break;
-    case IDC_EXCLUDED_ADD: AddProgramToList(hDlg); break;
-    case IDC_EXCLUDED_REMOVE: RemoveProgramFromList(hDlg); break;
+    case IDC_STEP_ASIDE_ADD: AddProgramToList(hDlg); break;
+    case IDC_STEP_ASIDE_REMOVE: RemoveProgramFromList(hDlg); break;
     default: break;
     }
 }

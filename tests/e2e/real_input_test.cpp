@@ -408,12 +408,12 @@ TEST_F(RealInputDialogs, TheArrowKeysMoveAndWrapWithinEachRadioGroup)
     // Tab leaves the colour group for the list of programs, and comes back
     // to the checked colour with Shift+Tab.
     ASSERT_TRUE(Xdotool(L"key Tab"));
-    EXPECT_TRUE(FocusIs(settings, ids::kExcludedList));
+    EXPECT_TRUE(FocusIs(settings, ids::kStepAsideList));
     ASSERT_TRUE(Xdotool(L"key shift+Tab"));
     EXPECT_TRUE(FocusIs(settings, ids::kColorWhite));
     // The list's group label takes the keyboard to the list.
     ASSERT_TRUE(Xdotool(L"key alt+k"));
-    EXPECT_TRUE(FocusIs(settings, ids::kExcludedList)) << "focus on " << FocusedId(settings);
+    EXPECT_TRUE(FocusIs(settings, ids::kStepAsideList)) << "focus on " << FocusedId(settings);
 }
 
 TEST_F(RealInputDialogs, ReopenedAfterEscapeTheFocusIsOnTheCheckedButton)

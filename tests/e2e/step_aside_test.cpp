@@ -124,7 +124,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return IsShown(tessivo_.SettingsWindow()); }));
     }
 
-    HWND ProgramList() const { return GetDlgItem(tessivo_.SettingsWindow(), ids::kExcludedList); }
+    HWND ProgramList() const { return GetDlgItem(tessivo_.SettingsWindow(), ids::kStepAsideList); }
 
     TessivoProcess tessivo_;
     Notepad notepad_;
@@ -344,7 +344,7 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
     OpenSettings();
     HWND settings = tessivo_.SettingsWindow();
     const auto addThroughThePicker = [&](bool choose) {
-        PostMessageW(settings, WM_COMMAND, ids::kExcludedAdd, 0);
+        PostMessageW(settings, WM_COMMAND, ids::kStepAsideAdd, 0);
         HWND picker = nullptr;
         ASSERT_TRUE(WaitFor([&] {
             const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
@@ -375,7 +375,7 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
 
     // Remove, then Delete in the list, each taking the selected name.
     SendMessageW(ProgramList(), LB_SETCURSEL, 0, 0);
-    PostMessageW(settings, WM_COMMAND, ids::kExcludedRemove, 0);
+    PostMessageW(settings, WM_COMMAND, ids::kStepAsideRemove, 0);
     ASSERT_TRUE(WaitFor([&] { return ListItems(ProgramList()).size() == 2; }));
     EXPECT_EQ(SendMessageW(ProgramList(), LB_GETCURSEL, 0, 0), 0) << "the next name is selected";
     PostMessageW(ProgramList(), WM_KEYDOWN, VK_DELETE, 0);
