@@ -205,6 +205,14 @@ std::vector<double> LatencyOf(const Program& program, int presses)
     return times;
 }
 
+// Tessivo as for the key's latency and the floor beside it on Ctrl+Alt,
+// both holding their keys.
+bool StartBeside(e2e::TessivoProcess& tessivo, e2e::TessivoProcess& floor)
+{
+    return StartForKeys(tessivo, kTessivo) && tessivo.WaitReady() && floor.Start("3", Cwd(), kBarePlatform.exe) &&
+           WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); });
+}
+
 struct Pairs {
     std::vector<double> tessivo, floor;
 };
@@ -228,8 +236,7 @@ bool TimeBlock(const Scenario& scenario, const std::vector<std::unique_ptr<e2e::
                e2e::TestWindow& window, int pairs, std::mt19937& random, Pairs& out)
 {
     e2e::TessivoProcess tessivo, floor;
-    if (!StartForKeys(tessivo, kTessivo) || !tessivo.WaitReady() || !floor.Start("3", Cwd(), kBarePlatform.exe) ||
-        !WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); }))
+    if (!StartBeside(tessivo, floor))
         return false;
     const RECT work = e2e::WorkAreaAt(300, 300);
     bool measured = true;
@@ -434,21 +441,6 @@ struct Usage {
     double wakeUps = -1;
 };
 
-std::string ProcText(const std::wstring& path)
-{
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return "";
-    std::string text;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        text.append(buffer, read);
-    CloseHandle(file);
-    return text;
-}
-
 // One variable of a process's environment, as NUL-separated text.
 std::string EnvironmentValue(const std::string& environment, const std::string& name)
 {
@@ -466,7 +458,7 @@ std::string EnvironmentValue(const std::string& environment, const std::string& 
 // where there is none, as on Windows.
 std::wstring ProcFolderOf(const wchar_t* exe)
 {
-    const std::string prefix = EnvironmentValue(ProcText(L"Z:\\proc\\self\\environ"), "WINEPREFIX");
+    const std::string prefix = EnvironmentValue(testsupport::ReadFileBytes(L"Z:\\proc\\self\\environ"), "WINEPREFIX");
     if (prefix.empty())
         return L"";
     std::string name = "\\" + testsupport::Narrow(exe);
@@ -480,10 +472,10 @@ std::wstring ProcFolderOf(const wchar_t* exe)
         if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
             continue;
         const std::wstring candidate = std::wstring(L"Z:\\proc\\") + found.cFileName;
-        std::string command = ProcText(candidate + L"\\cmdline");
+        std::string command = testsupport::ReadFileBytes(candidate + L"\\cmdline");
         std::transform(command.begin(), command.end(), command.begin(), ::tolower);
         if (command.find(name) != std::string::npos &&
-            EnvironmentValue(ProcText(candidate + L"\\environ"), "WINEPREFIX") == prefix)
+            EnvironmentValue(testsupport::ReadFileBytes(candidate + L"\\environ"), "WINEPREFIX") == prefix)
             folder = candidate;
     } while (folder.empty() && FindNextFileW(search, &found));
     FindClose(search);
@@ -504,8 +496,8 @@ Usage UsageNow(const std::wstring& folder)
         if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
             continue;
         const std::wstring task = folder + L"\\task\\" + found.cFileName;
-        ns += std::atof(ProcText(task + L"\\schedstat").c_str());
-        const std::string status = ProcText(task + L"\\status");
+        ns += std::atof(testsupport::ReadFileBytes(task + L"\\schedstat").c_str());
+        const std::string status = testsupport::ReadFileBytes(task + L"\\status");
         const size_t at = status.find("\nvoluntary_ctxt_switches:");
         if (at != std::string::npos)
             waits += std::atof(status.c_str() + at + std::strlen("\nvoluntary_ctxt_switches:"));
@@ -534,8 +526,7 @@ IdleCost IdleCostOf(const IdleScenario& scenario, int seconds)
     testsupport::WriteFileBytes(Cwd() + L"\\Tessivo.ini", scenario.ini);
     e2e::TessivoProcess tessivo, floor;
     e2e::TestWindow window(300, 300, 400, 300);
-    if (StartForKeys(tessivo, kTessivo) && tessivo.WaitReady() && floor.Start("3", Cwd(), kBarePlatform.exe) &&
-        WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); }) && window.Foreground()) {
+    if (StartBeside(tessivo, floor) && window.Foreground()) {
         PumpFor(2000);
         const std::wstring tFolder = ProcFolderOf(kTessivo.exe), fFolder = ProcFolderOf(kBarePlatform.exe);
         if (!tFolder.empty() && !fFolder.empty()) {
