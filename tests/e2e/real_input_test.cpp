@@ -248,6 +248,57 @@ TEST_F(RealInput, AListedProgramGetsTheRealKeysAndAClickElsewhereGivesThemBack)
     })) << Describe(rectOf(other.hwnd()));
 }
 
+// A window of another program that goes full screen while in front, as a
+// browser at F11 does, gets a real Ctrl+Windows+9; back as a window, the
+// key is Tessivo's again. Full screen here sticks out a little on every
+// side, so the key would move it had Tessivo kept it.
+TEST_F(RealInput, AFullScreenWindowGetsTheRealKeysAndGivesThemBackAsAWindow)
+{
+    tessivo_.Stop();
+    StartOn(tessivo_, "[Tessivo]\r\nKeyboardLayout=1\r\n", L"win7");
+    const auto rectOf = [](HWND hwnd) {
+        RECT r = {};
+        GetWindowRect(hwnd, &r);
+        return r;
+    };
+    const auto reshape = [](HWND hwnd, LONG_PTR style, const RECT& r) {
+        SetWindowLongPtrW(hwnd, GWL_STYLE, style | WS_VISIBLE);
+        SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    };
+    const wchar_t kTopRight[] = L"keydown ctrl keydown super key 9 keyup super keyup ctrl";
+    ProgramWindow browser;
+    ASSERT_TRUE(browser.Start(dir_.path(), L"browser.exe"));
+    HWND hwnd = browser.hwnd();
+    SetWindowPos(hwnd, nullptr, 700, 300, 400, 300, SWP_NOZORDER);
+    const POINT pt = CentreOf(hwnd);
+    ASSERT_TRUE(WaitFor([&] {
+        return ClickAt(pt, 1) && WaitFor([&] { return GetForegroundWindow() == hwnd; }, 1000);
+    }));
+
+    const RECT monitor = Sized(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const RECT fullScreen = {monitor.left - 8, monitor.top - 8, monitor.right + 8, monitor.bottom + 8};
+    reshape(hwnd, WS_POPUP, fullScreen);
+    const auto isFullScreen = [&] {
+        const RECT r = rectOf(hwnd);
+        return EqualRect(&r, &fullScreen) != FALSE;
+    };
+    ASSERT_TRUE(WaitFor(isFullScreen));
+    ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 1)) == NoneHeld(10); }));
+    ASSERT_TRUE(Xdotool(kTopRight));
+    PumpFor(700);
+    EXPECT_TRUE(isFullScreen()) << "the full-screen window's key: " << Describe(rectOf(hwnd));
+
+    reshape(hwnd, WS_OVERLAPPEDWINDOW, Sized(700, 300, 400, 300));
+    ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 1)) == AllHeld(10); }));
+    ASSERT_TRUE(Xdotool(kTopRight));
+    const RECT work = WorkAreaAt(700, 300);
+    EXPECT_TRUE(WaitFor([&] {
+        const RECT r = rectOf(hwnd);
+        return r.right == work.right && r.top == work.top;
+    })) << Describe(rectOf(hwnd));
+}
+
 TEST_F(RealInput, TheKeyboardChoosesAQuickLinkItem)
 {
     const struct {
