@@ -19,10 +19,11 @@
 namespace {
 
 StepAsideState State = {};
-// The window in front when it was last judged, whether it belongs to a
-// listed program (asking costs opening its process, so a move of the same
-// window does not ask again), and where it stood.
+// The window in front when it was last judged, whether it is Tessivo's own
+// or belongs to a listed program (asking costs opening its process), and
+// where it stood.
 HWND JudgedWindow = nullptr;
+bool JudgedOwn = false;
 bool JudgedListed = false;
 RECT JudgedRect = {};
 HWINEVENTHOOK FrontHook = nullptr;
@@ -160,32 +161,29 @@ void FollowLocationOf(HWND hwnd, DWORD processId)
     LocationProcess = LocationHook != nullptr ? processId : 0;
 }
 
+// Where the judged window stands now: full screen or not.
+void JudgePlaceInFront()
+{
+    JudgedRect = RECT{};
+    if (JudgedWindow != nullptr)
+        GetWindowRect(JudgedWindow, &JudgedRect);
+    Take(NextStepAside(State, StepAsideEvent::FrontJudged, JudgedListed,
+                       IsFullScreenInFront(JudgedWindow, JudgedOwn)));
+}
+
 // Tessivo's own windows never count: its Settings are in front while the
-// list is being changed.
+// list is being changed. A window's process never changes, so a move of
+// the same window asks again only where it stands.
 void JudgeWindowInFront(HWND hwnd)
 {
     JudgedWindow = hwnd;
-    JudgedRect = RECT{};
     DWORD processId = 0;
     if (hwnd != nullptr)
         GetWindowThreadProcessId(hwnd, &processId);
-    const bool own = processId == GetCurrentProcessId();
-    if (hwnd != nullptr)
-        GetWindowRect(hwnd, &JudgedRect);
-    JudgedListed = BelongsToListedProgram(hwnd, own);
-    Take(NextStepAside(State, StepAsideEvent::FrontJudged, JudgedListed, IsFullScreenInFront(hwnd, own)));
+    JudgedOwn = processId == GetCurrentProcessId();
+    JudgedListed = BelongsToListedProgram(hwnd, JudgedOwn);
+    JudgePlaceInFront();
     FollowLocationOf(hwnd, processId);
-}
-
-// The same window moved or changed its size: full screen or no longer.
-void JudgePlaceInFront()
-{
-    DWORD processId = 0;
-    GetWindowThreadProcessId(JudgedWindow, &processId);
-    JudgedRect = RECT{};
-    GetWindowRect(JudgedWindow, &JudgedRect);
-    const bool own = processId == GetCurrentProcessId();
-    Take(NextStepAside(State, StepAsideEvent::FrontJudged, JudgedListed, IsFullScreenInFront(JudgedWindow, own)));
 }
 
 // The window in front is asked for itself: an event's own window may be a
@@ -211,6 +209,9 @@ void CALLBACK OnFrontPoll(HWND, UINT, UINT_PTR, DWORD)
 }
 
 // What the system is asked for, by the settings and by what it has told.
+// Only Wine exports wine_get_version, and Wine 8 tells of no new window in
+// front and of no move, only of the focus (and not even then when the front
+// goes back to a window that kept its focus).
 void WatchAsPlanned()
 {
     WatchNeeds needs = {};
