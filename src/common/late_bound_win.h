@@ -27,7 +27,7 @@ using GetAwarenessFromDpiAwarenessContextType = DPI_AWARENESS(WINAPI*)(DPI_AWARE
 using SetProcessDpiAwarenessContextType = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
 using GetDpiForWindowType = UINT(WINAPI*)(HWND);
 // Wine's own export, which no Windows has: its version as text.
-using WineGetVersionType = const char*(CDECL*)();
+using WineGetVersionType = const char*(__cdecl*)();
 
 // X(library, call, type, how): Load loads the library from the system
 // folder for the run where the process has not loaded it yet; Loaded takes
