@@ -11,6 +11,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -461,8 +462,12 @@ std::wstring ProcFolderOf(const wchar_t* exe)
     const std::string prefix = EnvironmentValue(testsupport::ReadFileBytes(L"Z:\\proc\\self\\environ"), "WINEPREFIX");
     if (prefix.empty())
         return L"";
-    std::string name = "\\" + testsupport::Narrow(exe);
-    std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string name = lower("\\" + testsupport::Narrow(exe));
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &found);
     if (search == INVALID_HANDLE_VALUE)
@@ -472,8 +477,7 @@ std::wstring ProcFolderOf(const wchar_t* exe)
         if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
             continue;
         const std::wstring candidate = std::wstring(L"Z:\\proc\\") + found.cFileName;
-        std::string command = testsupport::ReadFileBytes(candidate + L"\\cmdline");
-        std::transform(command.begin(), command.end(), command.begin(), ::tolower);
+        const std::string command = lower(testsupport::ReadFileBytes(candidate + L"\\cmdline"));
         if (command.find(name) != std::string::npos &&
             EnvironmentValue(testsupport::ReadFileBytes(candidate + L"\\environ"), "WINEPREFIX") == prefix)
             folder = candidate;
