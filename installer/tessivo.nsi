@@ -205,8 +205,8 @@ FunctionEnd
 ; in the install folder. The original settings are written only into a key
 ; that holds nothing yet; one that came later is added where it is missing
 ; and never changed where it exists.
-!macro InstallSetting NAME KIND DEFAULT RULE SINCE
-    !if "${SINCE}" == "Later"
+!macro InstallSetting NAME KIND DEFAULT RULE IN_OLDER_KEYS
+    !if "${IN_OLDER_KEYS}" == "MayBeMissing"
         ClearErrors
         ReadRegStr $0 HKCU "${SETTINGS_KEY}" "${NAME}"
         ${If} ${Errors}

@@ -3,7 +3,7 @@
 
     installer-settings.py SETTINGS_LIST_HEADER OUT_NSH
 
-Each row X(name, kind, default, rule, since) of the header becomes one
+Each row X(name, kind, default, rule, inOlderKeys) of the header becomes one
 !insertmacro line of the macro TessivoSettings, which the installer expands
 with a macro of its own for every setting; the longest text a text setting
 may hold becomes SETTING_TEXT_MAX."""
@@ -11,7 +11,7 @@ import re
 import sys
 
 TEXT_MAX = re.compile(r"^\s*constexpr size_t kSettingTextMax = (\d+);")
-ROW = re.compile(r"^\s*X\((\w+),\s*(Number|Flag|Text),\s*(-?\w+|\{\}),\s*(\w+),\s*(Original|Later)\)\s*\\?\s*$")
+ROW = re.compile(r"^\s*X\((\w+),\s*(Number|Flag|Text),\s*(-?\w+|\{\}),\s*(\w+),\s*(Always|MayBeMissing)\)\s*\\?\s*$")
 
 
 def default_text(kind, default):
@@ -37,8 +37,8 @@ def main():
                 text_max = int(t.group(1))
             m = ROW.match(line)
             if m:
-                name, kind, default, rule, since = m.groups()
-                rows.append((name, kind, default_text(kind, default), rule, since))
+                name, kind, default, rule, in_older_keys = m.groups()
+                rows.append((name, kind, default_text(kind, default), rule, in_older_keys))
     if not rows or text_max is None:
         sys.exit(f"{header}: no settings or no kSettingTextMax found")
     lines = [f"; Made by the build from src/{header.split('/src/')[-1]}: change the list there.",

@@ -8,20 +8,20 @@
 namespace {
 
 constexpr StoredSetting Row(const wchar_t* name, uint32_t SettingsRecord::*member, SettingRule rule,
-                            SettingSince since)
+                            SettingInOlderKeys inOlderKeys)
 {
-    return StoredSetting{name, SettingKind::Number, rule, since, member, nullptr, nullptr};
+    return StoredSetting{name, SettingKind::Number, rule, inOlderKeys, member, nullptr, nullptr};
 }
 
-constexpr StoredSetting Row(const wchar_t* name, bool SettingsRecord::*member, SettingRule rule, SettingSince since)
+constexpr StoredSetting Row(const wchar_t* name, bool SettingsRecord::*member, SettingRule rule, SettingInOlderKeys inOlderKeys)
 {
-    return StoredSetting{name, SettingKind::Flag, rule, since, nullptr, member, nullptr};
+    return StoredSetting{name, SettingKind::Flag, rule, inOlderKeys, nullptr, member, nullptr};
 }
 
 constexpr StoredSetting Row(const wchar_t* name, SettingText SettingsRecord::*member, SettingRule rule,
-                            SettingSince since)
+                            SettingInOlderKeys inOlderKeys)
 {
-    return StoredSetting{name, SettingKind::Text, rule, since, nullptr, nullptr, member};
+    return StoredSetting{name, SettingKind::Text, rule, inOlderKeys, nullptr, nullptr, member};
 }
 
 #define TESSIVO_WIDE_TEXT(text) L##text
@@ -30,8 +30,8 @@ constexpr StoredSetting Row(const wchar_t* name, SettingText SettingsRecord::*me
 }  // namespace
 
 const StoredSetting kStoredSettings[kSettingCount] = {
-#define TESSIVO_STORED_SETTING(name, kind, def, rule, since) \
-    Row(TESSIVO_WIDE(#name), &SettingsRecord::name, SettingRule::rule, SettingSince::since),
+#define TESSIVO_STORED_SETTING(name, kind, def, rule, inOlderKeys) \
+    Row(TESSIVO_WIDE(#name), &SettingsRecord::name, SettingRule::rule, SettingInOlderKeys::inOlderKeys),
     TESSIVO_SETTINGS(TESSIVO_STORED_SETTING)
 #undef TESSIVO_STORED_SETTING
 };

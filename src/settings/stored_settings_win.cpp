@@ -22,7 +22,8 @@ const wchar_t kIniSection[] = L"Tessivo";
 constexpr size_t kStoredTextChars = kSettingTextMax + 2;
 
 // How many characters of a setting's stored text are read: a number's or
-// a flag's as they always were, a text setting's up to one too many.
+// a flag's what the registry's buffer holds, a text setting's up to one
+// too many, so that a longer text breaks its rule.
 size_t ReadChars(const StoredSetting& s)
 {
     return s.kind == SettingKind::Text ? kStoredTextChars : kSettingTextChars;
@@ -103,7 +104,7 @@ void LoadSettings()
         if (fromRegistry) {
             // A missing value reads as empty text, except for a setting that
             // came later, which an older key lacks.
-            if (!ReadRegistryText(s, szText) && s.since == SettingSince::Later)
+            if (!ReadRegistryText(s, szText) && s.inOlderKeys == SettingInOlderKeys::MayBeMissing)
                 CopyText(szText, kStoredTextChars, szDefault);
         } else if (iniUsable) {
             GetPrivateProfileStringW(kIniSection, s.name, szDefault, szText, static_cast<DWORD>(ReadChars(s)),
@@ -129,7 +130,7 @@ bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
         WriteStoredSetting(Settings, s, szText, kStoredTextChars);
         if (toRegistry)
             saved = RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText),
-                                   s.since == SettingSince::Later) != 0 && saved;
+                                   s.inOlderKeys == SettingInOlderKeys::MayBeMissing) != 0 && saved;
         else if (iniUsable)
             saved = WritePrivateProfileStringW(kIniSection, s.name, szText, szPlace) != FALSE && saved;
     }
