@@ -4,6 +4,7 @@
 #include "common/dpi_win.h"
 #include "common/globals_win.h"
 #include "common/quit_win.h"
+#include "common/user_text_win.h"
 #include "keys/hotkeys.h"
 #include "placement/placement.h"
 #include "placement/placement_win.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-const wchar_t kRefusedMoveText[] =
-    L"Tessivo can't move windows of programs that run as administrator. To move them too, start "
-    L"Tessivo as administrator.";
 bool RefusedMoveExplained = false;
 
 // The user hears once per run why a key did nothing to such a window.
@@ -25,7 +23,7 @@ void ExplainRefusedMove()
     if (RefusedMoveExplained)
         return;
     RefusedMoveExplained = true;
-    ShowTrayBalloon(hwndMain, kRefusedMoveText);
+    ShowTrayBalloon(hwndMain, UserText(IDS_REFUSED_MOVE));
 }
 
 void OnHotKey(int id)
@@ -82,7 +80,7 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ACTIVATE:
         return OnAboutActivated(hwnd, LOWORD(wParam) != WA_INACTIVE) ? TRUE : FALSE;
     case WM_PAINT:
-        PaintLink(GetDlgItem(hwnd, IDC_LINK));
+        UseUnderlinedLinkFont(GetDlgItem(hwnd, IDC_LINK));
         return FALSE;
     case WM_QUIT:  // only ever sent, never posted, to reach a dialog procedure
         RequestQuit();

@@ -2,15 +2,17 @@
 
 #include "common/globals_win.h"
 #include "common/text.h"
+#include "common/user_text_win.h"
 #include "keys/hotkeys.h"
 #include "keys/key_names.h"
+#include "res/resource.h"
 
 static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT && kModWin == MOD_WIN,
               "modifier bits must match the system's");
 static_assert(kVkLeft == VK_LEFT && kVkUp == VK_UP && kVkRight == VK_RIGHT && kVkDown == VK_DOWN && kVkX == 'X',
               "key codes must match the system's");
 static_assert(kVkNumpad0 == VK_NUMPAD0 && kVkNumpad0 + 9 == VK_NUMPAD9, "key codes must match the system's");
-static_assert(kVkDecimal == VK_DECIMAL && kVkOemComma == VK_OEM_COMMA && kVkOemPeriod == VK_OEM_PERIOD,
+static_assert(kVkDecimal == VK_DECIMAL && kVkOemPeriod == VK_OEM_PERIOD,
               "key codes must match the system's");
 
 namespace {
@@ -67,10 +69,9 @@ void RegisterHotKeys(HWND hwnd, HWND hwndMessageOwner)
     // The message names every key that could not be held, so the user
     // knows what to change.
     wchar_t szMessage[kFailureMessageChars];
-    CopyText(szMessage, kFailureMessageChars,
-             L"Can't register some of the hot keys. Please check your settings.\n\nNot held:");
+    LoadUserText(IDS_KEYS_NOT_HELD, szMessage, kFailureMessageChars);
     AppendKeyNames(missing, szMessage, kFailureMessageChars);
-    MessageBoxW(hwndMessageOwner, szMessage, L"Tessivo", MB_ICONERROR | MB_OK);
+    ShowUserMessage(hwndMessageOwner, szMessage, MB_ICONERROR | MB_OK);
 }
 
 bool RetakeHotKeys(HWND hwnd, wchar_t* newlyMissing, size_t cchNewlyMissing)

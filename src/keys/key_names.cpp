@@ -15,7 +15,7 @@ struct NamedKey {
 };
 const NamedKey kNamedKeys[] = {
     {kVkLeft, L"Left"},   {kVkUp, L"Up"},       {kVkRight, L"Right"},         {kVkDown, L"Down"},
-    {kVkDecimal, L"Num\u00a0Del"}, {kVkOemPeriod, L"."}, {kVkOemComma, L","},
+    {kVkDecimal, L"Num\u00a0Del"}, {kVkOemPeriod, L"."},
 };
 
 }  // namespace
