@@ -3,6 +3,7 @@
 #include "app/launch.h"
 #include "common/globals_win.h"
 #include "common/system_calls_win.h"
+#include "res/shared_names.h"
 #include "stepaside/window_program_win.h"
 
 #include <initializer_list>
@@ -28,7 +29,7 @@ void RunningCopies::Close()
         szOwnPath[0] = L'\0';
     HWND hwnd = nullptr;
     while (count_ < MAXIMUM_WAIT_OBJECTS &&
-           (hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"About Tessivo")) != nullptr) {
+           (hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"" TESSIVO_ABOUT_CAPTION)) != nullptr) {
         DWORD processId = 0;
         GetWindowThreadProcessId(hwnd, &processId);
         if (processId == 0 || processId == GetCurrentProcessId())

@@ -24,6 +24,11 @@
 #include <cstddef>
 #include <cstdint>
 
+// The bits HoldsModifier looks at: Alt, Ctrl and Windows, as keys/hotkeys.h
+// has them (stored_settings.cpp ties them); the installer's check reads
+// this line too.
+constexpr uint32_t kHeldModifierBits = 0x000B;
+
 // A stored text longer than this breaks every text setting's rule.
 constexpr size_t kSettingTextMax = 1000;
 struct SettingText {

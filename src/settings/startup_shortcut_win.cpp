@@ -7,6 +7,7 @@
 #include "common/handles_win.h"
 #include "common/late_bound_win.h"
 #include "common/text.h"
+#include "res/shared_names.h"
 #include "settings/stored_settings_win.h"
 
 namespace {
@@ -18,7 +19,7 @@ bool ShortcutPath(wchar_t (&szPath)[kShortcutPlaceChars])
     if (folderPath == nullptr || FAILED(folderPath(nullptr, CSIDL_STARTUP, nullptr, SHGFP_TYPE_CURRENT, szStartup)))
         return false;
     return CopyText(szPath, kShortcutPlaceChars, szStartup) &&
-           AppendText(szPath, kShortcutPlaceChars, L"\\Tessivo.lnk");
+           AppendText(szPath, kShortcutPlaceChars, L"\\" TESSIVO_SHORTCUT_NAME);
 }
 
 // A new shell link and the file it is loaded from and saved to; empty
@@ -74,7 +75,7 @@ bool WriteShortcut(const wchar_t* path)
         return false;
     // As the installer makes it: quiet at logon, started where its settings are.
     IShellLinkW* link = s.link.get();
-    return SUCCEEDED(link->SetPath(szExe)) && SUCCEEDED(link->SetArguments(L"logon")) &&
+    return SUCCEEDED(link->SetPath(szExe)) && SUCCEEDED(link->SetArguments(L"" TESSIVO_LOGON_ARGUMENT)) &&
            SUCCEEDED(link->SetWorkingDirectory(szFolder)) && SUCCEEDED(s.file.get()->Save(path, TRUE));
 }
 
@@ -89,7 +90,7 @@ bool StartupShortcutIsOurs()
 bool SetStartupShortcut(bool wanted, wchar_t (&szPlace)[kShortcutPlaceChars])
 {
     if (!ShortcutPath(szPlace)) {
-        CopyText(szPlace, kShortcutPlaceChars, L"Startup\\Tessivo.lnk");
+        CopyText(szPlace, kShortcutPlaceChars, L"Startup\\" TESSIVO_SHORTCUT_NAME);
         return false;
     }
     if (wanted)

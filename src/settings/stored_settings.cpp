@@ -5,6 +5,8 @@
 #include "settings/setting_text.h"
 #include "stepaside/program_list.h"
 
+static_assert(kHeldModifierBits == (kModControl | kModWin | kModAlt), "the rule holds the hot keys' modifiers");
+
 namespace {
 
 constexpr StoredSetting Row(const wchar_t* name, uint32_t SettingsRecord::*member, SettingRule rule,
@@ -40,7 +42,7 @@ uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t default
 {
     bool sound = true;
     switch (rule) {
-    case SettingRule::HoldsModifier: sound = (value & (kModControl | kModWin | kModAlt)) != 0; break;
+    case SettingRule::HoldsModifier: sound = (value & kHeldModifierBits) != 0; break;
     case SettingRule::ColorIndex:    sound = value <= 2; break;
     case SettingRule::OnOff:         sound = value <= 1; break;
     case SettingRule::AnyNumber:

@@ -6,16 +6,17 @@
 #include "settings/ini_place.h"
 #include "settings/setting_text.h"
 #include "settings/stored_settings.h"
+#include "res/shared_names.h"
 #include "version.h"
 
 static_assert(kSettingTextChars == kRegTextChars, "setting texts pass through the registry buffer");
 
 namespace {
 
-const wchar_t kSettingsKey[] = TESSIVO_SETTINGS_KEY;
-const wchar_t kIniName[] = L"Tessivo.ini";
-const wchar_t kCurrentIni[] = L".\\Tessivo.ini";
-const wchar_t kIniSection[] = L"Tessivo";
+const wchar_t kSettingsKey[] = L"" TESSIVO_SETTINGS_KEY;
+const wchar_t kIniName[] = L"" TESSIVO_INI_NAME;
+const wchar_t kCurrentIni[] = L".\\" TESSIVO_INI_NAME;
+const wchar_t kIniSection[] = L"" TESSIVO_INI_SECTION;
 
 // A text setting's buffer holds one character more than the setting may
 // have, so that a longer stored text shows as longer and breaks the rule.
