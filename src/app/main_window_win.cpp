@@ -8,6 +8,7 @@
 #include "keys/hotkeys.h"
 #include "placement/placement.h"
 #include "placement/placement_win.h"
+#include "quicklink/quicklink.h"
 #include "quicklink/quicklink_win.h"
 #include "res/resource.h"
 #include "stepaside/step_aside_win.h"
@@ -45,7 +46,7 @@ void RunMainCommand(HWND hwnd, WORD id)
         ShowWindow(hwndMain, SW_HIDE);
     else if (id == IDC_LINK)
         OnLinkClicked(GetDlgItem(hwnd, IDC_LINK));
-    else if (id >= ID_QL_PROGRAMS && id <= ID_QL_DESKTOP)
+    else if (id >= kQuickLinkFirst && id <= kQuickLinkLast)
         RunQuickLinkCommand(id);
     else if (id == ID_TRAY_PAUSE)
         TogglePause();

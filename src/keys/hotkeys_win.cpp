@@ -21,7 +21,7 @@ HotKeySet RegisteredKeys = {};
 bool Held[kMaxHotKeys] = {};
 // The keys already named to the user as not held.
 uint32_t NamedMissing = 0;
-constexpr size_t kFailureMessageChars = 100 + 16 * kKeyNameChars;
+constexpr size_t kFailureMessageChars = 100 + kMaxHotKeys * kKeyNameChars;
 
 // Attempts the whole set the shared settings select; answers the keys not
 // held, as bits by identifier.
@@ -33,7 +33,7 @@ uint32_t TakeHotKeys(HWND hwnd)
         const HotKey& key = RegisteredKeys.keys[i];
         Held[i] = RegisterHotKey(hwnd, key.id, key.modifiers, key.vk) != FALSE;
         if (!Held[i])
-            missing |= 1u << key.id;
+            missing |= HotKeyBit(key.id);
     }
     return missing;
 }
@@ -43,7 +43,7 @@ void AppendKeyNames(uint32_t ids, wchar_t* text, size_t cchText)
 {
     for (size_t i = 0; i < RegisteredKeys.count; ++i) {
         const HotKey& key = RegisteredKeys.keys[i];
-        if ((ids & (1u << key.id)) == 0)
+        if ((ids & HotKeyBit(key.id)) == 0)
             continue;
         wchar_t szName[kKeyNameChars];
         BuildKeyName(key.modifiers, key.vk, szName, kKeyNameChars);

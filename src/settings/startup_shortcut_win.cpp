@@ -6,6 +6,7 @@
 #include "common/com_apartment_win.h"
 #include "common/handles_win.h"
 #include "common/late_bound_win.h"
+#include "common/own_path_win.h"
 #include "common/text.h"
 #include "res/shared_names.h"
 #include "settings/stored_settings_win.h"
@@ -46,21 +47,15 @@ ShellLink NewShellLink()
     return s;
 }
 
-bool OwnPath(wchar_t (&szExe)[MAX_PATH])
-{
-    const DWORD length = GetModuleFileNameW(nullptr, szExe, MAX_PATH);
-    return length > 0 && length < MAX_PATH;
-}
-
 // The shortcut at path starts this program.
 bool StartsThisCopy(const wchar_t* path)
 {
     if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
         return false;
-    wchar_t szExe[MAX_PATH];
+    wchar_t szExe[kOwnPathChars];
     wchar_t szTarget[MAX_PATH] = L"";
     const ShellLink s = NewShellLink();
-    if (!OwnPath(szExe) || !s || FAILED(s.file.get()->Load(path, STGM_READ)) ||
+    if (!ReadOwnPath(szExe) || !s || FAILED(s.file.get()->Load(path, STGM_READ)) ||
         FAILED(s.link.get()->GetPath(szTarget, MAX_PATH, nullptr, SLGP_RAWPATH)))
         return false;
     return lstrcmpiW(szTarget, szExe) == 0;
@@ -68,10 +63,10 @@ bool StartsThisCopy(const wchar_t* path)
 
 bool WriteShortcut(const wchar_t* path)
 {
-    wchar_t szExe[MAX_PATH];
+    wchar_t szExe[kOwnPathChars];
     wchar_t szFolder[kSettingsPlaceChars];
     const ShellLink s = NewShellLink();
-    if (!OwnPath(szExe) || !SettingsFolder(szFolder) || !s)
+    if (!ReadOwnPath(szExe) || !SettingsFolder(szFolder) || !s)
         return false;
     // As the installer makes it: quiet at logon, started where its settings are.
     IShellLinkW* link = s.link.get();

@@ -1,6 +1,7 @@
 #include "settings/stored_settings_win.h"
 
 #include "common/globals_win.h"
+#include "common/own_path_win.h"
 #include "common/registry_win.h"
 #include "common/text.h"
 #include "settings/ini_place.h"
@@ -17,6 +18,7 @@ const wchar_t kSettingsKey[] = L"" TESSIVO_SETTINGS_KEY;
 const wchar_t kIniName[] = L"" TESSIVO_INI_NAME;
 const wchar_t kCurrentIni[] = L".\\" TESSIVO_INI_NAME;
 const wchar_t kIniSection[] = L"" TESSIVO_INI_SECTION;
+static_assert(kSettingsPlaceChars >= kOwnPathChars + ARRAYSIZE(kIniName), "the INI beside the program has room");
 
 // A text setting's buffer holds one character more than the setting may
 // have, so that a longer stored text shows as longer and breaks the rule.
@@ -58,9 +60,8 @@ bool IsSystemFolder(const wchar_t* folder)
 // The folder of tessivo.exe.
 bool ProgramFolder(wchar_t (&szFolder)[kSettingsPlaceChars])
 {
-    wchar_t szProgram[kSettingsPlaceChars];
-    const DWORD length = GetModuleFileNameW(nullptr, szProgram, kSettingsPlaceChars);
-    return length > 0 && length < kSettingsPlaceChars && FolderOf(szProgram, szFolder, kSettingsPlaceChars);
+    wchar_t szProgram[kOwnPathChars];
+    return ReadOwnPath(szProgram) && FolderOf(szProgram, szFolder, kSettingsPlaceChars);
 }
 
 // The INI file's full path, decided afresh at each load and save. False
