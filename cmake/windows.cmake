@@ -92,14 +92,16 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
     add_custom_command(OUTPUT ${TESSIVO_SETTINGS_NSH}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py
                 ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h ${TESSIVO_SETTINGS_NSH}
-        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h
+        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/scripts/generated_file.py
+                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h
         VERBATIM)
     # The names the installer shares with the program, from the program's list of them.
     set(TESSIVO_NAMES_NSH ${CMAKE_BINARY_DIR}/generated/names.nsh)
     add_custom_command(OUTPUT ${TESSIVO_NAMES_NSH}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/installer-names.py
                 ${CMAKE_SOURCE_DIR}/res/shared_names.h ${TESSIVO_NAMES_NSH}
-        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-names.py ${CMAKE_SOURCE_DIR}/res/shared_names.h
+        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-names.py ${CMAKE_SOURCE_DIR}/scripts/generated_file.py
+                ${CMAKE_SOURCE_DIR}/res/shared_names.h
         VERBATIM)
     add_custom_command(OUTPUT ${TESSIVO_SETUP}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${TESSIVO_SOURCE_DATE_EPOCH}

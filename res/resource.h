@@ -118,5 +118,16 @@
 #define IDS_CLASH_ORIENTATION 2919
 #define IDS_CLASH_CAST 2920
 #define IDS_CLASH_EMOJI 2921
+/* The words of the keys' names (keys/key_names.h). */
+#define IDS_KEY_CTRL 2930
+#define IDS_KEY_WIN 2931
+#define IDS_KEY_ALT 2932
+#define IDS_KEY_NUM 2933
+#define IDS_KEY_NUM_DEL 2934
+#define IDS_KEY_LEFT 2935
+#define IDS_KEY_UP 2936
+#define IDS_KEY_RIGHT 2937
+#define IDS_KEY_DOWN 2938
+#define IDS_KEY_WINDOWS 2939
 
 #endif

@@ -10,6 +10,9 @@ define), and "$" is written as NSIS writes it."""
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from generated_file import write_if_changed  # noqa: E402
+
 DEFINE = re.compile(r"^\s*#define TESSIVO_(\w+) (.+?)\s*$")
 TOKEN = re.compile(r'\s*(?:"((?:[^"\\]|\\.)*)"|(\w+))')
 MACROS = {"TESSIVO_PUBLISHER": "${PUBLISHER}"}
@@ -46,14 +49,7 @@ def main():
     if len(lines) == 1:
         sys.exit(f"{header}: no names found")
     text = "\n".join(lines + [""])
-    try:
-        with open(out, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(out, text)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,9 @@ SETTING_MODIFIER_BITS."""
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from generated_file import write_if_changed  # noqa: E402
+
 TEXT_MAX = re.compile(r"^\s*constexpr size_t kSettingTextMax = (\d+);")
 MODIFIER_BITS = re.compile(r"^\s*constexpr uint32_t kHeldModifierBits = (0x[0-9A-Fa-f]+|\d+);")
 ROW = re.compile(r"^\s*X\((\w+),\s*(Number|Flag|Text),\s*(-?\w+|\{\}),\s*(\w+),\s*(Always|MayBeMissing)\)\s*\\?\s*$")
@@ -54,14 +57,7 @@ def main():
     lines += [f'    !insertmacro ${{MACRO}} "{n}" "{k}" "{d}" "{r}" "{s}"' for n, k, d, r, s in rows]
     lines += ["!macroend", ""]
     text = "\n".join(lines)
-    try:
-        with open(out, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(out, text)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 #include "common/text.h"
 #include "common/user_text_win.h"
 #include "keys/hotkeys.h"
-#include "keys/key_names.h"
+#include "keys/key_names_win.h"
 #include "res/resource.h"
 
 static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT && kModWin == MOD_WIN,
@@ -41,12 +41,13 @@ uint32_t TakeHotKeys(HWND hwnd)
 // A name a line: a message box breaks lines at a "+" too.
 void AppendKeyNames(uint32_t ids, wchar_t* text, size_t cchText)
 {
+    const UserKeyWords keys;
     for (size_t i = 0; i < RegisteredKeys.count; ++i) {
         const HotKey& key = RegisteredKeys.keys[i];
         if ((ids & HotKeyBit(key.id)) == 0)
             continue;
         wchar_t szName[kKeyNameChars];
-        BuildKeyName(key.modifiers, key.vk, szName, kKeyNameChars);
+        BuildKeyName(key.modifiers, key.vk, keys.words(), szName, kKeyNameChars);
         AppendText(text, cchText, L"\n");
         AppendText(text, cchText, szName);
     }

@@ -105,7 +105,7 @@ void BuildClashWarning(const KeyClash* clashes, size_t count, const ClashWarning
     CopyText(text, cchText, words.intro);
     for (size_t i = 0; i < count; ++i) {
         wchar_t name[kKeyNameChars];
-        BuildKeyName(clashes[i].key.modifiers, clashes[i].key.vk, name, kKeyNameChars);
+        BuildKeyName(clashes[i].key.modifiers, clashes[i].key.vk, words.keys, name, kKeyNameChars);
         AppendText(text, cchText, name);
         AppendText(text, cchText, L": ");
         if (clashes[i].shortcut != nullptr) {

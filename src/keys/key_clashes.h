@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "keys/hotkeys.h"
+#include "keys/key_names.h"
 
 struct WindowsShortcut {
     uint32_t modifiers;
@@ -47,6 +48,7 @@ size_t WithoutClashesInForce(KeyClash* clashes, size_t count, const HotKeySet& i
 // The words of the warning, which the caller takes from the STRINGTABLE;
 // describe gives the text of a shortcut's what.
 struct ClashWarningWords {
+    KeyWords keys;
     const wchar_t* intro;     // "Windows itself uses ... :" and a blank line
     const wchar_t* types;     // "types ", before the character a key types
     const wchar_t* question;  // a blank line, then "Apply these settings anyway? ..."

@@ -2,17 +2,16 @@
 
 #include "common/text.h"
 #include "keys/hotkeys.h"
-#include "keys/key_names.h"
 
-void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
+void BuildModifierText(uint32_t modifiers, const TrayTipWords& words, wchar_t* text, size_t cchText)
 {
-    BuildModifierWords(modifiers, L"Windows", text, cchText);
+    BuildModifierWords(modifiers, words.keys, words.windows, text, cchText);
 }
 
 void BuildTrayTip(uint32_t modifiers, bool paused, const TrayTipWords& words, wchar_t* tip, size_t cchTip)
 {
     wchar_t wszModifiers[kModifierTextChars];
-    BuildModifierText(modifiers, wszModifiers, kModifierTextChars);
+    BuildModifierText(modifiers, words, wszModifiers, kModifierTextChars);
     CopyText(tip, cchTip, words.title);
     AppendText(tip, cchTip, L" (");
     AppendText(tip, cchTip, wszModifiers);
@@ -75,7 +74,7 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
     if (cchText == 0)
         return;
     wchar_t mods[kKeyNameChars];
-    BuildShortModifierText(modifiers, mods, kKeyNameChars);
+    BuildShortModifierText(modifiers, words.keys, mods, kKeyNameChars);
     const bool laptop = keyboardLayout != 0;
     const bool grid = (held & kCellKeyBits) != 0, quit = Holds(held, kHotKeyQuit);
     text[0] = L'\0';

@@ -2,18 +2,22 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "keys/key_names.h"
+
 constexpr size_t kTrayTipChars = 64;
 constexpr size_t kModifierTextChars = 28;
 
-// "Ctrl", "Windows", "Alt" in that order, "+" between two words; other bits
-// (Shift among them) do not show.
-void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText);
-
 // The words of the tip, which the caller takes from the STRINGTABLE.
 struct TrayTipWords {
-    const wchar_t* title;   // "Tessivo"
-    const wchar_t* paused;  // " (paused)"
+    KeyWords keys;
+    const wchar_t* windows;  // "Windows", the Windows key in the tip
+    const wchar_t* title;    // "Tessivo"
+    const wchar_t* paused;   // " (paused)"
 };
+
+// "Ctrl", "Windows", "Alt" in that order, "+" between two words; other bits
+// (Shift among them) do not show.
+void BuildModifierText(uint32_t modifiers, const TrayTipWords& words, wchar_t* text, size_t cchText);
 
 // "Tessivo (<modifier text>)", and " (paused)" after it while the keys are.
 void BuildTrayTip(uint32_t modifiers, bool paused, const TrayTipWords& words, wchar_t* tip, size_t cchTip);
@@ -25,6 +29,7 @@ constexpr size_t kBalloonTextChars = 256;
 // The words of the start balloon, which the caller takes from the
 // STRINGTABLE.
 struct StartBalloonWords {
+    KeyWords keys;
     const wchar_t* wholeKeypad;   // "keypad 1-9", every cell's key held
     const wchar_t* keypad;        // "keypad", before a keypad key's digit
     const wchar_t* place;         // " place the window in front"

@@ -11,6 +11,7 @@
 #include "common/system_calls_win.h"
 #include "common/user_text_win.h"
 #include "keys/hotkeys_win.h"
+#include "keys/key_names_win.h"
 #include "res/resource.h"
 #include "tray/tray.h"
 
@@ -127,8 +128,10 @@ void DeclareTrayVersion(HWND hwnd)
 
 void UpdateTrayTip()
 {
-    const UserText title(IDS_APP_TITLE), paused(IDS_TIP_PAUSED);
-    BuildTrayTip(Settings.Modifiers, IconPaused, TrayTipWords{title, paused}, TrayTip, kTrayTipChars);
+    const UserKeyWords keys;
+    const UserText windows(IDS_KEY_WINDOWS), title(IDS_APP_TITLE), paused(IDS_TIP_PAUSED);
+    BuildTrayTip(Settings.Modifiers, IconPaused, TrayTipWords{keys.words(), windows, title, paused}, TrayTip,
+                 kTrayTipChars);
 }
 
 void SetTrayIcon(HWND hwnd, UINT colorScheme)
@@ -157,10 +160,11 @@ BOOL ShowStartBalloon(HWND hwnd)
     uint32_t held = 0;
     for (int id = kHotKeyFirstCell; id <= kHotKeyQuit; ++id)
         held |= HotKeyHeld(id) ? HotKeyBit(id) : 0u;
+    const UserKeyWords keys;
     const UserText wholeKeypad(IDS_BALLOON_WHOLE_KEYPAD), keypad(IDS_BALLOON_KEYPAD), place(IDS_BALLOON_PLACE),
         quits(IDS_BALLOON_QUITS), someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING),
         settings(IDS_BALLOON_SETTINGS);
-    const StartBalloonWords words{wholeKeypad, keypad, place, quits, someMissing, allMissing, settings};
+    const StartBalloonWords words{keys.words(), wholeKeypad, keypad, place, quits, someMissing, allMissing, settings};
     BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), words, szText,
                           kBalloonTextChars);
     const UserText title(IDS_START_BALLOON_TITLE);

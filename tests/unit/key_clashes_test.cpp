@@ -1,5 +1,6 @@
 #include "keys/key_clashes.h"
 
+#include "english_words.h"
 #include "generation/windows_generation.h"
 #include "res/resource.h"
 
@@ -97,7 +98,7 @@ TEST(KeyClashes, TheWarningNamesEachKeyAndWhatItDoes)
     };
     // The words as the program's STRINGTABLE has them.
     const ClashWarningWords words{
-        L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n", L"types ",
+        kEnglishKeyWords, L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n", L"types ",
         L"\nApply these settings anyway? Choose No to change\u00a0them.",
         [](unsigned what, wchar_t* text, size_t cchText) -> const wchar_t* {
             EXPECT_EQ(what, static_cast<unsigned>(IDS_CLASH_TASKBAR_SWITCH));

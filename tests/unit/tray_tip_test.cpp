@@ -1,5 +1,6 @@
 #include "tray/tray.h"
 
+#include "english_words.h"
 #include "keys/hotkeys.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,9 @@ namespace {
 constexpr uint32_t kCtrlWin = kModControl | kModWin, kCtrlAlt = kModControl | kModAlt, kAltWin = kModAlt | kModWin;
 
 // The words as the program's STRINGTABLE has them.
-const TrayTipWords kTipWords{L"Tessivo", L" (paused)"};
-const StartBalloonWords kBalloonWords{L"keypad 1\u20139",
+const TrayTipWords kTipWords{kEnglishKeyWords, L"Windows", L"Tessivo", L" (paused)"};
+const StartBalloonWords kBalloonWords{kEnglishKeyWords,
+                                      L"keypad 1\u20139",
                                       L"keypad",
                                       L" place the window in front",
                                       L" quits.",
@@ -33,7 +35,7 @@ TEST(TrayTip, ModifierWordsInFixedOrder)
     };
     for (const auto& c : cases) {
         wchar_t text[kModifierTextChars];
-        BuildModifierText(c.modifiers, text, kModifierTextChars);
+        BuildModifierText(c.modifiers, kTipWords, text, kModifierTextChars);
         EXPECT_EQ(std::wstring(text), std::wstring(c.text)) << c.modifiers;
 
         wchar_t tip[kTrayTipChars];
