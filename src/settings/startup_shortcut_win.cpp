@@ -8,6 +8,8 @@
 #include "common/late_bound_win.h"
 #include "common/own_path_win.h"
 #include "common/text.h"
+#include "common/user_text_win.h"
+#include "res/resource.h"
 #include "res/shared_names.h"
 #include "settings/stored_settings_win.h"
 
@@ -85,7 +87,9 @@ bool StartupShortcutIsOurs()
 bool SetStartupShortcut(bool wanted, wchar_t (&szPlace)[kShortcutPlaceChars])
 {
     if (!ShortcutPath(szPlace)) {
-        CopyText(szPlace, kShortcutPlaceChars, L"Startup\\" TESSIVO_SHORTCUT_NAME);
+        // The folder as the user knows it, where the system cannot name its path.
+        LoadUserText(IDS_STARTUP_FOLDER, szPlace, kShortcutPlaceChars);
+        AppendText(szPlace, kShortcutPlaceChars, L"\\" TESSIVO_SHORTCUT_NAME);
         return false;
     }
     if (wanted)
