@@ -7,9 +7,9 @@
 #include "common/user_text_win.h"
 #include "keys/hotkeys_win.h"
 #include "keys/key_clashes_win.h"
+#include "res/resource.h"
 #include "settings/startup_shortcut_win.h"
 #include "settings/stored_settings_win.h"
-#include "res/resource.h"
 #include "tray/tray_win.h"
 
 namespace {

@@ -56,7 +56,10 @@ constexpr bool IsLayoutKey(int id) { return id >= kHotKeyFirstCell && id <= kHot
 
 // A mask of identifiers: bit n for identifier n.
 constexpr uint32_t HotKeyBit(int id) { return 1u << id; }
-constexpr uint32_t HotKeyBits(int first, int last) { return first > last ? 0 : HotKeyBit(first) | HotKeyBits(first + 1, last); }
+constexpr uint32_t HotKeyBits(int first, int last)
+{
+    return first > last ? 0 : HotKeyBit(first) | HotKeyBits(first + 1, last);
+}
 constexpr uint32_t kCellKeyBits = HotKeyBits(kHotKeyFirstCell, kHotKeyLastCell);
 constexpr uint32_t kCellAndQuitKeyBits = kCellKeyBits | HotKeyBit(kHotKeyQuit);
 

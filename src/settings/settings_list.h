@@ -13,12 +13,12 @@
 //          key reads its default, and a save creates it (one that is always
 //          there is only ever replaced)
 #define TESSIVO_SETTINGS(X)                                      \
-    X(KeyboardLayout, Number, 0, AnyNumber, Always)            \
-    X(Modifiers, Number, 10, HoldsModifier, Always)            \
-    X(EmulateSnap, Flag, false, AnyFlag, Always)               \
-    X(EmulateQuickLink, Flag, true, AnyFlag, Always)           \
-    X(ColorScheme, Number, 0, ColorIndex, Always)              \
-    X(ExtraMoves, Number, 1, OnOff, MayBeMissing)                       \
+    X(KeyboardLayout, Number, 0, AnyNumber, Always)              \
+    X(Modifiers, Number, 10, HoldsModifier, Always)              \
+    X(EmulateSnap, Flag, false, AnyFlag, Always)                 \
+    X(EmulateQuickLink, Flag, true, AnyFlag, Always)             \
+    X(ColorScheme, Number, 0, ColorIndex, Always)                \
+    X(ExtraMoves, Number, 1, OnOff, MayBeMissing)                \
     X(ExcludedPrograms, Text, {}, ProgramList, MayBeMissing)
 
 #include <cstddef>
