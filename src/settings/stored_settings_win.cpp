@@ -25,8 +25,9 @@ static_assert(kSettingsPlaceChars >= kOwnPathChars + ARRAYSIZE(kIniName), "the I
 constexpr size_t kStoredTextChars = kSettingTextMax + 2;
 
 // How many characters of a setting's stored text are read: a number's or
-// a flag's what the registry's buffer holds, a text setting's up to one
-// too many, so that a longer text breaks its rule.
+// a flag's as many as the registry's buffer holds, so that the INI reads
+// what the registry would; a text setting's up to one too many, so that a
+// longer text breaks its rule.
 size_t ReadChars(const StoredSetting& s)
 {
     return s.kind == SettingKind::Text ? kStoredTextChars : kSettingTextChars;
