@@ -95,7 +95,7 @@ protected:
     {
         E2E::SetUp();
         CoInitialize(nullptr);
-        setup_ = BesideDriver(L"tessivo-" TESSIVO_VERSION_FILE_W L"-win64-setup.exe");
+        setup_ = BesideDriver(L"tessivo-" TESSIVO_VERSION_W L"-win64-setup.exe");
         ASSERT_TRUE(FileExists(setup_)) << testsupport::Narrow(setup_);
     }
     void TearDown() override
@@ -184,7 +184,7 @@ TEST_F(Installer, InstallsForTheUserWithAndWithoutTheStartUpOption)
         EXPECT_EQ(menu.arguments, L"");
 
         EXPECT_EQ(GetString(kUninstallKey, L"DisplayName"), L"Tessivo");
-        EXPECT_EQ(GetString(kUninstallKey, L"DisplayVersion"), L"" TESSIVO_VERSION_TEXT_W);
+        EXPECT_EQ(GetString(kUninstallKey, L"DisplayVersion"), L"" TESSIVO_WINGET_VERSION_W);
         EXPECT_EQ(GetString(kUninstallKey, L"Publisher"), L"Orvandel");
         EXPECT_EQ(Lower(GetString(kUninstallKey, L"DisplayIcon")), Lower(folder + L"\\tessivo.exe,0"));
         EXPECT_EQ(Lower(GetString(kUninstallKey, L"UninstallString")), Lower(L"\"" + folder + L"\\uninstall.exe\""));
@@ -362,7 +362,7 @@ TEST_F(Installer, AnUpgradeKeepsOrRemovesTheStartupShortcutAsAsked)
 TEST_F(Installer, TheAppsListEntryIsTheOneTheWingetManifestNames)
 {
     Install(L"");
-    const std::string manifest = testsupport::ReadFileBytes(BesideDriver(L"winget\\Orvandel.Tessivo.installer.yaml"));
+    const std::string manifest = testsupport::ReadFileBytes(BesideDriver(L"winget\\Orvandel.Tessivo" TESSIVO_PACKAGE_SUFFIX_W L".installer.yaml"));
     ASSERT_FALSE(manifest.empty());
     // The value of the first "key: value" line at or after from, quotes removed.
     const auto value = [&](const std::string& key, size_t from) {
