@@ -133,22 +133,29 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
     add_custom_target(installer ALL DEPENDS ${TESSIVO_SETUP})
 
     set(TESSIVO_ZIP tessivo-${TESSIVO_VERSION}-win64.zip)
+    # The release's facts, one argument a line, in a file: the build passes
+    # them to release-files.py, and harness.manifests.final passes them again
+    # with a final release's version.
+    set(TESSIVO_RELEASE_ARGS ${CMAKE_BINARY_DIR}/generated/release-files.args)
+    string(JOIN "\n" release_args
+        --out=${CMAKE_BINARY_DIR} --exe=$<TARGET_FILE:tessivo> --readme=${CMAKE_BINARY_DIR}/README.txt
+        --license-file=${CMAKE_BINARY_DIR}/LICENSE.txt
+        --setup=${TESSIVO_SETUP} --zip-name=${TESSIVO_ZIP} --epoch=${TESSIVO_SOURCE_DATE_EPOCH}
+        --version=${TESSIVO_VERSION} --winget-version=${TESSIVO_WINGET_VERSION}
+        --prerelease=${TESSIVO_PRERELEASE} --package-suffix=${TESSIVO_PACKAGE_SUFFIX}
+        --scoop-name=${TESSIVO_SCOOP_NAME}
+        --release-url=${TESSIVO_RELEASE_URL} --releases-url=${TESSIVO_RELEASES_URL} --homepage=${TESSIVO_HOMEPAGE}
+        --publisher=${TESSIVO_PUBLISHER} --product-code=${TESSIVO_PRODUCT_CODE}
+        --publisher-url=${TESSIVO_PUBLISHER_URL} --support-url=${TESSIVO_SUPPORT_URL}
+        --license=${TESSIVO_LICENSE} --license-url=${TESSIVO_LICENSE_URL}
+        "--copyright=Copyright (c) ${TESSIVO_COPYRIGHT_YEAR} ${TESSIVO_PUBLISHER}"
+        --downgrade-exit-code=${TESSIVO_DOWNGRADE_EXIT_CODE})
+    file(GENERATE OUTPUT ${TESSIVO_RELEASE_ARGS} CONTENT "${release_args}\n")
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS
-        COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/release-files.py
-                --out ${CMAKE_BINARY_DIR} --exe $<TARGET_FILE:tessivo> --readme ${CMAKE_BINARY_DIR}/README.txt
-                --license-file ${CMAKE_BINARY_DIR}/LICENSE.txt
-                --setup ${TESSIVO_SETUP} --zip-name ${TESSIVO_ZIP} --epoch ${TESSIVO_SOURCE_DATE_EPOCH}
-                --version ${TESSIVO_VERSION} --winget-version ${TESSIVO_WINGET_VERSION}
-                --prerelease ${TESSIVO_PRERELEASE} "--package-suffix=${TESSIVO_PACKAGE_SUFFIX}"
-                --scoop-name ${TESSIVO_SCOOP_NAME}
-                --release-url ${TESSIVO_RELEASE_URL} --releases-url ${TESSIVO_RELEASES_URL} --homepage ${TESSIVO_HOMEPAGE}
-                --publisher ${TESSIVO_PUBLISHER} --product-code ${TESSIVO_PRODUCT_CODE}
-                --publisher-url ${TESSIVO_PUBLISHER_URL} --support-url ${TESSIVO_SUPPORT_URL}
-                --license ${TESSIVO_LICENSE} --license-url ${TESSIVO_LICENSE_URL}
-                "--copyright=Copyright (c) ${TESSIVO_COPYRIGHT_YEAR} ${TESSIVO_PUBLISHER}"
-                --downgrade-exit-code ${TESSIVO_DOWNGRADE_EXIT_CODE}
+        COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/release-files.py @${TESSIVO_RELEASE_ARGS}
         DEPENDS tessivo ${TESSIVO_SETUP} ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt
                 ${CMAKE_SOURCE_DIR}/scripts/release-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
+                ${TESSIVO_RELEASE_ARGS}
         VERBATIM)
     add_custom_target(release ALL DEPENDS ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS)
     # The installer is made once, by its own target, first: the rule for a

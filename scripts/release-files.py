@@ -3,7 +3,7 @@
 SHA256SUMS, the winget manifests and the Scoop manifest. Every byte follows
 from the inputs and the source date, so two builds of one commit agree.
 
-  release-files.py --out DIR --exe tessivo.exe --readme README.txt --license-file LICENSE.txt
+  release-files.py [@ARGS_FILE] --out DIR --exe tessivo.exe --readme README.txt --license-file LICENSE.txt
                    --setup SETUP.exe --zip-name NAME.zip --epoch SECONDS
                    --version VERSION --winget-version VERSION --prerelease 0|1
                    --package-suffix SUFFIX --scoop-name NAME --release-url URL
@@ -220,7 +220,8 @@ def scoop_manifest(a, zip_url, zip_hash):
 
 
 def main():
-    p = argparse.ArgumentParser()
+    # @FILE reads arguments from FILE, one a line; a later one overrides.
+    p = argparse.ArgumentParser(fromfile_prefix_chars="@")
     for name in ("out", "exe", "readme", "license-file", "setup", "zip-name", "version", "winget-version",
                  "prerelease", "scoop-name", "release-url", "releases-url", "homepage", "publisher-url",
                  "support-url", "license", "license-url", "copyright", "publisher", "product-code",
