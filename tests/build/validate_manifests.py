@@ -51,7 +51,8 @@ def main():
     identifiers = sorted({name.split(".yaml")[0].replace(".installer", "").replace(".locale.en-US", "")
                           for name in os.listdir(os.path.join(build, "winget"))})
     if len(identifiers) != 1:
-        failures.append("winget/ holds the manifests of {} packages: {}".format(len(identifiers), identifiers))
+        print("winget/ holds the manifests of {} packages: {}".format(len(identifiers), identifiers), file=sys.stderr)
+        return 1
     identifier = identifiers[0]
     prerelease = identifier.endswith(".Beta")
     scoop_name = "tessivo-beta.json" if prerelease else "tessivo.json"
