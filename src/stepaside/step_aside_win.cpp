@@ -14,6 +14,7 @@
 #include "stepaside/program_list.h"
 #include "stepaside/step_aside.h"
 #include "stepaside/window_program_win.h"
+#include "tray/tray.h"
 #include "tray/tray_win.h"
 
 namespace {
@@ -45,8 +46,6 @@ constexpr UINT kFrontPollMs = 100;
 // The list as the shared settings have it, every letter in upper case, as
 // the names it is compared with.
 wchar_t ListUpper[kSettingTextMax + 1] = L"";
-
-constexpr size_t kRetakeMessageChars = 256;  // a balloon's text
 
 template <size_t N>
 void UpperCase(wchar_t (&text)[N])
@@ -115,12 +114,14 @@ bool IsFullScreenInFront(HWND hwnd, bool own)
 // balloon.
 void RetakeTellingInBalloon()
 {
-    const UserText retakeText(IDS_STEP_ASIDE_KEYS_TAKEN);
-    wchar_t szText[kRetakeMessageChars];
-    CopyText(szText, kRetakeMessageChars, retakeText);
-    const size_t length = BoundedLength(szText, kRetakeMessageChars);
-    if (!RetakeHotKeys(hwndMain, szText + length, kRetakeMessageChars - length))
+    wchar_t szText[kBalloonTextChars];
+    LoadUserText(IDS_KEYS_RETAKEN, szText, kBalloonTextChars);
+    // The names take the room the text leaves.
+    const size_t length = BoundedLength(szText, kBalloonTextChars);
+    wchar_t szMissing[kBalloonTextChars];
+    if (!RetakeHotKeys(hwndMain, szMissing, kBalloonTextChars - length))
         return;
+    AppendText(szText, kBalloonTextChars, szMissing);
     ShowTrayBalloon(hwndMain, szText);
 }
 
