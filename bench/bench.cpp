@@ -5,7 +5,7 @@
 // (bare.exe) too; also the memory after heavy use. Prints one table of
 // ratios with their targets and bootstrap intervals; exits non-zero only
 // when it could not measure.
-//   tessivo_bench.exe [--quick] [--latency-only | --startup-only]
+//   tessivo_bench.exe [--quick] [--latency-only | --startup-only | --memory-only | --picker-only]
 #include <windows.h>
 #include <psapi.h>
 
@@ -140,6 +140,14 @@ bool Sizes(const std::wstring& path, double* fileKiB, double* resourceKiB)
 // The floor's keys beside Tessivo's: Ctrl+Alt, which Tessivo does not hold.
 constexpr UINT kFloorModifiers = MOD_CONTROL | MOD_ALT;
 
+// Handles what is waiting in the driver's queue, and nothing more.
+void PumpPending()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
 // One press of a grid key, to the window standing in its cell; negative
 // when it was not answered.
 double PressToMoved(e2e::TestWindow& window, UINT modifiers, bool left, const RECT& work)
@@ -148,9 +156,7 @@ double PressToMoved(e2e::TestWindow& window, UINT modifiers, bool left, const RE
     const double t0 = Now();
     testsupport::PressChord(modifiers, left ? VK_NUMPAD7 : VK_NUMPAD9);
     for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
+        PumpPending();
         const RECT r = window.Rect();
         if (r.left == x && r.top == work.top)
             return Now() - t0;
@@ -213,8 +219,12 @@ struct Scenario {
 };
 
 // Tessivo and the floor run at once; each pair presses one of each, in a
-// random order, on the same window, every press moving it to the other
-// side. A pair is dropped whole when one of its presses was not answered.
+// random order, on the same window. Both presses of a pair move it the same
+// way, from the same cell, and the way alternates from pair to pair: with
+// other windows beneath it, a move that uncovers them costs more than the
+// way back, and when the first press of every pair went the same way, the
+// random order decided which program paid for that. A pair is dropped
+// whole when one of its presses was not answered.
 // The pairs are taken in blocks, each with both programs started afresh:
 // how the system happens to schedule one process stays with it for its
 // life, and a scenario timed with one process each swung by 6 % either way
@@ -242,23 +252,22 @@ bool TimeBlock(const Scenario& scenario, const std::vector<std::unique_ptr<e2e::
     window.MoveTo(300, 300, 400, 300);
     measured = measured && window.Foreground();
     PumpFor(300);
-    bool left = true;
     int droppedInARow = 0;
     // The first pairs warm both programs' key paths up and are not counted.
     constexpr int kWarmUpPairs = 20;
     for (int i = -kWarmUpPairs; measured && i < pairs && droppedInARow < 10 && !tessivo.Exited(0); ++i) {
         const bool tessivoFirst = (random() & 1) != 0;
+        const bool left = (i & 1) == 0;
         double t = -1, f = -1;
         for (int k = 0; k < 2; ++k) {
             const bool isTessivo = (k == 0) == tessivoFirst;
-            const double ms = PressToMoved(window, isTessivo ? MOD_CONTROL | MOD_WIN : kFloorModifiers, left, work);
-            left = !left;
-            (isTessivo ? t : f) = ms;
+            // Into the other cell by the driver itself, and what that
+            // uncovered drawn, before the press is timed.
+            window.MoveTo(left ? work.right - 400 : work.left, work.top, 400, 300);
+            PumpPending();
+            (isTessivo ? t : f) = PressToMoved(window, isTessivo ? MOD_CONTROL | MOD_WIN : kFloorModifiers, left, work);
         }
         if (t < 0 || f < 0) {
-            // The window may stand anywhere now: start again from a known side.
-            window.MoveTo(300, 300, 400, 300);
-            left = true;
             ++droppedInARow;
             continue;
         }
@@ -341,62 +350,150 @@ bool PrintLatency(const std::vector<Scenario>& scenarios, int pairs, const char*
     return measured;
 }
 
-struct Memory {
-    double idle = -1, afterRepaints = -1;
-    // After the first use of Settings, then after each run of cycles.
-    double afterFirstUse = -1, afterCancels = -1, afterConfirmations = -1, afterMoreConfirmations = -1;
+// Tessivo's windows as the growth cases drive them.
+struct Session {
+    HWND about, settings;
+    DWORD pid;
 };
 
-// Settings opened, the layout and colour changed, then closed with OK or
-// Cancel.
-void SettingsCycles(HWND about, HWND dlg, int cycles, WORD close)
+void OpenSettings(const Session& s)
 {
-    for (int i = 0; i < cycles; ++i) {
-        PostMessageW(about, WM_COMMAND, ids::kTraySettings, 0);
-        WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
-        e2e::Click(dlg, i % 2 ? ids::kLayoutDefault : ids::kLayoutLaptop);
-        e2e::Click(dlg, ids::kColorBlack + i % 3);
-        PostMessageW(dlg, WM_COMMAND, close, 0);
-        WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
-    }
-    PumpFor(500);
+    PostMessageW(s.about, WM_COMMAND, ids::kTraySettings, 0);
+    WaitFor([&] { return IsWindowVisible(s.settings) != FALSE; });
 }
 
-Memory TessivoMemory(int repaints, int confirmations)
+void CloseSettings(const Session& s, WORD close)
+{
+    PostMessageW(s.settings, WM_COMMAND, close, 0);
+    WaitFor([&] { return IsWindowVisible(s.settings) == FALSE; });
+}
+
+HWND VisiblePicker(DWORD pid)
+{
+    for (HWND hwnd : e2e::WindowsOf(pid, L"#32770", L"Add a Program"))
+        if (IsWindowVisible(hwnd))
+            return hwnd;
+    return nullptr;
+}
+
+// Add a Program asked for in the open Settings dialog; the picker once it
+// shows, filled, or null.
+HWND OpenPicker(const Session& s)
+{
+    PostMessageW(s.settings, WM_COMMAND, ids::kExcludedAdd, 0);
+    HWND picker = nullptr;
+    WaitFor([&] { return (picker = VisiblePicker(s.pid)) != nullptr; });
+    return picker;
+}
+
+void ClosePicker(const Session& s, HWND picker, WORD close)
+{
+    PostMessageW(picker, WM_COMMAND, close, 0);
+    WaitFor([&] { return VisiblePicker(s.pid) == nullptr; });
+}
+
+// What users do again and again, each a cycle the growth is measured over.
+struct GrowthCase {
+    const char* name;
+    void (*cycle)(const Session& s, int i);
+};
+
+const GrowthCase kGrowthCases[] = {
+    {"Settings opened, changed, cancelled",
+     [](const Session& s, int i) {
+         OpenSettings(s);
+         e2e::Click(s.settings, i % 2 ? ids::kLayoutDefault : ids::kLayoutLaptop);
+         e2e::Click(s.settings, ids::kColorBlack + i % 3);
+         CloseSettings(s, IDCANCEL);
+     }},
+    {"colour confirmed",
+     [](const Session& s, int i) {
+         OpenSettings(s);
+         e2e::Click(s.settings, ids::kColorBlack + i % 3);
+         CloseSettings(s, IDOK);
+     }},
+    {"layout confirmed",
+     [](const Session& s, int i) {
+         OpenSettings(s);
+         e2e::Click(s.settings, i % 2 ? ids::kLayoutDefault : ids::kLayoutLaptop);
+         CloseSettings(s, IDOK);
+     }},
+    // A program added from Add a Program, then removed again, each confirmed.
+    {"program list confirmed",
+     [](const Session& s, int i) {
+         OpenSettings(s);
+         if (i % 2 == 0) {
+             if (HWND picker = OpenPicker(s))
+                 ClosePicker(s, picker, IDOK);
+         } else {
+             SendMessageTimeoutW(GetDlgItem(s.settings, ids::kExcludedList), LB_SETCURSEL, 0, 0, SMTO_ABORTIFHUNG,
+                                 5000, nullptr);
+             e2e::Click(s.settings, ids::kExcludedRemove);
+         }
+         CloseSettings(s, IDOK);
+     }},
+    {"Add a Program opened and cancelled",
+     [](const Session& s, int) {
+         OpenSettings(s);
+         if (HWND picker = OpenPicker(s))
+             ClosePicker(s, picker, IDCANCEL);
+         CloseSettings(s, IDCANCEL);
+     }},
+    {"pause toggled",
+     [](const Session& s, int) {
+         SendMessageTimeoutW(s.about, WM_COMMAND, ids::kTrayPause, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+     }},
+};
+
+struct Growth {
+    double firstRun, secondRun;  // MiB over each run of cycles
+};
+
+struct Memory {
+    double idle = -1, afterRepaints = -1;
+    std::vector<Growth> growth;  // one a case, after its first use
+};
+
+Memory TessivoMemory(int repaints, int cycles)
 {
     Memory m;
+    // A window of the driver's, so that Add a Program has a program to offer.
+    e2e::TestWindow offered(100, 100, 300, 200);
     e2e::TessivoProcess p;
     if (!p.Start("", Cwd()) || !p.WaitReady())
         return m;
     PumpFor(1000);
     m.idle = PrivateMiB(p.process());
-    HWND about = p.MainWindow();
-    PostMessageW(about, WM_COMMAND, ids::kTrayAbout, 0);
-    WaitFor([&] { return IsWindowVisible(about) != FALSE; });
+    const Session s = {p.MainWindow(), p.SettingsWindow(), p.pid()};
+    PostMessageW(s.about, WM_COMMAND, ids::kTrayAbout, 0);
+    WaitFor([&] { return IsWindowVisible(s.about) != FALSE; });
     for (int i = 0; i < repaints; ++i)
-        RedrawWindow(about, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    SendMessageTimeoutW(about, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+        RedrawWindow(s.about, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    SendMessageTimeoutW(s.about, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
     PumpFor(500);
     m.afterRepaints = PrivateMiB(p.process());
-    HWND dlg = p.SettingsWindow();
     // Ctrl+Alt: with the laptop layout, Ctrl+Win would meet Windows' own
-    // keys and every confirmation would wait on the warning. After this
-    // first use, both kinds of cycle should leave the memory flat.
-    PostMessageW(about, WM_COMMAND, ids::kTraySettings, 0);
-    WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
-    e2e::Click(dlg, ids::kModWin);
-    e2e::Click(dlg, ids::kModAlt);
-    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-    WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
-    SettingsCycles(about, dlg, 3, IDCANCEL);
-    SettingsCycles(about, dlg, 3, IDOK);
-    m.afterFirstUse = PrivateMiB(p.process());
-    SettingsCycles(about, dlg, confirmations, IDCANCEL);
-    m.afterCancels = PrivateMiB(p.process());
-    SettingsCycles(about, dlg, confirmations, IDOK);
-    m.afterConfirmations = PrivateMiB(p.process());
-    SettingsCycles(about, dlg, confirmations, IDOK);
-    m.afterMoreConfirmations = PrivateMiB(p.process());
+    // keys and every confirmation would wait on the warning.
+    OpenSettings(s);
+    e2e::Click(s.settings, ids::kModWin);
+    e2e::Click(s.settings, ids::kModAlt);
+    CloseSettings(s, IDOK);
+    for (const GrowthCase& c : kGrowthCases) {
+        // The first use of each pays for what is made once (fonts, icons,
+        // the picker's template), which is no growth.
+        for (int i = 0; i < 4; ++i)
+            c.cycle(s, i);
+        PumpFor(300);
+        const double before = PrivateMiB(p.process());
+        for (int i = 0; i < cycles; ++i)
+            c.cycle(s, i);
+        PumpFor(300);
+        const double middle = PrivateMiB(p.process());
+        for (int i = 0; i < cycles; ++i)
+            c.cycle(s, i);
+        PumpFor(300);
+        m.growth.push_back({middle - before, PrivateMiB(p.process()) - middle});
+    }
     p.Stop();
     return m;
 }
@@ -404,12 +501,55 @@ Memory TessivoMemory(int repaints, int confirmations)
 void PrintGrowth(const Memory& m, int repaints, int cycles)
 {
     std::printf("%-44s %12.3f\n", "growth after About repaints (MiB)", m.afterRepaints - m.idle);
-    std::printf("growth after %d Settings cycles, after its first use (MiB):\n", cycles);
-    std::printf("%-44s %12.3f\n", "  opened and cancelled", m.afterCancels - m.afterFirstUse);
-    std::printf("%-44s %12.3f %8s\n", "  opened and confirmed, then", m.afterConfirmations - m.afterCancels,
-                "<=cancel");
-    std::printf("%-44s %12.3f\n", "  as many confirmed again", m.afterMoreConfirmations - m.afterConfirmations);
+    std::printf("growth over %d cycles after the first use, then %d more (MiB):\n", cycles, cycles);
+    for (size_t i = 0; i < m.growth.size(); ++i)
+        std::printf("  %-42s %12.3f %12.3f\n", kGrowthCases[i].name, m.growth[i].firstRun, m.growth[i].secondRun);
     std::printf("(%d repaints)\n", repaints);
+}
+
+// Milliseconds from asking for Add a Program in Settings until it shows,
+// filled, with that many windows of another program open: the median of
+// the openings.
+double PickerOpening(int otherWindows, int openings)
+{
+    std::vector<std::unique_ptr<e2e::TestWindow>> others;
+    for (int i = 0; i < otherWindows; ++i)
+        others.push_back(std::make_unique<e2e::TestWindow>(20 + (i % 20) * 40, 40 + (i / 20) * 30, 300, 200));
+    e2e::TessivoProcess p;
+    if (!p.Start("logon", Cwd()) || !p.WaitReady())
+        return -1;
+    const Session s = {p.MainWindow(), p.SettingsWindow(), p.pid()};
+    OpenSettings(s);
+    std::vector<double> times;
+    for (int i = 0; i < openings; ++i) {
+        const double t0 = Now();
+        PostMessageW(s.settings, WM_COMMAND, ids::kExcludedAdd, 0);
+        HWND picker = nullptr;
+        while ((picker = VisiblePicker(s.pid)) == nullptr && Now() - t0 < 10000) {
+            PumpPending();
+            Sleep(1);
+        }
+        if (picker == nullptr)
+            break;
+        times.push_back(Now() - t0);
+        ClosePicker(s, picker, IDCANCEL);
+    }
+    CloseSettings(s, IDCANCEL);
+    p.Stop();
+    return static_cast<int>(times.size()) == openings ? Percentile(times, 0.5) : -1;
+}
+
+bool PrintPicker(int openings)
+{
+    std::printf("Add a Program, from asking until it shows, median of %d openings (ms):\n", openings);
+    bool measured = true;
+    for (int windows : {10, 100, 300}) {
+        const double ms = PickerOpening(windows, openings);
+        measured = measured && ms >= 0;
+        std::printf("  %-42s %12.1f %8s\n", (std::to_string(windows) + " windows of another program").c_str(), ms,
+                    windows == 300 ? "<100" : "");
+    }
+    return measured;
 }
 
 double IdleMemory(const Program& program)
@@ -427,15 +567,16 @@ double IdleMemory(const Program& program)
 
 int main(int argc, char** argv)
 {
-    bool quick = false, latencyOnly = false, startupOnly = false, memoryOnly = false;
+    bool quick = false, latencyOnly = false, startupOnly = false, memoryOnly = false, pickerOnly = false;
     for (int i = 1; i < argc; ++i) {
         quick = quick || std::string(argv[i]) == "--quick";
         latencyOnly = latencyOnly || std::string(argv[i]) == "--latency-only";
         startupOnly = startupOnly || std::string(argv[i]) == "--startup-only";
         memoryOnly = memoryOnly || std::string(argv[i]) == "--memory-only";
+        pickerOnly = pickerOnly || std::string(argv[i]) == "--picker-only";
     }
     const int starts = quick ? 5 : 60, presses = quick ? 50 : 500, pairs = quick ? 100 : 400;
-    const int repaints = quick ? 1000 : 10000, confirmations = quick ? 100 : 1000;
+    const int repaints = quick ? 1000 : 10000, cycles = quick ? 100 : 1000, openings = quick ? 5 : 21;
 
     // Tessivo at its defaults, whatever an earlier run's confirmations
     // stored in the INI of this folder (the floor runs on Ctrl+Alt).
@@ -457,12 +598,14 @@ int main(int argc, char** argv)
     }
     if (memoryOnly) {
         // The growth alone, for a change made to what Settings or the About box do.
-        const Memory m = TessivoMemory(repaints, confirmations);
-        if (m.afterMoreConfirmations < 0)
+        const Memory m = TessivoMemory(repaints, cycles);
+        if (m.growth.empty())
             return 1;
-        PrintGrowth(m, repaints, confirmations);
+        PrintGrowth(m, repaints, cycles);
         return 0;
     }
+    if (pickerOnly)
+        return PrintPicker(openings) ? 0 : 1;
     const int monitors = GetSystemMetrics(SM_CMONITORS);
     if (latencyOnly)
         return PrintLatency({{"one window", 0, false}}, pairs, monitors > 1 ? "two monitors" : "one monitor") ? 0
@@ -487,7 +630,7 @@ int main(int argc, char** argv)
             into->insert(into->end(), times.begin(), times.end());
         }
     }
-    const Memory tMemory = TessivoMemory(repaints, confirmations);
+    const Memory tMemory = TessivoMemory(repaints, cycles);
     const double bIdle = IdleMemory(kBare);
     const double pIdle = IdleMemory(kBarePlatform);
     const double fIdle = IdleMemory(kFloor);
@@ -527,8 +670,9 @@ int main(int argc, char** argv)
     row("  grid key to window moved, median (ms)", Percentile(tLatency, 0.5), Percentile(bLatency, 0.5), "<=1.2");
     row("  grid key to window moved, p99 (ms)", Percentile(tLatency, 0.99), Percentile(bLatency, 0.99), "<=1.2");
     row("  private memory idle (MiB)", tMemory.idle, bIdle, "");
-    PrintGrowth(tMemory, repaints, confirmations);
+    PrintGrowth(tMemory, repaints, cycles);
+    const bool pickerMeasured = PrintPicker(openings);
     std::printf("%-44s %12.1f\n", "of tessivo.exe, resources (KiB)", rsrcKiB);
     std::printf("(%d starts, %d presses)\n", static_cast<int>(tStart.size()), static_cast<int>(tLatency.size()));
-    return 0;
+    return pickerMeasured ? 0 : 1;
 }
