@@ -10,6 +10,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -208,8 +209,16 @@ std::vector<double> LatencyOf(const Program& program, int presses)
     return times;
 }
 
+// The pairs of each direction apart: [0] to the left, [1] to the right.
 struct Pairs {
-    std::vector<double> tessivo, floor;
+    std::vector<double> tessivo[2], floor[2];
+    size_t size() const { return tessivo[0].size() + tessivo[1].size(); }
+    std::vector<double> All(const std::vector<double> (&times)[2]) const
+    {
+        std::vector<double> all = times[0];
+        all.insert(all.end(), times[1].begin(), times[1].end());
+        return all;
+    }
 };
 
 struct Scenario {
@@ -274,8 +283,8 @@ bool TimeBlock(const Scenario& scenario, const std::vector<std::unique_ptr<e2e::
         droppedInARow = 0;
         if (i < 0)
             continue;
-        out.tessivo.push_back(t);
-        out.floor.push_back(f);
+        out.tessivo[left ? 0 : 1].push_back(t);
+        out.floor[left ? 0 : 1].push_back(f);
     }
     Stop(floor, kBarePlatform);
     tessivo.Stop();
@@ -300,25 +309,41 @@ Pairs PairedLatency(const Scenario& scenario, int pairs)
 }
 
 // The ratio of a percentile of Tessivo's times to the floor's, and its 95 %
-// interval from resampling the pairs.
+// interval from resampling the pairs. Each direction is taken apart and
+// the two ratios' geometric mean is the figure: with other windows beneath,
+// a move one way costs twice what the way back does, both programs' times
+// fall in two groups, and a percentile of both together lands in the gap
+// between them, where a few pairs more of one way move it far.
 struct Ratio {
     double value, low, high;
 };
 
+double DirectionsRatio(const std::vector<double> (&t)[2], const std::vector<double> (&f)[2], double p)
+{
+    double product = 1;
+    for (int d = 0; d < 2; ++d)
+        product *= Percentile(t[d], p) / Percentile(f[d], p);
+    return std::sqrt(product);
+}
+
 Ratio BootstrapRatio(const Pairs& pairs, double p)
 {
-    const size_t n = pairs.tessivo.size();
-    Ratio r = {Percentile(pairs.tessivo, p) / Percentile(pairs.floor, p), 0, 0};
+    Ratio r = {DirectionsRatio(pairs.tessivo, pairs.floor, p), 0, 0};
     std::mt19937 random(777);
-    std::uniform_int_distribution<size_t> pick(0, n - 1);
-    std::vector<double> ratios, t(n), f(n);
+    std::vector<double> ratios, t[2], f[2];
     for (int b = 0; b < 2000; ++b) {
-        for (size_t i = 0; i < n; ++i) {
-            const size_t j = pick(random);
-            t[i] = pairs.tessivo[j];
-            f[i] = pairs.floor[j];
+        for (int d = 0; d < 2; ++d) {
+            const size_t n = pairs.tessivo[d].size();
+            std::uniform_int_distribution<size_t> pick(0, n - 1);
+            t[d].resize(n);
+            f[d].resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                const size_t j = pick(random);
+                t[d][i] = pairs.tessivo[d][j];
+                f[d][i] = pairs.floor[d][j];
+            }
         }
-        ratios.push_back(Percentile(t, p) / Percentile(f, p));
+        ratios.push_back(DirectionsRatio(t, f, p));
     }
     r.low = Percentile(ratios, 0.025);
     r.high = Percentile(ratios, 0.975);
@@ -334,18 +359,19 @@ bool PrintLatency(const std::vector<Scenario>& scenarios, int pairs, const char*
     bool measured = true;
     for (const Scenario& s : scenarios) {
         const Pairs p = PairedLatency(s, pairs);
-        if (p.tessivo.size() < static_cast<size_t>(pairs) / 2) {
-            std::printf("  %-26s could not measure (%zu pairs)\n", s.name, p.tessivo.size());
+        if (p.size() < static_cast<size_t>(pairs) / 2 || p.tessivo[0].empty() || p.tessivo[1].empty()) {
+            std::printf("  %-26s could not measure (%zu pairs)\n", s.name, p.size());
             measured = false;
             continue;
         }
+        const std::vector<double> tessivo = p.All(p.tessivo), floor = p.All(p.floor);
         for (double pct : {0.5, 0.9, 0.99}) {
             const Ratio r = BootstrapRatio(p, pct);
             std::printf("  %-26s %6s %10.3f %10.3f %8.3f   [%6.3f, %6.3f] %8s\n", s.name,
-                        pct == 0.5 ? "p50" : pct == 0.9 ? "p90" : "p99", Percentile(p.tessivo, pct),
-                        Percentile(p.floor, pct), r.value, r.low, r.high, pct == 0.5 ? "<=1.02" : "");
+                        pct == 0.5 ? "p50" : pct == 0.9 ? "p90" : "p99", Percentile(tessivo, pct),
+                        Percentile(floor, pct), r.value, r.low, r.high, pct == 0.5 ? "<=1.02" : "");
         }
-        std::printf("  %-26s (%zu pairs)\n", "", p.tessivo.size());
+        std::printf("  %-26s (%zu pairs)\n", "", p.size());
     }
     return measured;
 }
