@@ -42,6 +42,10 @@
 #define IDC_EXCLUDED_REMOVE 1015
 #define IDC_PROGRAM_LIST 1016
 #define IDC_PROGRAM_BROWSE 1017
+/* More ways to place: the fill keys and the pointer. */
+#define IDC_FILL_CELL 1050
+#define IDC_PLACE_AT_POINTER 1051
+#define IDC_POINTER_FOLLOWS 1052
 
 #define ID_QL_PROGRAMS 40001
 #define ID_QL_MOBILITY 40002
@@ -71,5 +75,6 @@
    2500 placement, 2600 commands from scripts, 2700 stepping aside,
    2800 start as administrator, 2900 the keys and their clashes. */
 #define IDS_APP_TITLE 2000
+#define IDS_FILL_BALLOON 2500
 
 #endif

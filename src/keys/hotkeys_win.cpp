@@ -54,8 +54,9 @@ void AppendKeyNames(uint32_t ids, wchar_t* text, size_t cchText)
 
 HotKeySet HotKeysFor(const SettingsRecord& record)
 {
-    return SelectHotKeys(record.KeyboardLayout, record.Modifiers, record.EmulateSnap,
-                         record.EmulateQuickLink, WindowsGeneration, record.ExtraMoves != 0);
+    return SelectHotKeys(KeyChoices{record.KeyboardLayout, record.Modifiers, record.EmulateSnap,
+                                    record.EmulateQuickLink, WindowsGeneration, record.ExtraMoves != 0,
+                                    record.FillCell != 0});
 }
 
 void RegisterHotKeys(HWND hwnd, HWND hwndMessageOwner)

@@ -18,7 +18,10 @@
     X(EmulateQuickLink, Flag, true, AnyFlag, Original)           \
     X(ColorScheme, Number, 0, ColorIndex, Original)              \
     X(ExtraMoves, Number, 1, OnOff, Later)                       \
-    X(ExcludedPrograms, Text, {}, ProgramList, Later)
+    X(ExcludedPrograms, Text, {}, ProgramList, Later)           \
+    X(FillCell, Number, 1, OnOff, Later)                         \
+    X(PlaceAtPointer, Number, 0, OnOff, Later)                   \
+    X(PointerFollows, Number, 0, OnOff, Later)
 
 #include <cstddef>
 #include <cstdint>

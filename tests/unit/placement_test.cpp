@@ -98,11 +98,12 @@ TEST(Placement, ShowStateKeysAndKeysThatPlaceNothing)
     EXPECT_EQ(Decide(13, window, work).action, PlacementAction::Maximize);
     EXPECT_EQ(Decide(15, window, work).action, PlacementAction::Minimize);
     // Quit, Win+X, undo and identifiers nobody registers ask nothing of the window.
-    for (int id : {kHotKeyQuit, kHotKeyQuickLink, kHotKeyUndo, 0, -1, 17, 1000, -2147483647 - 1}) {
+    for (int id : {kHotKeyQuit, kHotKeyQuickLink, kHotKeyUndo, 0, -1, 26, 1000, -2147483647 - 1}) {
         EXPECT_FALSE(IsPlacementKey(id)) << id;
         EXPECT_EQ(Decide(id, window, work).action, PlacementAction::None) << id;
     }
-    for (int id : {1, 5, 9, kHotKeySnapLeft, kHotKeySnapUp, kHotKeySnapRight, kHotKeySnapDown})
+    for (int id : {1, 5, 9, kHotKeySnapLeft, kHotKeySnapUp, kHotKeySnapRight, kHotKeySnapDown, kHotKeyFillTopLeft,
+                   kHotKeyFillBottomRight})
         EXPECT_TRUE(IsPlacementKey(id)) << id;
 }
 
@@ -163,6 +164,15 @@ struct Desk {
         return nullptr;
     }
 
+    // The decision's question, answered from this desk.
+    static bool Answer(const void* desk, Point at, Rect* work)
+    {
+        const Rect* m = static_cast<const Desk*>(desk)->MonitorAt(at);
+        if (m != nullptr)
+            *work = *m;
+        return m != nullptr;
+    }
+
     Placement Decide(int id, const Rect& window, const FrameInsets& insets, bool extraMoves) const
     {
         return DecidePlacement(Input(id, window, insets, extraMoves));
@@ -180,13 +190,9 @@ struct Desk {
         in.hasWork = work != nullptr;
         if (work)
             in.work = *work;
-        Point pt;
-        if (work && NeighbourProbePoint(id, VisibleFrame(window, insets), *work, extraMoves, &pt)) {
-            const Rect* v = MonitorAt(pt);
-            in.hasNeighbour = v != nullptr;
-            if (v)
-                in.neighbourWork = *v;
-        }
+        in.monitorAt = Answer;
+        in.monitors = this;
+        in.resizable = true;
         return in;
     }
 
@@ -281,13 +287,8 @@ TEST(Walk, AMaximisedWindowIsMaximisedOnTheNeighbour)
         in.work = primary;
         in.state = ShowState::Maximized;
         in.restored = c.restored;
-        Point pt;
-        if (NeighbourProbePoint(c.id, in.window, in.work, true, &pt)) {
-            const Rect* v = three.MonitorAt(pt);
-            in.hasNeighbour = v != nullptr;
-            if (v)
-                in.neighbourWork = *v;
-        }
+        in.monitorAt = Desk::Answer;
+        in.monitors = &three;
         const Placement p = DecidePlacement(in);
         EXPECT_EQ(p.action, c.action);
         EXPECT_EQ(Target(p), c.target);
@@ -377,8 +378,8 @@ TEST(KeyPress, RecordsAStepForAChangeAndWatchesAWalkForRescaling)
         in.restored = Sized(300, 200, 800, 600);
         const KeyPress press = DecideKeyPress(in);
         EXPECT_EQ(press.recordsUndo, c.records);
-        EXPECT_EQ(press.watchesRescale, c.watches);
-        EXPECT_EQ(press.rescaleCell, c.cell);
+        EXPECT_EQ(press.watchesSize, c.watches);
+        EXPECT_EQ(press.watchCell, c.cell);
     }
     // Without a window nothing is moved or kept.
     PlacementInput none = {};
@@ -387,7 +388,7 @@ TEST(KeyPress, RecordsAStepForAChangeAndWatchesAWalkForRescaling)
     const KeyPress press = DecideKeyPress(none);
     EXPECT_EQ(press.placement.action, PlacementAction::None);
     EXPECT_FALSE(press.recordsUndo);
-    EXPECT_FALSE(press.watchesRescale);
+    EXPECT_FALSE(press.watchesSize);
 }
 
 TEST(Docking, WinLeftWalksOntoTheLeftMonitorAndStops)
