@@ -44,7 +44,8 @@ HotKeySet SelectHotKeys(const KeyChoices& c)
         set.keys[set.count++] = HotKey{id, c.modifiers, GridKey(c.keyboardLayout, id)};
     if (c.extraMoves)
         set.keys[set.count++] = HotKey{kHotKeyUndo, c.modifiers, UndoKeyOf(c.keyboardLayout)};
-    if (c.fill) {
+    // Stored modifiers that hold Shift already make the grid keys the fill keys.
+    if (c.fill && (c.modifiers & kModShift) == 0) {
         for (int cell = 1; cell <= 9; ++cell)
             set.keys[set.count++] = HotKey{FillKeyOf(cell), c.modifiers | kModShift, GridKey(c.keyboardLayout, cell)};
     }

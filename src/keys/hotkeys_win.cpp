@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "keys/hotkeys.h"
 #include "keys/key_names.h"
+#include "keys/keypad_fill_win.h"
 
 static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT && kModWin == MOD_WIN,
               "modifier bits must match the system's");
@@ -29,7 +30,8 @@ uint32_t TakeHotKeys(HWND hwnd)
     uint32_t missing = 0;
     for (size_t i = 0; i < RegisteredKeys.count; ++i) {
         const HotKey& key = RegisteredKeys.keys[i];
-        Held[i] = RegisterHotKey(hwnd, key.id, key.modifiers, key.vk) != FALSE;
+        Held[i] = IsKeypadFillKey(key) ? HoldKeypadFillKeys(hwnd, key.modifiers & ~kModShift)
+                                       : RegisterHotKey(hwnd, key.id, key.modifiers, key.vk) != FALSE;
         if (!Held[i])
             missing |= 1u << key.id;
     }
@@ -105,5 +107,6 @@ void UnregisterHotKeys(HWND hwnd)
 {
     for (size_t i = 0; i < RegisteredKeys.count; ++i)
         UnregisterHotKey(hwnd, RegisteredKeys.keys[i].id);
+    ReleaseKeypadFillKeys();
     RegisteredKeys.count = 0;
 }

@@ -48,6 +48,8 @@ void BuildKeyName(uint32_t modifiers, uint32_t vk, wchar_t* name, size_t cchName
     BuildShortModifierText(modifiers, name, cchName);
     if (cchName == 0)
         return;
+    if ((modifiers & kModShift) != 0)
+        AppendText(name, cchName, name[0] != L'\0' ? L"+Shift" : L"Shift");
     if (name[0] != L'\0')
         AppendText(name, cchName, L"+");
     wchar_t key[kKeyChars] = L"";

@@ -8,7 +8,8 @@
 
 constexpr size_t kKeyNameChars = 40;
 
-// Ctrl, Win and Alt in that order, "+" between them and before the key.
+// Ctrl, Win, Alt and Shift in that order, "+" between them and before the
+// key: "Ctrl+Win+Shift+Num 7".
 void BuildKeyName(uint32_t modifiers, uint32_t vk, wchar_t* name, size_t cchName);
 
 // The modifiers alone in the same words: "Ctrl+Win".

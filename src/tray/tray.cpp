@@ -70,8 +70,8 @@ void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
 
 }  // namespace
 
-void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld, wchar_t* text,
-                           size_t cchText)
+void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
+                           const wchar_t* fillWords, wchar_t* text, size_t cchText)
 {
     if (cchText == 0)
         return;
@@ -92,6 +92,17 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
         AppendText(text, cchText, laptop ? L" + " : L" + keypad ");
         AppendChar(text, cchText, KeyCap(laptop ? 1 : 0, 10));
         AppendText(text, cchText, L" quits.");
+    }
+    // The fill keys by cell, as the grid keys.
+    const uint32_t fill = (held >> (kHotKeyFillTopLeft - 1)) & kGridKeys;
+    if (fill != 0) {
+        if (text[0] != L'\0')
+            AppendText(text, cchText, L" ");
+        AppendText(text, cchText, mods);
+        AppendText(text, cchText, L"+Shift + ");
+        AppendGridKeys(laptop, fill, text, cchText);
+        AppendText(text, cchText, fillWords);
+        AppendText(text, cchText, L".");
     }
     if (!allHeld)
         AppendText(text, cchText, text[0] != L'\0' ? L" Other programs hold some of its keys."

@@ -15,12 +15,13 @@ void BuildTrayTip(uint32_t modifiers, bool paused, wchar_t* tip, size_t cchTip);
 // The balloon of a start by hand: that Tessivo runs and which of its keys
 // to press. held: bit n for each identifier n it holds (1 to 9 the grid, 10
 // quit); allHeld: it holds every key it tried. A key another program holds
-// is not offered, and a short line says that some are missing.
+// is not offered, and a short line says that some are missing. The fill
+// keys held (bits 17 to 25) follow, with fillWords (" fill the cell") after them.
 constexpr wchar_t kStartBalloonTitle[] = L"Tessivo is running";
 constexpr size_t kBalloonTextChars = 256;
 constexpr uint32_t kAllGridAndQuit = 0x7FE;  // identifiers 1 to 10
-void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld, wchar_t* text,
-                           size_t cchText);
+void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
+                           const wchar_t* fillWords, wchar_t* text, size_t cchText);
 
 // What a callback from the notification-area icon asks for. The shell
 // speaks one of two forms, by the version the icon declared:

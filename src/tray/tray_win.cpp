@@ -9,6 +9,7 @@
 #include "common/quit_win.h"
 #include "common/show_in_front_win.h"
 #include "common/system_calls_win.h"
+#include "common/user_text_win.h"
 #include "keys/hotkeys_win.h"
 #include "res/resource.h"
 #include "tray/tray.h"
@@ -152,10 +153,10 @@ BOOL ShowStartBalloon(HWND hwnd)
 {
     wchar_t szText[kBalloonTextChars];
     uint32_t held = 0;
-    for (int id = 1; id <= 10; ++id)
-        held |= HotKeyHeld(id) ? 1u << id : 0u;
-    BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), szText,
-                          kBalloonTextChars);
+    for (int id = 1; id <= kHotKeyFillBottomRight; ++id)
+        held |= (id <= kHotKeyQuit || CellOfFillKey(id) != 0) && HotKeyHeld(id) ? 1u << id : 0u;
+    BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(),
+                          UserText(IDS_FILL_BALLOON), szText, kBalloonTextChars);
     const Balloon start = {kStartBalloonTitle, szText, NIIF_INFO};
     return NotifyTrayIcon(hwnd, NIM_MODIFY, &start);
 }
