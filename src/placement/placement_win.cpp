@@ -302,6 +302,8 @@ HWND WindowInFront()
 
 void UndoForegroundMove()
 {
+    // Whatever moves the window now ends the watch of its size.
+    StopWatching();
     const Front front = TakeFront();
     UndoLastMove(front.hwnd, front.window);
 }
@@ -310,6 +312,7 @@ KeyOutcome PlaceForegroundWindow(int id)
 {
     // Each call keeps its own values: a menu's modal loop may let another
     // hot key in before this one finishes.
+    StopWatching();
     const Front front = TakeFront();
     HWND hwnd = front.hwnd;
     PlacementInput in = {};
