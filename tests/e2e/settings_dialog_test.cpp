@@ -244,11 +244,11 @@ TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
         const char* snapKeys;
         const char* winX;
     } cases[] = {
-        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\n",
+        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
          "1111", "0"},
-        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\n",
+        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
          "0000", "0"},
-        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\n",
+        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
          "0000", "0"},
     };
     for (const auto& c : cases) {
@@ -310,9 +310,10 @@ TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsALayoutItC
     ConfirmThroughTheWarning(true);  // the laptop row with Ctrl+Win
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     EXPECT_EQ(ReadIni(), "[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=10\r\nColorScheme=0\r\n"
-                         "EmulateSnap=False\r\nEmulateQuickLink=True\r\nExtraMoves=1\r\nExcludedPrograms=\r\n");
+                         "EmulateSnap=False\r\nEmulateQuickLink=True\r\nExtraMoves=1\r\nExcludedPrograms=\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n");
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
-    EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), NoneHeld(10));
+    // With Shift they are the fill keys now, the quit key's M excepted.
+    EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), AllHeld(9) + "0");
 }
 
 TEST_F(SettingsDialog, ConfirmingOnWindows7StoresSnapOff)
@@ -334,6 +335,10 @@ TEST_F(SettingsDialog, KeysWindowsUsesAreNamedBeforeTheyApplyWithBothWaysOut)
               L"Ctrl+Win+8: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+9: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+L: Windows locks the\u00a0computer\n"
+              L"Ctrl+Win+Shift+7: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+Shift+8: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+Shift+9: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+Shift+L: Windows locks the\u00a0computer\n"
               L"\nApply these settings anyway? Choose No to change\u00a0them.");
     // No: back to the dialog with the choice kept, nothing stored or changed.
     EXPECT_TRUE(IsShown(dlg_));
@@ -403,12 +408,13 @@ TEST_F(SettingsDialog, TheWarningNamesOnlyClashesAConfirmAdds)
     EXPECT_EQ(ConfirmThroughTheWarning(true), L"<no warning>");
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     EXPECT_NE(ReadIni().find("ExtraMoves=0"), std::string::npos);
-    // Alt added: only the one new clash is named.
+    // Alt added: only the new clashes are named, the fill key's among them.
     Show();
     Click(kAlt);
     EXPECT_EQ(ConfirmThroughTheWarning(true),
               L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n"
               L"Ctrl+Win+Alt+L: Windows locks the\u00a0computer\n"
+              L"Ctrl+Win+Alt+Shift+L: Windows locks the\u00a0computer\n"
               L"\nApply these settings anyway? Choose No to change\u00a0them.");
 }
 
