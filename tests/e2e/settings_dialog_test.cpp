@@ -316,6 +316,39 @@ TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsALayoutItC
     EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), AllHeld(9) + "0");
 }
 
+// Fill on and the two pointer options off by default; each box stores its
+// setting; no two controls of the dialog share an access key.
+TEST_F(SettingsDialog, TheFillAndPointerBoxesStoreTheirSettingsWithAccessKeysOfTheirOwn)
+{
+    StartShown("", L"win7");
+    EXPECT_TRUE(Checked(ids::kFillCell));
+    EXPECT_FALSE(Checked(ids::kPlaceAtPointer));
+    EXPECT_FALSE(Checked(ids::kPointerFollows));
+    std::wstring keys;
+    for (HWND child = GetWindow(dlg_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring text = WindowText(child);
+        const size_t amp = text.find(L'&');
+        if (amp == std::wstring::npos || amp + 1 >= text.size())
+            continue;
+        const wchar_t key = static_cast<wchar_t>(towlower(text[amp + 1]));
+        EXPECT_EQ(keys.find(key), std::wstring::npos) << "two controls on Alt+" << testsupport::Narrow(std::wstring(1, key));
+        keys += key;
+    }
+    EXPECT_NE(keys.find(L'h'), std::wstring::npos);
+    Click(ids::kFillCell);
+    Click(ids::kPlaceAtPointer);
+    Click(ids::kPointerFollows);
+    ConfirmAndWaitHidden();
+    const std::string ini = ReadIni();
+    for (const char* line : {"FillCell=0\r\n", "PlaceAtPointer=1\r\n", "PointerFollows=1\r\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line;
+    EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 0)), NoneHeld(10));
+    Show();
+    EXPECT_FALSE(Checked(ids::kFillCell));
+    EXPECT_TRUE(Checked(ids::kPlaceAtPointer));
+    EXPECT_TRUE(Checked(ids::kPointerFollows));
+}
+
 TEST_F(SettingsDialog, ConfirmingOnWindows7StoresSnapOff)
 {
     StartShown("[Tessivo]\r\nEmulateSnap=True\r\n", L"win7");
