@@ -53,10 +53,19 @@ struct Target {
     bool otherThread;
 };
 
+}  // namespace
+
+bool IsOtherThread(DWORD threadId)
+{
+    return threadId != GetCurrentThreadId();
+}
+
 bool IsOtherThreads(HWND hwnd)
 {
-    return hwnd != nullptr && GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
+    return hwnd != nullptr && IsOtherThread(GetWindowThreadProcessId(hwnd, nullptr));
 }
+
+namespace {
 
 // The system keeps a window's restored rectangle in workspace coordinates
 // for a window that is no tool window: off from the screen's by the taskbar
@@ -213,7 +222,7 @@ void UndoLastMove(HWND hwnd, const WindowIdentity& window)
     if (hwnd == nullptr || !GetWindowRect(hwnd, &rect) || !History.TakeLast(window, &place))
         return;
     LastFilled.valid = false;
-    const Target target{hwnd, window.thread != GetCurrentThreadId()};
+    const Target target{hwnd, IsOtherThread(window.thread)};
     const ShowState now = PlaceOf(hwnd, rect, GetWindowLongPtrW(hwnd, GWL_STYLE)).state;
     const UndoStep step = DecideUndo(place, now, InsetsOf(hwnd, FromRECT(rect)), MonitorAtPoint, nullptr);
     if (Apply(target, step.placement))
@@ -349,7 +358,7 @@ KeyOutcome PlaceForegroundWindow(int id)
     }
     const KeyPress press = DecideKeyPress(in);
     SetLastError(ERROR_SUCCESS);
-    const bool done = Apply(Target{hwnd, front.window.thread != GetCurrentThreadId()}, press.placement);
+    const bool done = Apply(Target{hwnd, IsOtherThread(front.window.thread)}, press.placement);
     const DWORD error = GetLastError();
     const bool filled = CellOfFillKey(id) != 0 && done && press.placement.action != PlacementAction::None;
     const Placement& p = press.placement;
