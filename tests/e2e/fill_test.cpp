@@ -201,23 +201,6 @@ TEST_F(Fill, AMaximisedWindowIsRestoredFirst)
     EXPECT_TRUE(WaitFor([&] { return IsZoomed(window.hwnd()) != FALSE; })) << "undo maximises it again";
 }
 
-RECT OtherMonitor()
-{
-    RECT other = {};
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
-            MONITORINFO info = {};
-            info.cbSize = sizeof info;
-            GetMonitorInfoW(m, &info);
-            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
-                *reinterpret_cast<RECT*>(l) = info.rcWork;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&other));
-    return other;
-}
-
 POINT CentreOf(const RECT& r)
 {
     return POINT{r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2};
@@ -245,7 +228,7 @@ protected:
 TEST_F(FillTwoMonitors, AFillKeyFillsTheCellOfTheWindowsOwnMonitorAndCycles)
 {
     StartOn(tessivo_, "");
-    const RECT other = OtherMonitor();
+    const RECT other = OtherMonitorWork();
     TestWindow window(other.left + 100, other.top + 100, 300, 200);
     ExpectTopRightRow(window, other, PressAsWindowsSends, "on the other monitor");
     const RECT primary = WorkAreaAt(0, 0);
@@ -258,7 +241,7 @@ TEST_F(FillTwoMonitors, TheKeysPlaceOnThePointersMonitorAndThePointerFollows)
 {
     StartOn(tessivo_, "[Tessivo]\r\nPlaceAtPointer=1\r\nPointerFollows=1\r\n");
     const RECT primary = WorkAreaAt(0, 0);
-    const RECT other = OtherMonitor();
+    const RECT other = OtherMonitorWork();
     const bool otherOnLeft = other.right <= primary.left;
     TestWindow window(primary.left + 100, primary.top + 100, 300, 200);
     SetCursorPos(other.left + 20, other.top + 20);
