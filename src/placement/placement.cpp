@@ -293,13 +293,13 @@ Point CentreOf(const Rect& frame)
 
 Rect FillTarget(int cell, int step, const Rect& work)
 {
-    if (cell < 1 || cell > 9)
+    if (!IsCellKey(cell))
         return work;
-    const int column = (cell - 1) % 3;
-    const int row = (cell - 1) / 3;
+    const int column = ColumnOf(cell);
+    const int row = RowOf(cell);
     switch (step % kFillSteps) {
     case 1:
-        if (cell == 5)
+        if (cell == kHotKeyMiddleCell)
             return Parts(work, 1, 5, 6, 1, 5, 6);
         if (column == 1)  // top and bottom centre: a third of the height
             return Parts(work, 0, 1, 1, row / 2 * 2, row / 2 * 2 + 1, 3);
@@ -307,7 +307,7 @@ Rect FillTarget(int cell, int step, const Rect& work)
             return Parts(work, column / 2 * 2, column / 2 * 2 + 1, 3, 0, 1, 1);
         return Parts(work, column / 2, column / 2 + 1, 2, row / 2, row / 2 + 1, 2);
     case 2:
-        if (cell == 5)
+        if (cell == kHotKeyMiddleCell)
             return work;
         if (column == 1)
             return Parts(work, 0, 1, 1, row / 2, row / 2 + 1, 2);

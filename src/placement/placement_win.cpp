@@ -368,7 +368,9 @@ KeyOutcome PlaceForegroundWindow(int id)
         History.Record(front.window, before, IsWindowAlive);
     if (done && press.watchesSize)
         WatchSize(hwnd, press, filled);
-    if (done)
+    // The grid and fill keys (and so the walk) take the pointer along; the
+    // emulated docking keys leave it, as Windows' own do.
+    if (done && (IsCellKey(id) || filled))
         FollowWithPointer(press.hasFrameAfter, press.frameAfter);
     return IsRefusedForRights(done, error) ? KeyOutcome::RefusedForRights : KeyOutcome::Done;
 }
