@@ -37,10 +37,13 @@ constexpr int kHotKeyFillBottomRight = 25;   // (3)
 
 // The fill key of grid cell 1 to 9, and the cell of a fill key; 0 for any
 // other identifier.
-constexpr int FillKeyOf(int cell) { return cell >= 1 && cell <= 9 ? kHotKeyFillTopLeft + cell - 1 : 0; }
+constexpr int FillKeyOf(int cell)
+{
+    return cell >= kHotKeyFirstCell && cell <= kHotKeyLastCell ? kHotKeyFillTopLeft + cell - kHotKeyFirstCell : 0;
+}
 constexpr int CellOfFillKey(int id)
 {
-    return id >= kHotKeyFillTopLeft && id <= kHotKeyFillBottomRight ? id - kHotKeyFillTopLeft + 1 : 0;
+    return id >= kHotKeyFillTopLeft && id <= kHotKeyFillBottomRight ? id - kHotKeyFillTopLeft + kHotKeyFirstCell : 0;
 }
 
 constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
