@@ -15,9 +15,9 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 ICON_SIZES = [256, 128, 64, 48, 40, 32, 28, 24, 20, 16]
 # The paused icons only ever show in the notification area, which asks for
-# 16 to 48 pixels at the scales Windows offers (16 at 100 %, 20, 24, 32 at
-# 200 %, and 40 and 48 where the taskbar's icons are large).
-PAUSED_ICON_SIZES = [48, 40, 32, 24, 20, 16]
+# its small icon's size at each scale Windows offers: 16 at 100 %, 20, 24,
+# 28 at 175 %, 32 at 200 %, 40 and 48 above.
+PAUSED_ICON_SIZES = [48, 40, 32, 28, 24, 20, 16]
 
 # Main colour and the halo that keeps it readable on a taskbar of either tone.
 SCHEMES = {
@@ -247,8 +247,10 @@ def make_picture(path, keys, sharp, backdrop, scale=1.0):
             ["convert", "-size", "%dx%d" % (width, height), "xc:black", "-fill", "white", "-draw", shapes,
              "-blur", "0x%g" % (1.5 * scale), mask],
             check=True)
+        # Quality 85 with full colour resolution: beside 93 no difference to
+        # see at three times the size, and a quarter fewer bytes.
         out = ["-alpha", "off", "-type", "TrueColor", "BMP3:" + path] if scale == 1.0 else \
-              ["-alpha", "off", "-sampling-factor", "1x1", "-quality", "93", "JPG:" + path]
+              ["-alpha", "off", "-sampling-factor", "1x1", "-quality", "85", "JPG:" + path]
         subprocess.run(
             ["convert", full, "(", "+clone", "-blur", "0x%g" % (3.2 * scale), "-modulate", "80", ")", "+swap",
              mask, "-composite"] + out,
