@@ -40,7 +40,12 @@ uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t default
 {
     bool sound = true;
     switch (rule) {
-    case SettingRule::HoldsModifier: sound = (value & (kModControl | kModWin | kModAlt)) != 0; break;
+    case SettingRule::HoldsModifier:
+        // Only the bits Settings shows are held, so the keys the user is
+        // told are the keys that work.
+        value &= kModControl | kModWin | kModAlt;
+        sound = value != 0;
+        break;
     case SettingRule::ColorIndex:    sound = value <= 2; break;
     case SettingRule::OnOff:         sound = value <= 1; break;
     case SettingRule::AnyNumber:

@@ -315,6 +315,29 @@ TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsALayoutItC
     EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), NoneHeld(10));
 }
 
+// Stored modifier bits beyond Ctrl, Windows and Alt are neither shown nor
+// held: the keys the dialog shows are the keys that work.
+TEST_F(SettingsDialog, OnlyTheShownModifiersAreHeld)
+{
+    const struct {
+        const char* ini;
+        const char* checks;  // Ctrl Windows Alt
+        UINT held;
+    } cases[] = {
+        {"[Tessivo]\r\nModifiers=-1\r\n", "111", MOD_CONTROL | MOD_WIN | MOD_ALT},
+        {"[Tessivo]\r\nModifiers=6\r\n", "100", MOD_CONTROL},
+        {"[Tessivo]\r\nModifiers=2147483650\r\n", "111", MOD_CONTROL | MOD_WIN | MOD_ALT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        StartShown(c.ini);
+        EXPECT_EQ(Checks().substr(2, 3), c.checks);
+        EXPECT_EQ(Held(GridKeys(c.held, 0)), AllHeld(10));
+        EXPECT_EQ(Held(GridKeys(c.held | MOD_SHIFT, 0)), NoneHeld(10));
+        tessivo_.Stop();
+    }
+}
+
 TEST_F(SettingsDialog, ConfirmingOnWindows7StoresSnapOff)
 {
     StartShown("[Tessivo]\r\nEmulateSnap=True\r\n", L"win7");

@@ -35,8 +35,13 @@ TEST(StoredSettings, EveryTextIsCheckedAgainstItsRule)
         {L"Modifiers", L"16384", 10, false, nullptr},  // MOD_NOREPEAT alone
         {L"Modifiers", L"abc", 10, false, nullptr},
         {L"Modifiers", L"1", 1, false, nullptr},       // Alt alone is a sound set
-        {L"Modifiers", L"14", 14, false, nullptr},     // Shift kept beside Ctrl and Windows
-        {L"Modifiers", L"-1", 4294967295u, false, nullptr},
+        // Only Ctrl, Windows and Alt are held, as only they are shown.
+        {L"Modifiers", L"14", 10, false, nullptr},     // Shift beside Ctrl and Windows
+        {L"Modifiers", L"6", 2, false, nullptr},       // Ctrl+Shift
+        {L"Modifiers", L"-1", 11, false, nullptr},
+        {L"Modifiers", L"4294967295", 11, false, nullptr},  // saturates to 2147483647
+        {L"Modifiers", L"2147483650", 11, false, nullptr},
+        {L"Modifiers", L"16394", 10, false, nullptr},  // MOD_NOREPEAT beside Ctrl and Windows
         {L"ColorScheme", L"2", 2, false, nullptr},
         {L"ColorScheme", L"3", 0, false, nullptr},
         {L"ColorScheme", L"99", 0, false, nullptr},
