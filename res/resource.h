@@ -72,4 +72,7 @@
    2800 start as administrator, 2900 the keys and their clashes. */
 #define IDS_APP_TITLE 2000
 
+/* 2200: single copy and the settings' store. */
+#define IDS_COPY_DID_NOT_CLOSE 2200
+
 #endif
