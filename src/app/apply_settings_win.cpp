@@ -4,8 +4,10 @@
 
 #include "common/globals_win.h"
 #include "common/text.h"
+#include "common/user_text_win.h"
 #include "keys/hotkeys_win.h"
 #include "keys/key_clashes_win.h"
+#include "res/resource.h"
 #include "settings/startup_shortcut_win.h"
 #include "settings/stored_settings_win.h"
 #include "tray/tray_win.h"
@@ -15,13 +17,52 @@ namespace {
 constexpr size_t kSaveFailureChars = 400;
 
 // A choice that is lost at the next start must not look saved.
-void ReportFailure(const wchar_t* what, const wchar_t* place)
+void ReportFailure(const wchar_t* what, const wchar_t* place, const wchar_t* why = nullptr)
 {
     wchar_t szMessage[kSaveFailureChars];
     CopyText(szMessage, kSaveFailureChars, what);
     AppendText(szMessage, kSaveFailureChars, L"\n\n");
     AppendText(szMessage, kSaveFailureChars, place);
+    if (why != nullptr && why[0] != L'\0') {
+        AppendText(szMessage, kSaveFailureChars, L"\n\n");
+        AppendText(szMessage, kSaveFailureChars, why);
+    }
     MessageBoxW(hwndSettings, szMessage, L"Tessivo", MB_ICONWARNING | MB_OK);
+}
+
+UINT ShortcutFailureText(ShortcutFailure failure)
+{
+    switch (failure) {
+    case ShortcutFailure::NoFolder:      return IDS_SHORTCUT_NO_FOLDER;
+    case ShortcutFailure::NotWritten:    return IDS_SHORTCUT_NOT_WRITTEN;
+    case ShortcutFailure::ReadBackWrong: return IDS_SHORTCUT_READ_BACK_WRONG;
+    case ShortcutFailure::NotRemoved:    return IDS_SHORTCUT_NOT_REMOVED;
+    case ShortcutFailure::None:          break;
+    }
+    return 0;
+}
+
+// Another copy's shortcut (or another of this copy's) is replaced only when
+// the user says so.
+bool MayReplaceStartupShortcut()
+{
+    wchar_t szTarget[kShortcutPlaceChars];
+    if (!StartupShortcutOfAnother(szTarget))
+        return true;
+    return MessageBoxW(hwndSettings, UserTextWith(IDS_STARTUP_OTHER_COPY, szTarget), UserText(IDS_APP_TITLE),
+                       MB_ICONQUESTION | MB_YESNO) == IDYES;
+}
+
+void ApplyStartWithWindows(bool startWithWindows)
+{
+    if (startWithWindows == StartupShortcutIsOurs() || (startWithWindows && !MayReplaceStartupShortcut()))
+        return;
+    wchar_t szShortcut[kShortcutPlaceChars] = L"";
+    ShortcutFailure why = ShortcutFailure::None;
+    if (!SetStartupShortcut(startWithWindows, szShortcut, &why))
+        ReportFailure(startWithWindows ? L"Can't make the shortcut that starts Tessivo with Windows."
+                                       : L"Can't remove the shortcut that starts Tessivo with Windows.",
+                      szShortcut, UserText(ShortcutFailureText(why)));
 }
 
 }  // namespace
@@ -43,10 +84,6 @@ bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
     if (!saved)
         ReportFailure(L"Can't save the settings. They stay in force until Tessivo ends.", szPlace);
     // After the save: the shortcut starts where the settings now are.
-    wchar_t szShortcut[kShortcutPlaceChars] = L"";
-    if (startWithWindows != StartupShortcutIsOurs() && !SetStartupShortcut(startWithWindows, szShortcut))
-        ReportFailure(startWithWindows ? L"Can't make the shortcut that starts Tessivo with Windows."
-                                       : L"Can't remove the shortcut that starts Tessivo with Windows.",
-                      szShortcut);
+    ApplyStartWithWindows(startWithWindows);
     return true;
 }

@@ -83,9 +83,9 @@ void DestroyDialogs()
 // Said plainly, rather than a start that leaves two copies or blames the settings.
 void SayRunningCopyStays(DWORD processId)
 {
-    wchar_t szText[kUserTextChars];
-    wsprintfW(szText, UserText(IDS_COPY_DID_NOT_CLOSE), static_cast<unsigned long>(processId));
-    MessageBoxW(nullptr, szText, UserText(IDS_APP_TITLE), MB_ICONWARNING | MB_OK);
+    wchar_t szId[16];
+    wsprintfW(szId, L"%lu", static_cast<unsigned long>(processId));
+    MessageBoxW(nullptr, UserTextWith(IDS_COPY_DID_NOT_CLOSE, szId), UserText(IDS_APP_TITLE), MB_ICONWARNING | MB_OK);
 }
 
 void RunMessageLoop()

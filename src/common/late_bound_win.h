@@ -45,6 +45,9 @@ using GetDpiForWindowType = UINT(WINAPI*)(HWND);
     X(L"ole32.dll", CoUninitialize, decltype(&::CoUninitialize), Load)                                      \
     X(L"ole32.dll", CoCreateInstance, decltype(&::CoCreateInstance), Load)                                  \
     X(L"shell32.dll", SHGetFolderPathW, decltype(&::SHGetFolderPathW), Load)                                \
+    X(L"shell32.dll", SHGetKnownFolderPath, decltype(&::SHGetKnownFolderPath), Load)                        \
+    X(L"shell32.dll", SHGetPathFromIDListW, decltype(&::SHGetPathFromIDListW), Load)                        \
+    X(L"ole32.dll", CoTaskMemFree, decltype(&::CoTaskMemFree), Load)                                        \
     X(L"shell32.dll", ExtractIconExW, decltype(&::ExtractIconExW), Load)                                    \
     X(L"comdlg32.dll", GetOpenFileNameW, decltype(&::GetOpenFileNameW), Load)                               \
     X(L"oleacc.dll", CreateStdAccessibleObject, decltype(&::CreateStdAccessibleObject), Load)               \

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "common/text.h"
+
 constexpr size_t kUserTextChars = 512;
 
 // The string id of the program's resources in text; empty where the table
@@ -18,6 +20,20 @@ public:
     explicit UserText(UINT id) { LoadUserText(id, text_, kUserTextChars); }
     operator const wchar_t*() const { return text_; }
     const wchar_t* get() const { return text_; }
+
+private:
+    wchar_t text_[kUserTextChars];
+};
+
+// A text of the table with its "%1" filled in by value.
+class UserTextWith {
+public:
+    UserTextWith(UINT id, const wchar_t* value)
+    {
+        const UserText pattern(id);
+        FillInText(text_, kUserTextChars, pattern, value);
+    }
+    operator const wchar_t*() const { return text_; }
 
 private:
     wchar_t text_[kUserTextChars];

@@ -318,7 +318,10 @@ Shortcut ReadShortcut(const std::wstring& path)
         wchar_t text[MAX_PATH] = L"";
         if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
             s.loaded = true;
-            link->GetPath(text, MAX_PATH, nullptr, 0);
+            PIDLIST_ABSOLUTE list = nullptr;
+            if (!(SUCCEEDED(link->GetIDList(&list)) && list != nullptr && SHGetPathFromIDListW(list, text)))
+                link->GetPath(text, MAX_PATH, nullptr, 0);
+            CoTaskMemFree(list);
             s.target = text;
             text[0] = L'\0';
             link->GetWorkingDirectory(text, MAX_PATH);
@@ -331,6 +334,23 @@ Shortcut ReadShortcut(const std::wstring& path)
     }
     link->Release();
     return s;
+}
+
+bool WriteShortcut(const std::wstring& path, const std::wstring& target, const std::wstring& arguments)
+{
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link))))
+        return false;
+    bool saved = false;
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->SetPath(target.c_str())) && SUCCEEDED(link->SetArguments(arguments.c_str())) &&
+        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+        saved = SUCCEEDED(file->Save(path.c_str(), TRUE));
+        file->Release();
+    }
+    link->Release();
+    return saved;
 }
 
 std::wstring StartupShortcut()

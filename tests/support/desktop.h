@@ -104,7 +104,11 @@ struct Shortcut {
     bool loaded = false;
     std::wstring target, directory, arguments;
 };
+// The target is the path of the shortcut's item list where it has one, as
+// the shell keeps every character of it there.
 Shortcut ReadShortcut(const std::wstring& path);
+// Writes a shortcut as another copy or the user would have left it.
+bool WriteShortcut(const std::wstring& path, const std::wstring& target, const std::wstring& arguments);
 // Tessivo.lnk in the user's Startup folder.
 std::wstring StartupShortcut();
 
