@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr size_t kSaveFailureChars = 400;
+constexpr size_t kSaveFailureChars = 1024;
 
 // A choice that is lost at the next start must not look saved.
 void ReportFailure(const wchar_t* what, const wchar_t* place, const wchar_t* why = nullptr)
@@ -28,6 +28,32 @@ void ReportFailure(const wchar_t* what, const wchar_t* place, const wchar_t* why
         AppendText(szMessage, kSaveFailureChars, why);
     }
     MessageBoxW(hwndSettings, szMessage, L"Tessivo", MB_ICONWARNING | MB_OK);
+}
+
+// Which values the registry key could not take, and why, and whether the
+// rest was saved: a key prepared without a value refuses only that one.
+struct NotSavedText {
+    wchar_t text[kSaveFailureChars];
+};
+
+void AddSentence(NotSavedText& out, const wchar_t* sentence)
+{
+    if (out.text[0] != L'\0')
+        AppendText(out.text, kSaveFailureChars, L" ");
+    AppendText(out.text, kSaveFailureChars, sentence);
+}
+
+NotSavedText WhatWasNotSaved(const SaveFailure& failure)
+{
+    NotSavedText out = {};
+    if (failure.missingCount > 0)
+        AddSentence(out, UserTextWith(failure.missingCount == 1 ? IDS_SAVE_VALUE_MISSING : IDS_SAVE_VALUES_MISSING,
+                                      failure.missing));
+    if (failure.refused[0] != L'\0')
+        AddSentence(out, UserTextWith(IDS_SAVE_VALUES_REFUSED, failure.refused));
+    if (out.text[0] != L'\0' && failure.someSaved)
+        AddSentence(out, UserText(IDS_SAVE_REST_SAVED));
+    return out;
 }
 
 UINT ShortcutFailureText(ShortcutFailure failure)
@@ -74,7 +100,8 @@ bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
     UnregisterHotKeys(hwndMain);
     Settings = confirmed;
     wchar_t szPlace[kSettingsPlaceChars] = L"";
-    const bool saved = SaveSettings(szPlace);
+    SaveFailure failure = {};
+    const bool saved = SaveSettings(szPlace, &failure);
     // Paused, or left to a program in front: stored now, held later.
     if (!KeysAside())
         RegisterHotKeys(hwndMain, hwndSettings);
@@ -82,7 +109,8 @@ bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
     SetTrayIcon(hwndMain, Settings.ColorScheme);
     OnSettingsApplied();
     if (!saved)
-        ReportFailure(L"Can't save the settings. They stay in force until Tessivo ends.", szPlace);
+        ReportFailure(L"Can't save the settings. They stay in force until Tessivo ends.", szPlace,
+                      WhatWasNotSaved(failure).text);
     // After the save: the shortcut starts where the settings now are.
     ApplyStartWithWindows(startWithWindows);
     return true;

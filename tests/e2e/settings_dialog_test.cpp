@@ -236,6 +236,46 @@ TEST_F(SettingsDialog, ASaveThatFailsIsSaidAndTheNewKeysHoldForTheRun)
     RemoveDirectoryW(IniPath().c_str());
 }
 
+// A key an administrator prepared without some of the original values: the
+// save names each one it could not write and says the rest was saved.
+TEST_F(SettingsDialog, ASaveIntoAPreparedKeyNamesTheValuesItLacks)
+{
+    const struct {
+        std::vector<const wchar_t*> prepared;
+        const wchar_t* why;
+    } cases[] = {
+        {{L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"ColorScheme"},
+         L"The settings key has no EmulateQuickLink value; an administrator prepared it without one. "
+         L"The rest was saved."},
+        {{L"KeyboardLayout", L"Modifiers", L"ColorScheme"},
+         L"The settings key has no values EmulateSnap, EmulateQuickLink; an administrator prepared it without them. "
+         L"The rest was saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(c.why));
+        testsupport::DeleteKeyTree(kSettingsKey);
+        testsupport::CreateKey(kSettingsKey);
+        for (const wchar_t* name : c.prepared)
+            testsupport::SetString(kSettingsKey, name, L"0");
+        testsupport::SetString(kSettingsKey, L"Modifiers", L"10");
+        StartShown("");
+        Click(kAlt);
+        PressOk();
+        HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(MessageBoxText(box), std::wstring(L"Can't save the settings. They stay in force until Tessivo ends."
+                                                    L"\n\nHKEY_CURRENT_USER\\Software\\Orvandel\\Tessivo\n\n") +
+                                           c.why);
+        Dismiss(box);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+        EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Modifiers"), L"11") << "the rest was saved";
+        EXPECT_EQ(testsupport::GetString(kSettingsKey, L"ExtraMoves"), L"1");
+        EXPECT_FALSE(testsupport::ValueExists(kSettingsKey, L"EmulateQuickLink")) << "never created";
+        tessivo_.Stop();
+    }
+    testsupport::DeleteKeyTree(kSettingsKey);
+}
+
 TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
 {
     const struct {
