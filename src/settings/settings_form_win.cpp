@@ -11,6 +11,7 @@
 #include "settings/settings_form.h"
 #include "settings/startup_shortcut_win.h"
 #include "stepaside/program_list.h"
+#include "stepaside/program_list_win.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ SettingText ReadProgramList(HWND hDlg)
         if (SendMessageW(hList, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >= static_cast<LRESULT>(kProgramNameChars))
             continue;
         SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(szName));
-        AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
+        AddProgram(programs.text, ARRAYSIZE(programs.text), szName, FoldProgramNameChar);
     }
     return programs;
 }
@@ -143,7 +144,7 @@ void AddProgramToList(HWND hDlg)
     if (!PickProgram(hDlg, szName))
         return;
     SettingText programs = ReadProgramList(hDlg);
-    const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
+    const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName, FoldProgramNameChar);
     HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
     if (result == AddResult::Full) {
         MessageBoxW(hDlg, L"The list is full. Remove a program to add another.", L"Tessivo",

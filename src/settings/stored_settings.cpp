@@ -55,7 +55,7 @@ uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t default
     return sound ? value : defaultValue;
 }
 
-void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wchar_t* text)
+void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wchar_t* text, FoldChar fold)
 {
     static const SettingsRecord defaults;
     if (s.number != nullptr) {
@@ -67,7 +67,7 @@ void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wch
         if (BoundedLength(text, kSettingTextMax + 1) > kSettingTextMax)
             value = defaults.*s.text;
         else
-            CleanProgramList(text, value.text, kSettingTextMax + 1);
+            CleanProgramList(text, value.text, kSettingTextMax + 1, fold);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "settings/ini_place.h"
 #include "settings/setting_text.h"
 #include "settings/stored_settings.h"
+#include "stepaside/program_list_win.h"
 #include "version.h"
 
 static_assert(kSettingTextChars == kRegTextChars, "setting texts pass through the registry buffer");
@@ -111,7 +112,7 @@ void LoadSettings()
         } else {
             CopyText(szText, kStoredTextChars, szDefault);
         }
-        ReadStoredSetting(Settings, s, szText);
+        ReadStoredSetting(Settings, s, szText, FoldProgramNameChar);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "keys/hotkeys_win.h"
 #include "stepaside/program_list.h"
+#include "stepaside/program_list_win.h"
 #include "stepaside/window_program_win.h"
 #include "tray/tray_win.h"
 
@@ -36,7 +37,7 @@ constexpr size_t kRetakeMessageChars = 256;  // a balloon's text
 template <size_t N>
 void UpperCase(wchar_t (&text)[N])
 {
-    CharUpperBuffW(text, static_cast<DWORD>(BoundedLength(text, N)));
+    FoldProgramNames(text, BoundedLength(text, N));
 }
 
 // Tessivo's own windows never count: its Settings are in front while the

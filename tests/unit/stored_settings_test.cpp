@@ -4,9 +4,15 @@
 
 #include <string>
 
+#include "common/text.h"
 #include "settings/ini_place.h"
 
 namespace {
+
+wchar_t FoldAscii(wchar_t c)
+{
+    return FoldAsciiCase(c);
+}
 
 const StoredSetting& Named(const wchar_t* name)
 {
@@ -62,7 +68,7 @@ TEST(StoredSettings, EveryTextIsCheckedAgainstItsRule)
         SCOPED_TRACE(std::wstring(c.name) + L"=" + c.text);
         const StoredSetting& s = Named(c.name);
         SettingsRecord record;
-        ReadStoredSetting(record, s, c.text);
+        ReadStoredSetting(record, s, c.text, FoldAscii);
         if (s.kind == SettingKind::Number)
             EXPECT_EQ(record.*s.number, c.number);
         else if (s.kind == SettingKind::Flag)
@@ -83,9 +89,9 @@ TEST(StoredSettings, ATextLongerThanItsSettingMayHoldReadsAsTheDefault)
     const std::wstring fitting = names.substr(0, kSettingTextMax);
     const std::wstring longer = names.substr(0, kSettingTextMax + 1);
     SettingsRecord record;
-    ReadStoredSetting(record, s, fitting.c_str());
+    ReadStoredSetting(record, s, fitting.c_str(), FoldAscii);
     EXPECT_EQ(std::wstring(record.ExcludedPrograms.text), L"program.exe;prog") << "the copies cleaned away";
-    ReadStoredSetting(record, s, longer.c_str());
+    ReadStoredSetting(record, s, longer.c_str(), FoldAscii);
     EXPECT_EQ(std::wstring(record.ExcludedPrograms.text), L"");
 }
 
@@ -99,7 +105,7 @@ TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
         WriteStoredSetting(defaults, kStoredSettings[i], text, 16);
         EXPECT_EQ(std::wstring(text), expected[i]) << i;
         SettingsRecord read = {};
-        ReadStoredSetting(read, kStoredSettings[i], text);
+        ReadStoredSetting(read, kStoredSettings[i], text, FoldAscii);
         if (kStoredSettings[i].number)
             EXPECT_EQ(read.*kStoredSettings[i].number, defaults.*kStoredSettings[i].number);
         else if (kStoredSettings[i].flag)
