@@ -17,17 +17,17 @@ namespace {
 constexpr size_t kSaveFailureChars = 1024;
 
 // A choice that is lost at the next start must not look saved.
-void ReportFailure(const wchar_t* what, const wchar_t* place, const wchar_t* why = nullptr)
+void ReportFailure(UINT what, const wchar_t* place, const wchar_t* why = nullptr)
 {
     wchar_t szMessage[kSaveFailureChars];
-    CopyText(szMessage, kSaveFailureChars, what);
+    LoadUserText(what, szMessage, kSaveFailureChars);
     AppendText(szMessage, kSaveFailureChars, L"\n\n");
     AppendText(szMessage, kSaveFailureChars, place);
     if (why != nullptr && why[0] != L'\0') {
         AppendText(szMessage, kSaveFailureChars, L"\n\n");
         AppendText(szMessage, kSaveFailureChars, why);
     }
-    MessageBoxW(hwndSettings, szMessage, L"Tessivo", MB_ICONWARNING | MB_OK);
+    ShowUserMessage(hwndSettings, szMessage, MB_ICONWARNING | MB_OK);
 }
 
 // Which values the registry key could not take, and why, and whether the
@@ -59,10 +59,10 @@ NotSavedText WhatWasNotSaved(const SaveFailure& failure)
 UINT ShortcutFailureText(ShortcutFailure failure)
 {
     switch (failure) {
-    case ShortcutFailure::NoFolder:      return IDS_SHORTCUT_NO_FOLDER;
-    case ShortcutFailure::NotWritten:    return IDS_SHORTCUT_NOT_WRITTEN;
-    case ShortcutFailure::ReadBackWrong: return IDS_SHORTCUT_READ_BACK_WRONG;
-    case ShortcutFailure::NotRemoved:    return IDS_SHORTCUT_NOT_REMOVED;
+    case ShortcutFailure::NoFolder:      return IDS_SHORTCUT_WHY_NO_FOLDER;
+    case ShortcutFailure::NotWritten:    return IDS_SHORTCUT_WHY_NOT_WRITTEN;
+    case ShortcutFailure::ReadBackWrong: return IDS_SHORTCUT_WHY_READ_BACK_WRONG;
+    case ShortcutFailure::NotRemoved:    return IDS_SHORTCUT_WHY_NOT_DELETED;
     case ShortcutFailure::None:          break;
     }
     return 0;
@@ -75,8 +75,8 @@ bool MayReplaceStartupShortcut()
     wchar_t szTarget[kShortcutPlaceChars];
     if (!StartupShortcutOfAnother(szTarget))
         return true;
-    return MessageBoxW(hwndSettings, UserTextWith(IDS_STARTUP_OTHER_COPY, szTarget), UserText(IDS_APP_TITLE),
-                       MB_ICONQUESTION | MB_YESNO) == IDYES;
+    return ShowUserMessage(hwndSettings, UserTextWith(IDS_STARTUP_OTHER_COPY, szTarget), MB_ICONQUESTION | MB_YESNO) ==
+           IDYES;
 }
 
 void ApplyStartWithWindows(bool startWithWindows)
@@ -86,9 +86,8 @@ void ApplyStartWithWindows(bool startWithWindows)
     wchar_t szShortcut[kShortcutPlaceChars] = L"";
     ShortcutFailure why = ShortcutFailure::None;
     if (!SetStartupShortcut(startWithWindows, szShortcut, &why))
-        ReportFailure(startWithWindows ? L"Can't make the shortcut that starts Tessivo with Windows."
-                                       : L"Can't remove the shortcut that starts Tessivo with Windows.",
-                      szShortcut, UserText(ShortcutFailureText(why)));
+        ReportFailure(startWithWindows ? IDS_SHORTCUT_NOT_MADE : IDS_SHORTCUT_NOT_REMOVED, szShortcut,
+                      UserText(ShortcutFailureText(why)));
 }
 
 }  // namespace
@@ -109,8 +108,7 @@ bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
     SetTrayIcon(hwndMain, Settings.ColorScheme);
     OnSettingsApplied();
     if (!saved)
-        ReportFailure(L"Can't save the settings. They stay in force until Tessivo ends.", szPlace,
-                      WhatWasNotSaved(failure).text);
+        ReportFailure(IDS_SAVE_FAILED, szPlace, WhatWasNotSaved(failure).text);
     // After the save: the shortcut starts where the settings now are.
     ApplyStartWithWindows(startWithWindows);
     return true;

@@ -6,7 +6,11 @@
 #include "common/com_apartment_win.h"
 #include "common/handles_win.h"
 #include "common/late_bound_win.h"
+#include "common/own_path_win.h"
 #include "common/text.h"
+#include "common/user_text_win.h"
+#include "res/resource.h"
+#include "res/shared_names.h"
 #include "settings/stored_settings_win.h"
 
 namespace {
@@ -15,10 +19,8 @@ namespace {
 const GUID kStartupFolderId = {0xB97D20BB, 0xF46A, 0x4C97, {0xBA, 0x10, 0x5E, 0x36, 0x08, 0x43, 0x08, 0x54}};
 constexpr DWORD kKnownFolderCreate = 0x00008000;     // KF_FLAG_CREATE
 constexpr DWORD kKnownFolderDontVerify = 0x00004000; // KF_FLAG_DONT_VERIFY
-const wchar_t kShortcutName[] = L"\\Tessivo.lnk";
-// The word of the command line that starts quietly, as the installer's
-// shortcut passes it.
-const wchar_t kAtLogonArgument[] = L"logon";
+const wchar_t kShortcutName[] = L"\\" TESSIVO_SHORTCUT_NAME;
+const wchar_t kAtLogonArgument[] = L"" TESSIVO_LOGON_ARGUMENT;
 
 struct TaskMemRelease {
     void operator()(void* p) const
@@ -95,12 +97,6 @@ ShellLink NewShellLink()
     return s;
 }
 
-bool OwnPath(wchar_t (&szExe)[MAX_PATH])
-{
-    const DWORD length = GetModuleFileNameW(nullptr, szExe, MAX_PATH);
-    return length > 0 && length < MAX_PATH;
-}
-
 // What a loaded shortcut starts, as the shell keeps it: the path of its
 // item list, which holds every character of the name, else its Unicode
 // path. (Its raw path may be the ANSI one, which loses the characters
@@ -128,11 +124,11 @@ Found WhatStandsAt(const wchar_t* path, wchar_t (&szTarget)[kShortcutPlaceChars]
     szTarget[0] = L'\0';
     if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
         return Found::Nothing;
-    wchar_t szExe[MAX_PATH];
+    wchar_t szExe[kOwnPathChars];
     wchar_t szLinked[MAX_PATH];
     wchar_t szArguments[MAX_PATH] = L"";
     const ShellLink s = NewShellLink();
-    if (!OwnPath(szExe) || !s || FAILED(s.file.get()->Load(path, STGM_READ)) || !TargetOf(s.link.get(), szLinked) ||
+    if (!ReadOwnPath(szExe) || !s || FAILED(s.file.get()->Load(path, STGM_READ)) || !TargetOf(s.link.get(), szLinked) ||
         FAILED(s.link.get()->GetArguments(szArguments, MAX_PATH)))
         return Found::Unreadable;
     CopyText(szTarget, kShortcutPlaceChars, szLinked);
@@ -143,10 +139,10 @@ Found WhatStandsAt(const wchar_t* path, wchar_t (&szTarget)[kShortcutPlaceChars]
 
 bool WriteShortcut(const wchar_t* path)
 {
-    wchar_t szExe[MAX_PATH];
+    wchar_t szExe[kOwnPathChars];
     wchar_t szFolder[kSettingsPlaceChars];
     const ShellLink s = NewShellLink();
-    if (!OwnPath(szExe) || !SettingsFolder(szFolder) || !s)
+    if (!ReadOwnPath(szExe) || !SettingsFolder(szFolder) || !s)
         return false;
     // As the installer makes it: quiet at logon, started where its settings are.
     IShellLinkW* link = s.link.get();
@@ -188,8 +184,11 @@ bool SetStartupShortcut(bool wanted, wchar_t (&szPlace)[kShortcutPlaceChars], Sh
         return DeleteFileW(szPlace) != FALSE || Fail(ShortcutFailure::NotRemoved, why);
     }
     if (!ShortcutPath(true, szPlace)) {
-        if (szPlace[0] == L'\0')
-            CopyText(szPlace, kShortcutPlaceChars, L"Startup\\Tessivo.lnk");
+        if (szPlace[0] == L'\0') {
+            // The folder as the user knows it, where the system cannot name its path.
+            LoadUserText(IDS_STARTUP_FOLDER, szPlace, kShortcutPlaceChars);
+            AppendText(szPlace, kShortcutPlaceChars, kShortcutName);
+        }
         return Fail(ShortcutFailure::NoFolder, why);
     }
     if (!WriteShortcut(szPlace))

@@ -575,7 +575,10 @@ TEST_F(SettingsDialog, AnotherShortcutIsReplacedOnlyWhenTheUserSaysSo)
     } cases[] = {{other, L"logon"}, {self, L"c"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testsupport::Narrow(c.target + L" " + c.arguments));
-        ASSERT_TRUE(WriteShortcut(shortcut, c.target, c.arguments));
+        Shortcut left;
+        left.target = c.target;
+        left.arguments = c.arguments;
+        ASSERT_TRUE(WriteShortcut(shortcut, left));
         auto unchanged = [&] {
             const Shortcut found = ReadShortcut(shortcut);
             return found.loaded && found.target == c.target && found.arguments == c.arguments;

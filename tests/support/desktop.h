@@ -107,8 +107,8 @@ struct Shortcut {
 // The target is the path of the shortcut's item list where it has one, as
 // the shell keeps every character of it there.
 Shortcut ReadShortcut(const std::wstring& path);
-// Writes a shortcut as another copy or the user would have left it.
-bool WriteShortcut(const std::wstring& path, const std::wstring& target, const std::wstring& arguments);
+// Saves a shortcut as a user or another copy would make it; false when it cannot.
+bool WriteShortcut(const std::wstring& path, const Shortcut& s);
 // Tessivo.lnk in the user's Startup folder.
 std::wstring StartupShortcut();
 
