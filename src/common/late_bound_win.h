@@ -48,6 +48,9 @@ using WineGetVersionType = const char*(__cdecl*)();
     X(L"ole32.dll", CoCreateInstance, decltype(&::CoCreateInstance), Load)                                  \
     X(L"shell32.dll", SHGetFolderPathW, decltype(&::SHGetFolderPathW), Load)                                \
     X(L"shell32.dll", SHQueryUserNotificationState, decltype(&::SHQueryUserNotificationState), Load)        \
+    X(L"shell32.dll", SHGetKnownFolderPath, decltype(&::SHGetKnownFolderPath), Load)                        \
+    X(L"shell32.dll", SHGetPathFromIDListW, decltype(&::SHGetPathFromIDListW), Load)                        \
+    X(L"ole32.dll", CoTaskMemFree, decltype(&::CoTaskMemFree), Load)                                        \
     X(L"shell32.dll", ExtractIconExW, decltype(&::ExtractIconExW), Load)                                    \
     X(L"comdlg32.dll", GetOpenFileNameW, decltype(&::GetOpenFileNameW), Load)                               \
     X(L"oleacc.dll", CreateStdAccessibleObject, decltype(&::CreateStdAccessibleObject), Load)               \

@@ -153,6 +153,19 @@ wchar_t* ChosenNameOf(HWND hDlg)
     return reinterpret_cast<wchar_t*>(GetWindowLongPtrW(hDlg, DWLP_USER));
 }
 
+// The dialog ends with a name the list can keep; one it cannot is said,
+// and the user chooses again.
+void Choose(HWND hDlg, const wchar_t* path)
+{
+    if (!IsProgramName(path)) {
+        MessageBoxW(hDlg, UserTextWith(IDS_PROGRAM_NOT_A_NAME, FileNameOf(path)), UserText(IDS_APP_TITLE),
+                    MB_ICONINFORMATION | MB_OK);
+        return;
+    }
+    CopyText(ChosenNameOf(hDlg), kProgramNameChars, FileNameOf(path));
+    EndDialog(hDlg, IDOK);
+}
+
 void ChooseSelected(HWND hDlg)
 {
     HWND hList = GetDlgItem(hDlg, IDC_PROGRAM_LIST);
@@ -160,8 +173,9 @@ void ChooseSelected(HWND hDlg)
     if (index < 0 || SendMessageW(hList, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0) >=
                          static_cast<LRESULT>(kProgramNameChars))
         return;
-    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(ChosenNameOf(hDlg)));
-    EndDialog(hDlg, IDOK);
+    wchar_t szName[kProgramNameChars];
+    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(szName));
+    Choose(hDlg, szName);
 }
 
 // The system's file dialog, for a program that has no window open now.
@@ -189,8 +203,7 @@ void Browse(HWND hDlg)
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
     if (!open(&ofn))
         return;
-    CopyText(ChosenNameOf(hDlg), kProgramNameChars, FileNameOf(szFile));
-    EndDialog(hDlg, IDOK);
+    Choose(hDlg, szFile);
 }
 
 void RunPickerCommand(HWND hDlg, WORD id, WORD code)

@@ -12,6 +12,7 @@
 #include "settings/settings_form.h"
 #include "settings/startup_shortcut_win.h"
 #include "stepaside/program_list.h"
+#include "stepaside/program_list_win.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ SettingText ReadProgramList(HWND hDlg)
         if (SendMessageW(hList, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >= static_cast<LRESULT>(kProgramNameChars))
             continue;
         SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(szName));
-        AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
+        AddProgram(programs.text, ARRAYSIZE(programs.text), szName, FoldProgramNameChar);
     }
     return programs;
 }
@@ -148,7 +149,7 @@ void AddProgramToList(HWND hDlg)
     if (!PickProgram(hDlg, szName))
         return;
     SettingText programs = ReadProgramList(hDlg);
-    const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
+    const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName, FoldProgramNameChar);
     HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     if (result == AddResult::Full) {
         ShowUserMessage(hDlg, UserText(IDS_LIST_FULL), MB_ICONINFORMATION | MB_OK);

@@ -48,7 +48,7 @@ enum class SettingKind { Number, Flag, Text };
 
 // AnyNumber: taken as it is (the layout: 0 the keypad, anything else the
 // laptop keys). HoldsModifier: at least one of Ctrl, Windows and Alt, so no
-// hot key ever goes without one; its other bits are kept. ColorIndex: 0 to 2.
+// hot key ever goes without one; only those three bits are kept. ColorIndex: 0 to 2.
 // OnOff: 0 or 1. AnyFlag: any text ("True" alone is true). ProgramList:
 // program file names separated by ";", each name that breaks it dropped
 // (stepaside/program_list.h).

@@ -12,6 +12,7 @@
 #include "placement/placement.h"
 #include "res/resource.h"
 #include "stepaside/program_list.h"
+#include "stepaside/program_list_win.h"
 #include "stepaside/step_aside.h"
 #include "stepaside/window_program_win.h"
 #include "tray/tray.h"
@@ -50,7 +51,7 @@ wchar_t ListUpper[kSettingTextMax + 1] = L"";
 template <size_t N>
 void UpperCase(wchar_t (&text)[N])
 {
-    CharUpperBuffW(text, static_cast<DWORD>(BoundedLength(text, N)));
+    FoldProgramNames(text, BoundedLength(text, N));
 }
 
 bool BelongsToListedProgram(HWND hwnd, bool own)

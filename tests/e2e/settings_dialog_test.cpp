@@ -236,6 +236,46 @@ TEST_F(SettingsDialog, ASaveThatFailsIsSaidAndTheNewKeysHoldForTheRun)
     RemoveDirectoryW(IniPath().c_str());
 }
 
+// A key an administrator prepared without some of the original values: the
+// save names each one it could not write and says the rest was saved.
+TEST_F(SettingsDialog, ASaveIntoAPreparedKeyNamesTheValuesItLacks)
+{
+    const struct {
+        std::vector<const wchar_t*> prepared;
+        const wchar_t* why;
+    } cases[] = {
+        {{L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"ColorScheme"},
+         L"The settings key has no EmulateQuickLink value; an administrator prepared it without one. "
+         L"The rest was saved."},
+        {{L"KeyboardLayout", L"Modifiers", L"ColorScheme"},
+         L"The settings key has no values EmulateSnap, EmulateQuickLink; an administrator prepared it without them. "
+         L"The rest was saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(c.why));
+        testsupport::DeleteKeyTree(kSettingsKey);
+        testsupport::CreateKey(kSettingsKey);
+        for (const wchar_t* name : c.prepared)
+            testsupport::SetString(kSettingsKey, name, L"0");
+        testsupport::SetString(kSettingsKey, L"Modifiers", L"10");
+        StartShown("");
+        Click(kAlt);
+        PressOk();
+        HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(MessageBoxText(box), std::wstring(L"Can't save the settings. They stay in force until Tessivo ends."
+                                                    L"\n\nHKEY_CURRENT_USER\\Software\\Orvandel\\Tessivo\n\n") +
+                                           c.why);
+        Dismiss(box);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+        EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Modifiers"), L"11") << "the rest was saved";
+        EXPECT_EQ(testsupport::GetString(kSettingsKey, L"ExtraMoves"), L"1");
+        EXPECT_FALSE(testsupport::ValueExists(kSettingsKey, L"EmulateQuickLink")) << "never created";
+        tessivo_.Stop();
+    }
+    testsupport::DeleteKeyTree(kSettingsKey);
+}
+
 TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
 {
     const struct {
@@ -351,6 +391,29 @@ TEST_F(SettingsDialog, TheFillAndPointerBoxesStoreTheirSettingsWithAccessKeysOfT
     EXPECT_FALSE(Checked(ids::kFillCell));
     EXPECT_TRUE(Checked(ids::kPlaceAtPointer));
     EXPECT_TRUE(Checked(ids::kPointerFollows));
+}
+
+// Stored modifier bits beyond Ctrl, Windows and Alt are neither shown nor
+// held: the keys the dialog shows are the keys that work.
+TEST_F(SettingsDialog, OnlyTheShownModifiersAreHeld)
+{
+    const struct {
+        const char* ini;
+        const char* checks;  // Ctrl Windows Alt
+        UINT held;
+    } cases[] = {
+        {"[Tessivo]\r\nModifiers=-1\r\n", "111", MOD_CONTROL | MOD_WIN | MOD_ALT},
+        {"[Tessivo]\r\nModifiers=6\r\n", "100", MOD_CONTROL},
+        {"[Tessivo]\r\nModifiers=2147483650\r\n", "111", MOD_CONTROL | MOD_WIN | MOD_ALT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        StartShown(c.ini);
+        EXPECT_EQ(Checks().substr(2, 3), c.checks);
+        EXPECT_EQ(Held(GridKeys(c.held, 0)), AllHeld(10));
+        EXPECT_EQ(Held(GridKeys(c.held | MOD_SHIFT, 0)), NoneHeld(10));
+        tessivo_.Stop();
+    }
 }
 
 TEST_F(SettingsDialog, ConfirmingOnWindows7StoresSnapOff)
@@ -523,18 +586,141 @@ TEST_F(SettingsDialog, StartWithWindowsMakesAndRemovesTheStartupShortcut)
     EXPECT_EQ(testsupport::ReadFileBytes(shortcut), "not a shortcut of this copy");
     DeleteFileW(shortcut.c_str());
 
-    // A shortcut that cannot be made is said, as a failed save is.
+    // A shortcut that cannot be made is said, as a failed save is, with why.
     ASSERT_TRUE(CreateDirectoryW(shortcut.c_str(), nullptr));
     Show();
     Click(kStartWithWindows);
     PressOk();
     HWND box = tessivo_.WaitMessageBox(L"Tessivo");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), L"Can't make the shortcut that starts Tessivo with Windows.\n\n" + shortcut);
+    EXPECT_EQ(MessageBoxText(box), L"Can't make the shortcut that starts Tessivo with Windows.\n\n" + shortcut +
+                                       L"\n\nThe shortcut could not be written there.");
     EXPECT_EQ(GetWindow(box, GW_OWNER), dlg_);
     Dismiss(box);
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     RemoveDirectoryW(shortcut.c_str());
+    CoUninitialize();
+}
+
+// Another shortcut in the Startup folder, of another copy or of this one
+// started otherwise than at logon: unticked, kept by a confirm that leaves
+// the box alone, and replaced by a tick only when the user says so.
+TEST_F(SettingsDialog, AnotherShortcutIsReplacedOnlyWhenTheUserSaysSo)
+{
+    CoInitialize(nullptr);
+    const std::wstring shortcut = StartupShortcut();
+    const std::wstring self = BesideDriver(L"tessivo.exe");
+    const std::wstring other = BesideDriver(L"tessivo_nores.exe");
+    StartOn(tessivo_, "");
+    dlg_ = tessivo_.SettingsWindow();
+    const struct {
+        std::wstring target, arguments;
+    } cases[] = {{other, L"logon"}, {self, L"c"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(c.target + L" " + c.arguments));
+        Shortcut left;
+        left.target = c.target;
+        left.arguments = c.arguments;
+        ASSERT_TRUE(WriteShortcut(shortcut, left));
+        auto unchanged = [&] {
+            const Shortcut found = ReadShortcut(shortcut);
+            return found.loaded && found.target == c.target && found.arguments == c.arguments;
+        };
+        Show();
+        EXPECT_FALSE(Checked(kStartWithWindows));
+        ConfirmAndWaitHidden();
+        EXPECT_TRUE(unchanged()) << "an unticked box removes only this copy's shortcut";
+
+        for (const int answer : {IDNO, IDYES}) {
+            Show();
+            Click(kStartWithWindows);
+            PressOk();
+            HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(MessageBoxText(box), L"Tessivo at " + c.target + L" starts with Windows now. Start this copy instead?");
+            EXPECT_EQ(GetWindow(box, GW_OWNER), dlg_);
+            PostMessageW(box, WM_COMMAND, answer, 0);
+            ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+            EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
+            if (answer == IDNO) {
+                EXPECT_TRUE(unchanged());
+            }
+        }
+        const Shortcut made = ReadShortcut(shortcut);
+        EXPECT_EQ(made.target, self);
+        EXPECT_EQ(made.arguments, L"logon");
+        Show();
+        EXPECT_TRUE(Checked(kStartWithWindows));
+        PostMessageW(dlg_, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+        DeleteFileW(shortcut.c_str());
+    }
+    CoUninitialize();
+}
+
+// A copy in a folder whose name the ANSI code page cannot write: its
+// shortcut is made without a word, shown as its own, and removed again.
+TEST_F(SettingsDialog, StartWithWindowsWorksFromAFolderOutsideTheAnsiCodePage)
+{
+    CoInitialize(nullptr);
+    const std::wstring shortcut = StartupShortcut();
+    DeleteFileW(shortcut.c_str());
+    testsupport::TempDir root;
+    const std::wstring folder = root.File(L"\u00dc \u65e5\u672c x");
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW((folder + L"\\Tessivo").c_str(), nullptr));
+    const std::wstring copy = folder + L"\\Tessivo\\tessivo.exe";
+    ASSERT_TRUE(CopyFileW(BesideDriver(L"tessivo.exe").c_str(), copy.c_str(), FALSE));
+
+    StartOn(tessivo_, "", nullptr, "", copy.c_str());
+    dlg_ = tessivo_.SettingsWindow();
+    Show();
+    Click(kStartWithWindows);
+    ConfirmAndWaitHidden();
+    EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
+    const Shortcut made = ReadShortcut(shortcut);
+    ASSERT_TRUE(made.loaded);
+    EXPECT_EQ(made.target, copy);
+    Show();
+    EXPECT_TRUE(Checked(kStartWithWindows)) << "the box shows the shortcut as this copy's";
+    Click(kStartWithWindows);
+    ConfirmAndWaitHidden();
+    EXPECT_FALSE(testsupport::FileExists(shortcut));
+    tessivo_.Stop();
+    DeleteFileW(copy.c_str());
+    RemoveDirectoryW((folder + L"\\Tessivo").c_str());
+    RemoveDirectoryW(folder.c_str());
+    CoUninitialize();
+}
+
+// The Startup folder is the shell's: created where it is missing, and
+// named by its real path where it cannot be.
+TEST_F(SettingsDialog, AMissingStartupFolderIsCreatedAndOneThatCannotBeIsNamed)
+{
+    CoInitialize(nullptr);
+    const std::wstring shortcut = StartupShortcut();
+    const std::wstring folder = shortcut.substr(0, shortcut.rfind(L'\\'));
+    DeleteFileW(shortcut.c_str());
+    ASSERT_TRUE(RemoveDirectoryW(folder.c_str()));
+    StartShown("");
+    Click(kStartWithWindows);
+    ConfirmAndWaitHidden();
+    EXPECT_TRUE(testsupport::FileExists(shortcut));
+    DeleteFileW(shortcut.c_str());
+
+    ASSERT_TRUE(RemoveDirectoryW(folder.c_str()));
+    testsupport::WriteFileBytes(folder, "a file where the folder goes");
+    Show();
+    Click(kStartWithWindows);
+    PressOk();
+    HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), L"Can't make the shortcut that starts Tessivo with Windows.\n\n" + shortcut +
+                                       L"\n\nWindows could neither find nor create the Startup folder.");
+    Dismiss(box);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+    DeleteFileW(folder.c_str());
+    CreateDirectoryW(folder.c_str(), nullptr);
     CoUninitialize();
 }
 

@@ -297,6 +297,11 @@ TEST_F(StepAside, AListSurvivesASaveAndBadOnesNeitherBreakNorSpill)
         {"too long", "ExcludedPrograms=" + names + "\r\n", 0, L"", nullptr, 0, L""},
         {"registry text", "", REG_SZ, L"mstsc.exe; ;vmconnect.exe", nullptr, 0, L"mstsc.exe;vmconnect.exe"},
         {"registry too long", "", REG_SZ, manyNames, nullptr, 0, L""},
+        // Copies told apart as names are matched, in every letter's case;
+        // names that no program's file has.
+        {"letters beyond A to Z, dots, devices", "", REG_SZ,
+         L"\u00c4rger.exe;\u00e4rger.exe;.;..;...;con;NUL.exe;com1.exe;\u00e4RGER.EXE;ok.exe", nullptr, 0,
+         L"\u00c4rger.exe;ok.exe"},
         {"registry bytes", "", REG_BINARY, L"", junk, sizeof junk, nullptr},
         {"registry number", "", REG_DWORD, L"", &number, sizeof number, L"7"},
     };
@@ -524,6 +529,49 @@ TEST_F(StepAside, WhereTheSystemTellsOfTheFrontAndItsMovesTheEventsAloneDecide)
     tell(EVENT_SYSTEM_FOREGROUND, other.hwnd());
     EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }))
         << "told of the new front: " << Held(GridKeys(kCtrlWin, 0));
+}
+
+// Browse... on a file whose name the list cannot keep says so, and the
+// picker stays open for another choice.
+TEST_F(StepAside, BrowsingToANameTheListCannotKeepSaysSo)
+{
+    constexpr int kFileNameBox = 0x47c;  // cmb13
+    const std::wstring file = dir_.File(L"a;b.exe");
+    testsupport::WriteFileBytes(file, "MZ");
+    StartOn(tessivo_, "[Tessivo]\r\nExcludedPrograms=mstsc.exe\r\n");
+    OpenSettings();
+    PostMessageW(tessivo_.SettingsWindow(), WM_COMMAND, ids::kStepAsideAdd, 0);
+    HWND picker = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
+        picker = found.size() == 1 && IsShown(found[0]) ? found[0] : nullptr;
+        return picker != nullptr;
+    }));
+    PostMessageW(picker, WM_COMMAND, ids::kProgramBrowse, 0);
+    // The system's file dialog has the same title; its name box is cmb13.
+    HWND browse = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND w : WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program"))
+            if (w != picker && IsShown(w))
+                browse = w;
+        return browse != nullptr && GetDlgItem(browse, kFileNameBox) != nullptr;
+    }));
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(GetDlgItem(browse, kFileNameBox), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()),
+                        SMTO_ABORTIFHUNG, 5000, &result);
+    PostMessageW(browse, WM_COMMAND, IDOK, 0);
+    HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), L"Tessivo can't keep a;b.exe in the list: a name there cannot hold a \";\", nor "
+                                   L"be dots alone or the name of a device such as CON, NUL, COM1 or LPT1.");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), picker);
+    Dismiss(box);
+    ASSERT_TRUE(WaitFor([&] { return tessivo_.MessageBoxes(L"Tessivo").empty(); }));
+    EXPECT_TRUE(IsWindow(picker) && IsShown(picker)) << "the picker stays for another choice";
+    PostMessageW(picker, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(picker); }));
+    EXPECT_EQ(testsupport::Narrow(Joined(ListItems(ProgramList()))), "mstsc.exe");
+    DeleteFileW(file.c_str());
 }
 
 }  // namespace

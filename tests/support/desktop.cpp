@@ -335,7 +335,10 @@ Shortcut ReadShortcut(const std::wstring& path)
         wchar_t text[MAX_PATH] = L"";
         if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
             s.loaded = true;
-            link->GetPath(text, MAX_PATH, nullptr, 0);
+            PIDLIST_ABSOLUTE list = nullptr;
+            if (!(SUCCEEDED(link->GetIDList(&list)) && list != nullptr && SHGetPathFromIDListW(list, text)))
+                link->GetPath(text, MAX_PATH, nullptr, 0);
+            CoTaskMemFree(list);
             s.target = text;
             text[0] = L'\0';
             link->GetWorkingDirectory(text, MAX_PATH);
