@@ -5,6 +5,7 @@
 #include "tessivo_process.h"
 
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 #include <tlhelp32.h>
@@ -225,6 +226,35 @@ std::wstring ShownBalloon()
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+std::wstring BalloonAskedForBefore()
+{
+    static const wchar_t kOwnBalloon[] = L"The driver's own balloon";
+    HWND owner = CreateWindowExW(0, L"STATIC", L"Tessivo test balloon", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    NOTIFYICONDATAW nid = {};
+    nid.cbSize = sizeof nid;
+    nid.hWnd = owner;
+    nid.uID = 1;
+    // A balloon shows only from an icon the area shows.
+    nid.uFlags = NIF_ICON;
+    nid.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    std::wstring shown;
+    if (Shell_NotifyIconW(NIM_ADD, &nid)) {
+        nid.uFlags = NIF_INFO;
+        lstrcpynW(nid.szInfo, kOwnBalloon, ARRAYSIZE(nid.szInfo));
+        lstrcpynW(nid.szInfoTitle, L"Tessivo test", ARRAYSIZE(nid.szInfoTitle));
+        Shell_NotifyIconW(NIM_MODIFY, &nid);
+        if (!testsupport::WaitFor([&] { return !(shown = ShownBalloon()).empty(); }))
+            shown = L"<no balloon showed at all>";
+        Shell_NotifyIconW(NIM_DELETE, &nid);
+        testsupport::WaitFor([&] { return ShownBalloon().empty(); });
+    } else {
+        shown = L"<the driver's icon could not be added>";
+    }
+    DestroyWindow(owner);
+    return shown == kOwnBalloon ? L"" : shown;
 }
 
 void PostTrayEvent(HWND main, UINT event, int x, int y, UINT iconId)

@@ -14,6 +14,7 @@
 #include "keys/hotkeys_win.h"
 #include "keys/key_clashes.h"
 #include "keys/key_clashes_win.h"
+#include "replaced.h"
 
 namespace {
 
@@ -55,9 +56,8 @@ std::wstring Typed(const std::wstring& layout, uint32_t modifiers)
 
 TEST(KeyClashWarning, AltGrCharactersOfTheLayoutAreFound)
 {
-    WindowsGeneration = kGenerationEightAndLater;
-    const auto real = System.keyTypes;
-    System.keyTypes = TypedOnTableLayout;
+    testsupport::Replaced generation(WindowsGeneration, kGenerationEightAndLater);
+    testsupport::Replaced layout(System.keyTypes, TypedOnTableLayout);
     // The laptop layout with Ctrl+Alt: 7 8 9, U I O, J K L, M.
     EXPECT_EQ(Typed(L"German", MOD_CONTROL | MOD_ALT), L"{[]\u00b5");
     EXPECT_EQ(Typed(L"Polish (programmers)", MOD_CONTROL | MOD_ALT), L"\u00f3\u0142");
@@ -66,7 +66,6 @@ TEST(KeyClashWarning, AltGrCharactersOfTheLayoutAreFound)
     Asked = 0;
     EXPECT_EQ(Typed(L"German", MOD_CONTROL | MOD_ALT | MOD_WIN), L"!") << "only Win+L, which Windows takes";
     EXPECT_EQ(Asked, 0u);
-    System.keyTypes = real;
 }
 
 }  // namespace

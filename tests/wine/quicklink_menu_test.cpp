@@ -84,16 +84,17 @@ TEST_F(QuickLinkMenu, NothingShowsWhenTheEmulationIsOffOrTheMenuMissing)
     Settings.EmulateQuickLink = true;
     FreeQuickLinkMenu();  // as when loading it failed at start-up
     // A menu that opened would be up when the timer fires inside its loop.
-    static bool menuSeen = false;
-    menuSeen = false;
+    static bool menuSeen = false, timerFired = false;
+    menuSeen = timerFired = false;
     SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
         KillTimer(nullptr, id);
         HWND menu = FindWindowW(L"#32768", nullptr);
         menuSeen = menu != nullptr && IsWindowVisible(menu);
+        timerFired = true;
         EndMenu();
     });
     ShowQuickLinkMenu(nullptr);
-    testsupport::PumpFor(150);
+    EXPECT_TRUE(testsupport::WaitFor([] { return timerFired; }));
     EXPECT_FALSE(menuSeen) << "without the menu resource nothing opens";
 }
 

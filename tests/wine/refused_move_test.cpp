@@ -14,6 +14,7 @@
 #include "placement/placement_win.h"
 #include "res/resource.h"
 #include "tray/tray_win.h"
+#include "replaced.h"
 #include "win_test_support.h"
 
 namespace {
@@ -57,49 +58,76 @@ void HideBalloon()
     Shell_NotifyIconW(NIM_MODIFY, &nid);
 }
 
-TEST(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
+// What the program asks the shell for a balloon, handed on to the shell.
+unsigned BalloonRequests = 0;
+decltype(SystemCalls::notifyIcon) ShellNotify = nullptr;
+
+BOOL WINAPI CountBalloons(DWORD action, PNOTIFYICONDATAW nid)
 {
-    hInstance = GetModuleHandleW(nullptr);
-    hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
-    ASSERT_NE(hwndMain, nullptr);
-    AddTrayIcon(hwndMain);
-    HWND target = CreateWindowExW(0, L"STATIC", L"target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+    if (nid->uFlags & NIF_INFO)
+        ++BalloonRequests;
+    return ShellNotify(action, nid);
+}
+
+class RefusedMove : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ShellNotify = notify_.saved();
+        hInstance = GetModuleHandleW(nullptr);
+        hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
+        ASSERT_NE(hwndMain, nullptr);
+        AddTrayIcon(hwndMain);
+        target_ = CreateWindowExW(0, L"STATIC", L"target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
                                   nullptr, nullptr, hInstance, nullptr);
-    SetForegroundWindow(target);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return GetForegroundWindow() == target; }));
-    const auto real = System.setWindowPos;
-    System.setWindowPos = RefuseMove;
+        SetForegroundWindow(target_);
+        ASSERT_TRUE(testsupport::WaitFor([&] { return GetForegroundWindow() == target_; }));
+    }
+    void TearDown() override
+    {
+        if (hwndMain != nullptr)
+            RemoveTrayIcon(hwndMain);
+        DestroyWindow(target_);
+        DestroyWindow(hwndMain);
+        hwndMain = nullptr;
+    }
+
+    testsupport::Replaced<decltype(SystemCalls::notifyIcon)> notify_{System.notifyIcon, CountBalloons};
+    HWND target_ = nullptr;
+};
+
+TEST_F(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
+{
+    testsupport::Replaced refuse(System.setWindowPos, RefuseMove);
     ASSERT_FALSE(BalloonShown());
 
     // Win+X without its menu, the undo key with nothing to undo and an
     // identifier nobody registers ask nothing of the window, so nothing is
     // refused.
-    Settings.EmulateQuickLink = false;
-    for (int id : {11, 16, 17})
-        SendMessageW(hwndMain, WM_HOTKEY, static_cast<WPARAM>(id), 0);
-    Settings.EmulateQuickLink = true;
+    {
+        testsupport::Replaced noMenu(Settings.EmulateQuickLink, false);
+        for (int id : {11, 16, 17})
+            SendMessageW(hwndMain, WM_HOTKEY, static_cast<WPARAM>(id), 0);
+    }
     EXPECT_EQ(RefusedCalls, 0u);
-    testsupport::PumpFor(1500);
+    // The shell shows a balloon seconds after it is asked; the program asks
+    // while it handles the key.
+    EXPECT_EQ(BalloonRequests, 0u) << "no key that moves nothing asks for a balloon";
     EXPECT_FALSE(BalloonShown()) << "no key that moves nothing raises a balloon";
 
     SendMessageW(hwndMain, WM_HOTKEY, 1, 0);
     EXPECT_EQ(RefusedCalls, 1u);
+    EXPECT_EQ(BalloonRequests, 1u);
     EXPECT_TRUE(testsupport::WaitFor(BalloonShown)) << "the shell shows the balloon";
     HideBalloon();
     EXPECT_TRUE(testsupport::WaitFor([] { return !BalloonShown(); }));
 
     for (int id : {9, 5}) {
         SendMessageW(hwndMain, WM_HOTKEY, static_cast<WPARAM>(id), 0);
-        testsupport::PumpFor(1500);
+        EXPECT_EQ(BalloonRequests, 1u) << "only once per run";
         EXPECT_FALSE(BalloonShown()) << "only once per run";
     }
     EXPECT_EQ(RefusedCalls, 3u);
-
-    System.setWindowPos = real;
-    RemoveTrayIcon(hwndMain);
-    DestroyWindow(target);
-    DestroyWindow(hwndMain);
-    hwndMain = nullptr;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/globals_win.h"
 #include "common/system_calls_win.h"
 #include "main_window_with_icon.h"
+#include "replaced.h"
 #include "res/resource.h"
 #include "tray/tray_win.h"
 #include "win_test_support.h"
@@ -122,11 +123,13 @@ TEST_F(TrayPaused, NewColoursAndPausesLeaveTheProcessItsSize)
     }
     // What the shell keeps of the icons is its own business: the loop hands
     // them to nobody, so that it takes no time.
-    System.notifyIcon = [](DWORD, PNOTIFYICONDATAW) -> BOOL { return TRUE; };
-    const SIZE_T before = testsupport::PrivateBytes(GetCurrentProcess());
-    for (int i = 0; i < 3000; ++i)
-        cycle(i);
-    System.notifyIcon = RecordNotify;
+    SIZE_T before = 0;
+    {
+        testsupport::Replaced toNobody(System.notifyIcon, [](DWORD, PNOTIFYICONDATAW) -> BOOL { return TRUE; });
+        before = testsupport::PrivateBytes(GetCurrentProcess());
+        for (int i = 0; i < 3000; ++i)
+            cycle(i);
+    }
     EXPECT_LT(testsupport::PrivateBytes(GetCurrentProcess()), before + 64 * 1024)
         << "3000 new icons must not grow the process";
     for (int paused = 0; paused < 2; ++paused)
