@@ -226,10 +226,18 @@ TEST_F(RealInput, AListedProgramGetsTheRealKeysAndAClickElsewhereGivesThemBack)
         return r;
     };
     const wchar_t kTopRight[] = L"keydown ctrl keydown super key 9 keyup super keyup ctrl";
+    HWND edit = FindWindowExW(notepadWindow_, nullptr, L"Edit", nullptr);
+    ASSERT_NE(edit, nullptr);
     FocusNotepad();
     const RECT before = rectOf(notepadWindow_);
-    ASSERT_TRUE(Xdotool(kTopRight));
-    testsupport::PumpFor(700);
+    // The key, then a letter: once notepad shows the letter it has had the
+    // key, and the hot key, had the program held it, would be in the
+    // program's queue. A move the program then asked for is done once
+    // notepad has answered a message sent after it.
+    ASSERT_TRUE(Xdotool(std::wstring(kTopRight) + L" type z"));
+    ASSERT_TRUE(WaitFor([&] { return EditText(edit) == L"z"; })) << testsupport::Narrow(EditText(edit));
+    ASSERT_TRUE(tessivo_.Barrier());
+    SendMessageTimeoutW(notepadWindow_, WM_NULL, 0, 0, SMTO_NORMAL, kPatienceMs, nullptr);
     const RECT after = rectOf(notepadWindow_);
     EXPECT_TRUE(EqualRect(&before, &after)) << "notepad's key: " << Describe(after);
 

@@ -292,14 +292,14 @@ TestWindow::TestWindow(int x, int y, int cx, int cy, const wchar_t* className)
 {
     hwnd_ = CreateWindowExW(0, TestWindowClass(className), L"Tessivo test window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
                             cx, cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    testsupport::PumpFor(50);
+    testsupport::PumpFor(0);
     Foreground();
 }
 
 TestWindow::~TestWindow()
 {
     DestroyWindow(hwnd_);
-    testsupport::PumpFor(20);
+    testsupport::PumpFor(0);
 }
 
 RECT TestWindow::Rect() const
@@ -313,7 +313,7 @@ void TestWindow::MoveTo(int x, int y, int cx, int cy)
 {
     ShowWindow(hwnd_, SW_RESTORE);
     SetWindowPos(hwnd_, HWND_TOP, x, y, cx, cy, SWP_SHOWWINDOW);
-    testsupport::PumpFor(20);
+    testsupport::PumpFor(0);
 }
 
 bool TestWindow::Foreground()
