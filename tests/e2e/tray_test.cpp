@@ -125,11 +125,13 @@ TEST_F(Tray, SettingsAndAboutCommandsShowTheirWindows)
     EXPECT_TRUE(WaitFor([&] { return IsShown(settings_); }));
     PostMessageW(main_, WM_COMMAND, ids::kTrayAbout, 0);
     EXPECT_TRUE(WaitFor([&] { return IsShown(main_); }));
-    // Commands nobody names are answered and do nothing.
+    // OK and a command nobody names end nothing; the unnamed one changes
+    // nothing.
     PostMessageW(main_, WM_COMMAND, IDOK, 0);
-    PostMessageW(main_, WM_COMMAND, 40020, 0);
+    PostMessageW(main_, WM_COMMAND, 40099, 0);
     ASSERT_TRUE(tessivo_.Barrier());
     EXPECT_FALSE(tessivo_.Exited(0));
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << "not paused";
 }
 
 TEST_F(Tray, ExitWhileSettingsIsOpenStoresNothing)
