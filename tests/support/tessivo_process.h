@@ -47,12 +47,13 @@ public:
     bool WaitReady(DWORD ms = 2 * kPatienceMs) const;
     bool Exited(DWORD ms, DWORD* exitCode = nullptr) const;
     // Waits until the program has handled every message posted to it before
-    // this call, a hot key pressed with SendInput among them, and then
-    // handles what it sent the driver's windows meanwhile: a check box of
-    // the Settings dialog set by a posted message, and put back. Messages
-    // posted to one thread are handled in the order they came, and only by
-    // a message loop (the program's, or a modal one's). False when the
-    // program did not get there in time.
+    // this call (a hot key pressed with SendInput is one), then lets the
+    // driver's windows take what the program asked of them meanwhile. The
+    // barrier is a check box of the Settings dialog set by a posted message
+    // and put back: messages posted to one thread are handled in the order
+    // they came, by its message loop or a modal one. Input is taken after
+    // posted messages, so this says nothing of a key or click that is not a
+    // hot key. False when the program did not get there in time.
     bool Barrier(DWORD ms = kPatienceMs) const;
 
     HWND MainWindow() const;

@@ -7,6 +7,7 @@
 #include "common/globals_win.h"
 #include "quicklink/quicklink_win.h"
 #include "res/resource.h"
+#include "replaced.h"
 #include "win_test_support.h"
 
 namespace {
@@ -25,7 +26,6 @@ protected:
         hInstance = GetModuleHandleW(nullptr);
         LoadQuickLinkMenu();
         hwndMain = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, hInstance, nullptr);
-        Settings.EmulateQuickLink = true;
     }
     void TearDown() override
     {
@@ -40,6 +40,11 @@ protected:
         ShowQuickLinkMenu(nullptr);
         return (GetMenuState(GetSubMenu(hQuickLinkMenu, 0), ID_QL_MOBILITY, MF_BYCOMMAND) & MF_GRAYED) != 0;
     }
+
+    // What the tests set, put back after each.
+    testsupport::Replaced<Generation> generation_{WindowsGeneration, WindowsGeneration};
+    testsupport::Replaced<bool> powerKnown_{PowerStatusKnown, PowerStatusKnown};
+    testsupport::Replaced<bool> emulate_{Settings.EmulateQuickLink, true};
 };
 
 TEST_F(QuickLinkMenu, MobilityCenterGrayOnXpOrWithoutAPowerStatus)
