@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,13 +70,16 @@ class TrayPaused : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(OpenMainWindowWithIcon(RecordNotify, RealNotify));
+        window_ = std::make_unique<MainWindowWithIcon>(RecordNotify, RealNotify);
+        ASSERT_TRUE(window_->opened());
     }
     void TearDown() override
     {
-        CloseMainWindowWithIcon(RealNotify);
+        window_.reset();
         Settings = SettingsRecord();
     }
+
+    std::unique_ptr<MainWindowWithIcon> window_;
 };
 
 TEST_F(TrayPaused, TheIconTipAndMenuSayPausedAndComeBackAfter)
