@@ -7,14 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "about/about_win.h"
 #include "app/main_window_win.h"
 #include "common/globals_win.h"
 #include "common/system_calls_win.h"
+#include "main_window_with_icon.h"
 #include "placement/placement_win.h"
+#include "replaced.h"
 #include "res/resource.h"
 #include "tray/tray_win.h"
-#include "replaced.h"
 #include "win_test_support.h"
 
 namespace {
@@ -73,11 +76,8 @@ class RefusedMove : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ShellNotify = notify_.saved();
-        hInstance = GetModuleHandleW(nullptr);
-        hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
-        ASSERT_NE(hwndMain, nullptr);
-        AddTrayIcon(hwndMain);
+        window_ = std::make_unique<MainWindowWithIcon>(CountBalloons, ShellNotify);
+        ASSERT_TRUE(window_->opened());
         target_ = CreateWindowExW(0, L"STATIC", L"target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
                                   nullptr, nullptr, hInstance, nullptr);
         SetForegroundWindow(target_);
@@ -85,14 +85,11 @@ protected:
     }
     void TearDown() override
     {
-        if (hwndMain != nullptr)
-            RemoveTrayIcon(hwndMain);
         DestroyWindow(target_);
-        DestroyWindow(hwndMain);
-        hwndMain = nullptr;
+        window_.reset();
     }
 
-    testsupport::Replaced<decltype(SystemCalls::notifyIcon)> notify_{System.notifyIcon, CountBalloons};
+    std::unique_ptr<MainWindowWithIcon> window_;
     HWND target_ = nullptr;
 };
 
