@@ -157,6 +157,15 @@ LRESULT CALLBACK TestWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 {
     if (msg == WM_WINDOWPOSCHANGING)
         ++g_positionRequests;
+    // A letter key pressed in the window is added to its caption, which
+    // another process can read: the window has had every key before it.
+    if (msg == WM_KEYDOWN && wParam >= 'A' && wParam <= 'Z') {
+        wchar_t title[256] = L"";
+        const int length = GetWindowTextW(hwnd, title, 255);
+        title[length] = static_cast<wchar_t>(L'a' + (wParam - 'A'));
+        title[length + 1] = L'\0';
+        SetWindowTextW(hwnd, title);
+    }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
