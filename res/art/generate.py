@@ -14,6 +14,10 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ICON_SIZES = [256, 128, 64, 48, 40, 32, 28, 24, 20, 16]
+# The paused icons only ever show in the notification area, which asks for
+# 16 to 48 pixels at the scales Windows offers (16 at 100 %, 20, 24, 32 at
+# 200 %, and 40 and 48 where the taskbar's icons are large).
+PAUSED_ICON_SIZES = [48, 40, 32, 24, 20, 16]
 
 # Main colour and the halo that keeps it readable on a taskbar of either tone.
 SCHEMES = {
@@ -149,13 +153,13 @@ PNG_FROM_SIZE = 128
 
 def make_icons():
     for name, (main, halo) in SCHEMES.items():
-        make_icon("tessivo-%s.ico" % name, render_icon, main, halo)
-        make_icon("tessivo-%s-paused.ico" % name, render_paused_icon, main, halo)
+        make_icon("tessivo-%s.ico" % name, render_icon, main, halo, ICON_SIZES)
+        make_icon("tessivo-%s-paused.ico" % name, render_paused_icon, main, halo, PAUSED_ICON_SIZES)
 
 
-def make_icon(file_name, render, main, halo):
+def make_icon(file_name, render, main, halo, sizes):
     images = []
-    for size in ICON_SIZES:
+    for size in sizes:
         pixels = render(size, main, halo)
         # The two largest images are PNG-compressed, which Windows reads
         # from Vista on; XP reads the DIB images and never asks for more
