@@ -58,7 +58,8 @@ if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
                                        ${TESSIVO_WIN_BUILD}/tessivo.map 716800)
     add_test(NAME harness.reproducible COMMAND ${CMAKE_SOURCE_DIR}/tests/build/reproducible.sh ${CMAKE_SOURCE_DIR})
     set_tests_properties(harness.manifests harness.manifests.final harness.reproducible PROPERTIES SKIP_RETURN_CODE 77)
-    set_tests_properties(harness.reproducible PROPERTIES TIMEOUT 900 PROCESSORS 4)
+    # Two whole release builds: labelled long, so that `ctest -LE long` leaves it out while working.
+    set_tests_properties(harness.reproducible PROPERTIES TIMEOUT 900 PROCESSORS 4 LABELS long)
 endif()
 
 # Fuzzing needs clang's libFuzzer; the targets run for a bounded time each.
@@ -77,6 +78,6 @@ if(TESSIVO_CLANGXX)
         add_test(NAME fuzz.${target}
                  COMMAND ${CMAKE_SOURCE_DIR}/tests/fuzz/run-fuzzer.sh ${TESSIVO_FUZZ_BUILD}/${target}_fuzz
                          ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${target} ${TESSIVO_FUZZ_SECONDS})
-        set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 300)
+        set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 300 LABELS long)
     endforeach()
 endif()

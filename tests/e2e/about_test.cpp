@@ -7,7 +7,6 @@
 namespace e2e {
 namespace {
 
-using testsupport::PumpFor;
 using testsupport::WaitFor;
 
 const wchar_t kInternetSettings[] = L"Software\\Microsoft\\Internet Explorer\\Settings";
@@ -66,7 +65,8 @@ protected:
     {
         PostMessageW(box_, WM_COMMAND, ids::kTrayAbout, 0);
         ASSERT_TRUE(WaitFor([&] { return IsShown(box_); }));
-        PumpFor(200);
+        // The focus the showing posted has been placed.
+        ASSERT_TRUE(tessivo_.Barrier());
     }
     RECT LinkRect() const
     {
@@ -148,8 +148,10 @@ TEST_F(About, TheLinkFollowsTheStoredColoursAndOpensTheAddress)
     // Kept from one redraw to the next, read afresh when the system says
     // settings changed, as it tells every top-level window.
     testsupport::SetString(kInternetSettings, L"Anchor Color", L"0,0,170");
-    InvalidateRect(GetDlgItem(box_, kLink), nullptr, TRUE);
-    PumpFor(300);
+    // Painted before RedrawWindow returns; on screen once the program is
+    // back in its message loop.
+    RedrawWindow(GetDlgItem(box_, kLink), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_TRUE(tessivo_.Barrier());
     EXPECT_TRUE(LinkDrawnIn(RGB(200, 0, 0)));
     DWORD_PTR result = 0;
     SendMessageTimeoutW(box_, WM_SETTINGCHANGE, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
@@ -181,7 +183,7 @@ TEST_F(About, TheLinkOpensItsOwnAddressWhateverTheLabelSays)
     ASSERT_EQ(WindowText(link), L"C:\\windows\\system32\\winver.exe");
     FollowLink(STN_CLICKED);
     EXPECT_EQ(RecordedUrls(), address + "\n");
-    PumpFor(500);
+    testsupport::PumpFor(500);
     EXPECT_FALSE(ProcessRunning(L"winver.exe"));
 }
 

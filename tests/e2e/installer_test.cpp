@@ -179,8 +179,7 @@ TEST_F(Installer, InstallsForTheUserWithAndWithoutTheStartUpOption)
             TessivoProcess atLogon;
             ASSERT_TRUE(atLogon.Start(testsupport::Narrow(start.arguments), start.directory, start.target.c_str()));
             ASSERT_TRUE(atLogon.WaitReady());
-            testsupport::PumpFor(2500);
-            EXPECT_EQ(ShownBalloon(), L"");
+            EXPECT_EQ(BalloonAskedForBefore(), L"");
             atLogon.Stop();
         }
         EXPECT_EQ(menu.arguments, L"");

@@ -213,7 +213,9 @@ TEST_F(RunningCopies, OnlyCopiesAreAskedToCloseSoSlowWindowsAndLookAlikesCostNot
     std::printf("x: %.2f s alone, %.2f s among them\n", closeAlone, closeAmongThem);
     EXPECT_LT(startAmongThem, startAlone + 1.0);
     EXPECT_LT(closeAmongThem, closeAlone + 1.0);
-    PumpFor(200);
+    // Every copy that could have asked has ended: what it posted or sent is
+    // in this thread's queue already.
+    PumpFor(0);
     EXPECT_EQ(lookAlike.closeRequests(), 0) << "a window of another program is never asked";
 }
 

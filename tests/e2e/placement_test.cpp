@@ -137,14 +137,14 @@ TEST_F(Placement, TheProgramsOwnDialogIsMovedLikeAnyOther)
 }
 
 // Presses a chord with the window in front and shows that nothing moves it:
-// the program asks for no position at all.
-void ExpectNoMove(TestWindow& window, Chord chord, const std::string& what)
+// once the program has handled the key, it has asked for no position at all.
+void ExpectNoMove(const TessivoProcess& tessivo, TestWindow& window, Chord chord, const std::string& what)
 {
     ASSERT_TRUE(window.Foreground()) << what;
     const RECT before = window.Rect();
     const unsigned requests = TestWindow::PositionRequests();
     PressChord(chord.modifiers, chord.vk);
-    testsupport::PumpFor(700);
+    ASSERT_TRUE(tessivo.Barrier()) << what;
     EXPECT_EQ(TestWindow::PositionRequests(), requests) << what;
     const RECT after = window.Rect();
     EXPECT_TRUE(EqualRect(&before, &after)) << what << ": at " << Describe(after);
@@ -163,10 +163,10 @@ TEST_F(Placement, TheUndoKeyStepsBackThroughTessivosMoves)
     ASSERT_TRUE(window.WaitRect(Sized(333, 222, 400, 300)));
     ExpectMove(window, undo, Sized(1520, 0, 400, 300), "back before the last move");
     ExpectMove(window, undo, Sized(100, 100, 400, 300), "one step further back");
-    ExpectNoMove(window, undo, "nothing left to undo");
+    ExpectNoMove(tessivo_, window, undo, "nothing left to undo");
     // Another window has a history of its own.
     TestWindow other(600, 500, 300, 200);
-    ExpectNoMove(other, undo, "a window Tessivo never moved");
+    ExpectNoMove(tessivo_, other, undo, "a window Tessivo never moved");
 }
 
 TEST_F(Placement, AKeyThatMovesNothingLeavesNoStepToUndo)
@@ -179,7 +179,7 @@ TEST_F(Placement, AKeyThatMovesNothingLeavesNoStepToUndo)
     ExpectMove(window, {kCtrlWin, VK_NUMPAD5}, Sized(760, 390, 400, 300), "the centre again: it stays");
     ExpectMove(window, undo, Sized(0, 0, 400, 300), "the first undo goes back before the centre");
     ExpectMove(window, undo, Sized(100, 100, 400, 300), "the next, to where it started");
-    ExpectNoMove(window, undo, "nothing left to undo");
+    ExpectNoMove(tessivo_, window, undo, "nothing left to undo");
 }
 
 bool Zoomed(const TestWindow& w)
@@ -199,7 +199,7 @@ TEST_F(Placement, UndoPutsAMaximisedWindowBackMaximisedWhereItStood)
     ASSERT_TRUE(window.Foreground());
     PressChord(kCtrlWin, VK_NUMPAD3);
     ASSERT_TRUE(WaitFor([&] { return TestWindow::PositionRequests() > before; }));
-    testsupport::PumpFor(200);
+    ASSERT_TRUE(tessivo_.Barrier()) << "every step of the move has arrived";
     EXPECT_TRUE(Zoomed(window));
     const RECT moved = window.Rect();
     ASSERT_FALSE(EqualRect(&moved, &maximised)) << "the grid key moved it: " << Describe(moved);
@@ -341,7 +341,7 @@ TEST_F(TwoMonitors, AGridKeyPressedAgainWalksOnToTheNextMonitor)
     ExpectMove(window, toward, middle(primary, otherOnLeft, 400, 300), "first the key's own cell");
     ExpectMove(window, toward, middle(other, !otherOnLeft, 400, 300), "then the facing cell of the other monitor");
     ExpectMove(window, toward, middle(other, otherOnLeft, 400, 300), "across that monitor to the key's cell");
-    ExpectNoMove(window, toward, "no monitor further on");
+    ExpectNoMove(tessivo_, window, toward, "no monitor further on");
     ExpectMove(window, {kCtrlWin, VK_DECIMAL}, middle(other, !otherOnLeft, 400, 300), "undo walks back a step");
 
     // A program that grows on the other monitor is placed once more, so it
@@ -384,7 +384,7 @@ TEST_F(TwoMonitors, AMaximisedWindowWalksOnMaximisedAndUndoBringsItBack)
         ASSERT_TRUE(window.Foreground());
         PressChord(toward.modifiers, toward.vk);
         ASSERT_TRUE(WaitFor([&] { return TestWindow::PositionRequests() > before; }));
-        testsupport::PumpFor(300);
+        ASSERT_TRUE(tessivo_.Barrier());
     }
     EXPECT_TRUE(WaitFor(fillsOther)) << "at " << Describe(window.Rect());
     ASSERT_TRUE(window.Foreground());

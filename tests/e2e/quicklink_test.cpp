@@ -8,7 +8,6 @@ namespace e2e {
 namespace {
 
 using testsupport::PressChord;
-using testsupport::PumpFor;
 using testsupport::WaitFor;
 
 // The current directory a process was started in, read from its process
@@ -116,7 +115,9 @@ TEST_F(QuickLink, NotTakenWhereItDoesNotApply)
         StartWith(ini, *ini ? L"win7" : L"win8");
         TestWindow window(500, 300, 400, 300);
         PressChord(MOD_WIN, 'X');
-        PumpFor(400);
+        // A key the program held would have opened the menu by now; the
+        // barrier then arrives inside the menu's loop.
+        ASSERT_TRUE(tessivo_.Barrier()) << ini;
         EXPECT_EQ(OpenMenu(tessivo_.pid()), nullptr) << ini;
         tessivo_.Stop();
     }
@@ -165,16 +166,22 @@ TEST_F(QuickLink, APlantedToolInTheCurrentDirectoryIsNeverStarted)
     for (const wchar_t* name : {L"cmd.exe", L"control.exe", L"rundll32.exe"})
         CopyFileW(driver.c_str(), dir_.File(name).c_str(), FALSE);
     StartWith("");
-    for (UINT id : {ids::kQuickLinkPrograms, ids::kQuickLinkCmd, ids::kQuickLinkControl}) {
+    for (UINT id : {ids::kQuickLinkPrograms, ids::kQuickLinkCmd, ids::kQuickLinkControl})
         PostMessageW(tessivo_.MainWindow(), WM_COMMAND, id, 0);
-        PumpFor(500);
-    }
+    ASSERT_TRUE(tessivo_.Barrier()) << "each command has started its tool";
     for (const Child& c : ChildrenOf(tessivo_.pid())) {
-        HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, c.pid);
+        // Listed as soon as Wine has made the process, named once it has
+        // mapped its file; one that has ended already is not looked at.
         wchar_t path[MAX_PATH] = L"";
-        DWORD n = MAX_PATH;
-        QueryFullProcessImageNameW(h, 0, path, &n);
-        CloseHandle(h);
+        WaitFor([&] {
+            HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, c.pid);
+            if (h == nullptr)
+                return true;
+            DWORD n = MAX_PATH;
+            const bool named = QueryFullProcessImageNameW(h, 0, path, &n) && path[0] != L'\0';
+            CloseHandle(h);
+            return named;
+        });
         EXPECT_EQ(Lower(path).find(Lower(dir_.path())), std::wstring::npos) << testsupport::Narrow(path);
     }
 }
@@ -185,7 +192,8 @@ TEST_F(QuickLink, MissingToolsAndAMissingTaskbarAreSilent)
     // Wine has no Mobility Center, and without a desktop no taskbar window.
     for (UINT id : {ids::kQuickLinkMobility, ids::kQuickLinkTaskManager, ids::kQuickLinkDesktop, ids::kQuickLinkEvents, ids::kQuickLinkDisks})
         PostMessageW(tessivo_.MainWindow(), WM_COMMAND, id, 0);
-    PumpFor(1500);
+    // A message about a failed start would be open by now.
+    ASSERT_TRUE(tessivo_.Barrier());
     for (HWND hwnd : WindowsOf(tessivo_.pid(), nullptr, nullptr)) {
         if (hwnd != tessivo_.MainWindow() && hwnd != tessivo_.SettingsWindow()) {
             EXPECT_FALSE(IsWindowVisible(hwnd)) << testsupport::Narrow(WindowText(hwnd));

@@ -191,6 +191,18 @@ protected:
         ASSERT_TRUE(ClickAt(pt, 3));
     }
 
+    // Presses real keys, then the letter z, and waits until letterShown
+    // sees it in the window in front: that window has had the keys then, and
+    // a hot key among them, had the program held it, would be in the
+    // program's queue. A move the program then asked of the window is done
+    // once the window has answered a message sent after the barrier.
+    bool KeysThenLetter(const wchar_t* keys, HWND front, const std::function<bool()>& letterShown)
+    {
+        DWORD_PTR answer = 0;
+        return Xdotool(std::wstring(keys) + L" type z") && WaitFor(letterShown) && tessivo_.Barrier() &&
+               SendMessageTimeoutW(front, WM_NULL, 0, 0, SMTO_NORMAL, kPatienceMs, &answer) != 0;
+    }
+
     TessivoProcess tessivo_;
     Notepad notepad_;
     HWND notepadWindow_ = nullptr;
@@ -252,10 +264,12 @@ TEST_F(RealInput, AListedProgramGetsTheRealKeysAndAClickElsewhereGivesThemBack)
 {
     tessivo_.Stop();
     StartOn(tessivo_, "[Tessivo]\r\nKeyboardLayout=1\r\nExcludedPrograms=notepad.exe\r\n", L"win7");
+    HWND edit = FindWindowExW(notepadWindow_, nullptr, L"Edit", nullptr);
+    ASSERT_NE(edit, nullptr);
     FocusNotepad();
     const RECT before = RectOf(notepadWindow_);
-    ASSERT_TRUE(Xdotool(kTopRightKey));
-    testsupport::PumpFor(700);
+    ASSERT_TRUE(KeysThenLetter(kTopRightKey, notepadWindow_, [&] { return EditText(edit) == L"z"; }))
+        << testsupport::Narrow(EditText(edit));
     const RECT after = RectOf(notepadWindow_);
     EXPECT_TRUE(EqualRect(&before, &after)) << "notepad's key: " << Describe(after);
 
@@ -291,8 +305,11 @@ TEST_F(RealInput, AFullScreenWindowGetsTheRealKeysAndGivesThemBackAsAWindow)
     };
     ASSERT_TRUE(WaitFor(isFullScreen));
     ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 1)) == NoneHeld(10); }));
-    ASSERT_TRUE(Xdotool(kTopRightKey));
-    PumpFor(700);
+    // The key, then a letter the test window adds to its caption.
+    ASSERT_TRUE(KeysThenLetter(kTopRightKey, hwnd, [&] {
+        const std::wstring caption = WindowText(hwnd);
+        return !caption.empty() && caption.back() == L'z';
+    }));
     EXPECT_TRUE(isFullScreen()) << "the full-screen window's key: " << Describe(RectOf(hwnd));
 
     reshape(hwnd, WS_OVERLAPPEDWINDOW, Sized(700, 300, 400, 300));

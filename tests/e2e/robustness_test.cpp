@@ -113,8 +113,11 @@ TEST_F(Reentrancy, HotKeysAndTrayMessagesInEveryModalStateLeaveItWorking)
         for (UINT event : {WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_CONTEXTMENU, NIN_KEYSELECT, WM_LBUTTONDOWN})
             PostTrayEvent(main, event, 300, 300);
         PostMessageW(main, WM_COMMAND, ids::kTrayAbout, 0);
-        PumpFor(500);
-        // Close whatever is open now, however many levels deep.
+        // All of it handled, in whatever modal loop was running.
+        ASSERT_TRUE(t_.Barrier());
+        // Close whatever is open now, however many levels deep. The Escape
+        // key is input, which the program takes after any posted message,
+        // so no barrier says when it has arrived.
         for (int i = 0; i < 6; ++i) {
             PressChord(0, VK_ESCAPE);
             for (HWND box : t_.MessageBoxes(L"Tessivo"))

@@ -7,7 +7,6 @@
 namespace e2e {
 namespace {
 
-using testsupport::PumpFor;
 using testsupport::WaitFor;
 
 using namespace ids;
@@ -533,7 +532,7 @@ TEST_F(SettingsDialog, AMessageOfAConfirmIsOwnedBySettingsAndComesOnce)
     EXPECT_EQ(GetWindow(box, GW_OWNER), dlg_);
     EXPECT_FALSE(IsWindowEnabled(dlg_)) << "Settings waits for its message";
     PressOk();
-    PumpFor(500);
+    ASSERT_TRUE(tessivo_.Barrier());
     EXPECT_EQ(tessivo_.MessageBoxes(L"Tessivo").size(), 1u) << "no second confirm inside the first";
     Dismiss(box);
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));

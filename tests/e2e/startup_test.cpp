@@ -280,7 +280,7 @@ TEST_F(Startup, AKeyHeldElsewhereIsReportedOnceAndTheRestRegistered)
     EXPECT_EQ(Held({QuickLinkKey()}), "1");
     Dismiss(box);
     ASSERT_TRUE(WaitFor([&] { return t.MessageBoxes(L"Tessivo").empty(); }));
-    testsupport::PumpFor(300);
+    ASSERT_TRUE(t.Barrier());
     EXPECT_TRUE(t.MessageBoxes(L"Tessivo").empty());  // once, however many failed
     EXPECT_FALSE(t.Exited(0));
     // The balloon offers only the keys held, and says that some are missing.
@@ -475,8 +475,7 @@ TEST_F(Startup, AStartByHandSaysWhichKeysToPressAndAStartAtLogonDoesNot)
             std::wstring shown;
             EXPECT_TRUE(WaitFor([&] { return (shown = ShownBalloon()) == c.balloon; })) << testsupport::Narrow(shown);
         } else {
-            testsupport::PumpFor(2500);
-            EXPECT_EQ(ShownBalloon(), L"");
+            EXPECT_EQ(BalloonAskedForBefore(), L"");
         }
         t.Stop();
         WaitFor([&] { return ShownBalloon().empty(); });

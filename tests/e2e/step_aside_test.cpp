@@ -167,7 +167,8 @@ TEST_F(StepAside, SettingsConfirmedWhilePausedAreStoredAndTheKeysWaitForTheResum
     ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
     EXPECT_NE(ReadIni().find("Modifiers=11\r\n"), std::string::npos) << ReadIni();
     EXPECT_NE(ReadIni().find("ColorScheme=2\r\n"), std::string::npos);
-    PumpFor(300);
+    // Keys taken back by something the confirmation left queued would be held now.
+    ASSERT_TRUE(tessivo_.Barrier());
     const UINT ctrlWinAlt = kCtrlWin | MOD_ALT;
     EXPECT_EQ(Held(GridKeys(ctrlWinAlt, 0)), NoneHeld(10)) << "still paused";
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));

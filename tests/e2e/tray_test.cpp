@@ -8,7 +8,6 @@
 namespace e2e {
 namespace {
 
-using testsupport::PumpFor;
 using testsupport::WaitFor;
 
 using ids::kTrayNotify;
@@ -61,7 +60,7 @@ TEST_F(Tray, ADoubleClickOrEnterOpensSettingsAndNothingElseDoes)
                    {NIN_KEYSELECT, 7}, {WM_CONTEXTMENU, 7}};
     for (const auto& m : ignored)
         PostTrayEvent(main_, m.event, 0, 0, m.iconId);
-    PumpFor(300);
+    ASSERT_TRUE(tessivo_.Barrier());
     EXPECT_FALSE(IsShown(settings_));
     EXPECT_EQ(OpenMenu(tessivo_.pid()), nullptr);
 
@@ -97,7 +96,8 @@ TEST_F(Tray, ARightClickOpensTheMenuOnceAndEscapeClosesIt)
     ASSERT_TRUE(WaitFor([&] { return (menu = OpenMenu(tessivo_.pid())) != nullptr; }));
     testsupport::PressChord(0, VK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return OpenMenu(tessivo_.pid()) == nullptr; }));
-    PumpFor(300);
+    // A second menu for the same click would open from a callback still queued.
+    ASSERT_TRUE(tessivo_.Barrier());
     EXPECT_EQ(OpenMenu(tessivo_.pid()), nullptr) << "one right click, one menu";
     // The program goes on as before.
     EXPECT_FALSE(tessivo_.Exited(0));
@@ -125,11 +125,13 @@ TEST_F(Tray, SettingsAndAboutCommandsShowTheirWindows)
     EXPECT_TRUE(WaitFor([&] { return IsShown(settings_); }));
     PostMessageW(main_, WM_COMMAND, ids::kTrayAbout, 0);
     EXPECT_TRUE(WaitFor([&] { return IsShown(main_); }));
-    // Commands nobody names are answered and do nothing.
+    // OK and a command nobody names end nothing; the unnamed one changes
+    // nothing.
     PostMessageW(main_, WM_COMMAND, IDOK, 0);
-    PostMessageW(main_, WM_COMMAND, 40020, 0);
-    PumpFor(200);
+    PostMessageW(main_, WM_COMMAND, 40099, 0);
+    ASSERT_TRUE(tessivo_.Barrier());
     EXPECT_FALSE(tessivo_.Exited(0));
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << "not paused";
 }
 
 TEST_F(Tray, ExitWhileSettingsIsOpenStoresNothing)

@@ -5,6 +5,7 @@
 #include "tessivo_process.h"
 
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 #include <tlhelp32.h>
@@ -156,6 +157,15 @@ LRESULT CALLBACK TestWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 {
     if (msg == WM_WINDOWPOSCHANGING)
         ++g_positionRequests;
+    // A letter key pressed in the window is added to its caption, which
+    // another process can read: the window has had every key before it.
+    if (msg == WM_KEYDOWN && wParam >= 'A' && wParam <= 'Z') {
+        wchar_t title[256] = L"";
+        const int length = GetWindowTextW(hwnd, title, 255);
+        title[length] = static_cast<wchar_t>(L'a' + (wParam - 'A'));
+        title[length + 1] = L'\0';
+        SetWindowTextW(hwnd, title);
+    }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
@@ -227,6 +237,35 @@ std::wstring ShownBalloon()
     return found;
 }
 
+std::wstring BalloonAskedForBefore()
+{
+    static const wchar_t kOwnBalloon[] = L"The driver's own balloon";
+    HWND owner = CreateWindowExW(0, L"STATIC", L"Tessivo test balloon", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    NOTIFYICONDATAW nid = {};
+    nid.cbSize = sizeof nid;
+    nid.hWnd = owner;
+    nid.uID = 1;
+    // A balloon shows only from an icon the area shows.
+    nid.uFlags = NIF_ICON;
+    nid.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    std::wstring shown;
+    if (Shell_NotifyIconW(NIM_ADD, &nid)) {
+        nid.uFlags = NIF_INFO;
+        lstrcpynW(nid.szInfo, kOwnBalloon, ARRAYSIZE(nid.szInfo));
+        lstrcpynW(nid.szInfoTitle, L"Tessivo test", ARRAYSIZE(nid.szInfoTitle));
+        Shell_NotifyIconW(NIM_MODIFY, &nid);
+        if (!testsupport::WaitFor([&] { return !(shown = ShownBalloon()).empty(); }))
+            shown = L"<no balloon showed at all>";
+        Shell_NotifyIconW(NIM_DELETE, &nid);
+        testsupport::WaitFor([&] { return ShownBalloon().empty(); });
+    } else {
+        shown = L"<the driver's icon could not be added>";
+    }
+    DestroyWindow(owner);
+    return shown == kOwnBalloon ? L"" : shown;
+}
+
 void PostTrayEvent(HWND main, UINT event, int x, int y, UINT iconId)
 {
     PostMessageW(main, ids::kTrayNotify, MAKEWPARAM(static_cast<WORD>(x), static_cast<WORD>(y)),
@@ -279,14 +318,14 @@ TestWindow::TestWindow(int x, int y, int cx, int cy, const wchar_t* className)
 {
     hwnd_ = CreateWindowExW(0, TestWindowClass(className), L"Tessivo test window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
                             cx, cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    testsupport::PumpFor(50);
+    testsupport::PumpFor(0);
     Foreground();
 }
 
 TestWindow::~TestWindow()
 {
     DestroyWindow(hwnd_);
-    testsupport::PumpFor(20);
+    testsupport::PumpFor(0);
 }
 
 RECT TestWindow::Rect() const
@@ -300,7 +339,7 @@ void TestWindow::MoveTo(int x, int y, int cx, int cy)
 {
     ShowWindow(hwnd_, SW_RESTORE);
     SetWindowPos(hwnd_, HWND_TOP, x, y, cx, cy, SWP_SHOWWINDOW);
-    testsupport::PumpFor(20);
+    testsupport::PumpFor(0);
 }
 
 bool TestWindow::Foreground()

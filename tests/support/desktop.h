@@ -116,6 +116,12 @@ std::wstring StartupShortcut();
 HWND OpenMenu(DWORD pid);
 // The text of the balloon Wine's notification area shows now, or empty.
 std::wstring ShownBalloon();
+// Asks for a balloon of an icon of the driver's own and waits until a
+// balloon shows. Wine's notification area shows one balloon at a time,
+// about 2.5 s after it was asked for, and a later one only after it: so the
+// first to show is one asked for before this call, whose text this gives,
+// or the driver's own (empty). The driver's icon is gone afterwards.
+std::wstring BalloonAskedForBefore();
 // Sends the program's main window a callback of its notification-area icon
 // as the shell sends it to an icon of version 4: the anchor (x, y) in
 // wParam, the event in the low word of lParam and the icon's id above it.

@@ -188,6 +188,29 @@ bool TessivoProcess::Exited(DWORD ms, DWORD* exitCode) const
     return true;
 }
 
+bool TessivoProcess::Barrier(DWORD ms) const
+{
+    HWND box = GetDlgItem(SettingsWindow(), ids::kModAlt);
+    DWORD_PTR original = 0;
+    if (box == nullptr || !SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_NORMAL, ms, &original))
+        return false;
+    // Set by a posted message, not a refill: a Settings dialog the test has
+    // changed keeps its changes.
+    const WPARAM flipped = original == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    PostMessageW(box, BM_SETCHECK, flipped, 0);
+    const bool handled = testsupport::WaitFor(
+        [&] {
+            DWORD_PTR now = 0;
+            return SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_NORMAL, 1000, &now) && now == flipped;
+        },
+        ms);
+    SendMessageTimeoutW(box, BM_SETCHECK, original, 0, SMTO_NORMAL, ms, nullptr);
+    // Wine answers the program's move of a driver's window at once and
+    // delivers it when the driver looks at its messages.
+    testsupport::PumpFor(0);
+    return handled;
+}
+
 HWND TessivoProcess::MainWindow() const
 {
     auto found = WindowsOf(pid_, L"#32770", L"About Tessivo");

@@ -46,6 +46,15 @@ public:
     // message box's, or the process has ended.
     bool WaitReady(DWORD ms = 2 * kPatienceMs) const;
     bool Exited(DWORD ms, DWORD* exitCode = nullptr) const;
+    // Waits until the program has handled every message posted to it before
+    // this call (a hot key pressed with SendInput is one), then lets the
+    // driver's windows take what the program asked of them meanwhile. The
+    // barrier is a check box of the Settings dialog set by a posted message
+    // and put back: messages posted to one thread are handled in the order
+    // they came, by its message loop or a modal one. Input is taken after
+    // posted messages, so this says nothing of a key or click that is not a
+    // hot key. False when the program did not get there in time.
+    bool Barrier(DWORD ms = kPatienceMs) const;
 
     HWND MainWindow() const;
     HWND SettingsWindow() const;

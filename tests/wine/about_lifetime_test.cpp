@@ -14,6 +14,7 @@
 #include "common/globals_win.h"
 #include "common/system_calls_win.h"
 #include "res/resource.h"
+#include "replaced.h"
 #include "win_test_support.h"
 
 namespace {
@@ -160,13 +161,13 @@ TEST_F(AboutBox, WithHighContrastTheLinkTakesTheHotTrackColour)
     Repaint();
     EXPECT_GT(PixelsOfColour(label_, 0xFF0000), 0) << "the browser's blue without high contrast";
     // Windows tells every top-level window when high contrast goes on or off.
-    const auto real = System.highContrastOn;
-    System.highContrastOn = HighContrastForTheTest;
-    SendMessageW(hwndMain, WM_SYSCOLORCHANGE, 0, 0);
-    Repaint();
-    EXPECT_GT(PixelsOfColour(label_, hotTrack), 0);
-    EXPECT_EQ(PixelsOfColour(label_, 0xFF0000), 0);
-    System.highContrastOn = real;
+    {
+        testsupport::Replaced highContrast(System.highContrastOn, HighContrastForTheTest);
+        SendMessageW(hwndMain, WM_SYSCOLORCHANGE, 0, 0);
+        Repaint();
+        EXPECT_GT(PixelsOfColour(label_, hotTrack), 0);
+        EXPECT_EQ(PixelsOfColour(label_, 0xFF0000), 0);
+    }
     SendMessageW(hwndMain, WM_SYSCOLORCHANGE, 0, 0);
     Repaint();
     EXPECT_GT(PixelsOfColour(label_, 0xFF0000), 0) << "off again, the browser's colours stand";

@@ -14,6 +14,7 @@
 #include "keys/hotkeys_win.h"
 #include "keys/key_clashes.h"
 #include "keys/key_clashes_win.h"
+#include "replaced.h"
 
 namespace {
 
@@ -61,9 +62,8 @@ std::wstring Typed(const std::wstring& layout, uint32_t modifiers, bool fill = f
 
 TEST(KeyClashWarning, AltGrCharactersOfTheLayoutAreFound)
 {
-    WindowsGeneration = kGenerationEightAndLater;
-    const auto real = System.keyTypes;
-    System.keyTypes = TypedOnTableLayout;
+    testsupport::Replaced generation(WindowsGeneration, kGenerationEightAndLater);
+    testsupport::Replaced layout(System.keyTypes, TypedOnTableLayout);
     // The laptop layout with Ctrl+Alt: 7 8 9, U I O, J K L, M.
     EXPECT_EQ(Typed(L"German", MOD_CONTROL | MOD_ALT), L"{[]\u00b5");
     EXPECT_EQ(Typed(L"Polish (programmers)", MOD_CONTROL | MOD_ALT), L"\u00f3\u0142");
@@ -76,7 +76,6 @@ TEST(KeyClashWarning, AltGrCharactersOfTheLayoutAreFound)
     AskedWithShift = 0;
     EXPECT_EQ(Typed(L"German", MOD_CONTROL | MOD_ALT, true), L"{[]\u00b5");
     EXPECT_EQ(AskedWithShift, 9u);
-    System.keyTypes = real;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/running_copies_win.h"
 #include "common/globals_win.h"
 #include "common/system_calls_win.h"
+#include "replaced.h"
 
 namespace {
 
@@ -37,18 +38,17 @@ protected:
     void SetUp() override
     {
         requests.clear();
-        saved_ = System.messageFilterCalls;
         CloseMessage = RegisterWindowMessageW(L"Tessivo.Close");
         TaskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
         hwnd_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     }
     void TearDown() override
     {
-        System.messageFilterCalls = saved_;
         DestroyWindow(hwnd_);
     }
 
-    MessageFilterCalls (*saved_)() = nullptr;
+    // The cases set the calls in turn; the system's come back after the test.
+    testsupport::Replaced<MessageFilterCalls (*)()> calls_{System.messageFilterCalls, System.messageFilterCalls};
     HWND hwnd_ = nullptr;
 };
 
@@ -86,7 +86,7 @@ TEST_F(MessageFilter, TheCloseRequestAndTaskbarCreatedPassAndNothingElse)
 TEST_F(MessageFilter, TheSystemsCallsAreFoundWhereTheyExist)
 {
     // Wine has both; the program looks them up at run time all the same.
-    const MessageFilterCalls calls = saved_();
+    const MessageFilterCalls calls = calls_.saved()();
     EXPECT_NE(calls.perWindow, nullptr);
     EXPECT_NE(calls.perProcess, nullptr);
 }

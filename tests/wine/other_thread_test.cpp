@@ -12,11 +12,14 @@
 #include "common/system_calls_win.h"
 #include "keys/hotkeys.h"
 #include "placement/placement_win.h"
+#include "replaced.h"
 #include "win_test_support.h"
 
 namespace {
 
 constexpr UINT kBlockMessage = WM_APP + 1;
+// Handled after every message sent or posted to the thread before it.
+constexpr UINT kMarkMessage = WM_APP + 2;
 // Far longer than a key may take, far shorter than the test's patience.
 constexpr DWORD kHangMs = 3000;
 
@@ -26,6 +29,8 @@ protected:
     {
         hInstance = GetModuleHandleW(nullptr);
         release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        blocked_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        marked_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
         HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         thread_ = std::thread([this, ready] {
             threadId_ = GetCurrentThreadId();
@@ -34,8 +39,13 @@ protected:
             SetEvent(ready);
             MSG msg;
             while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-                if (msg.message == kBlockMessage)
-                    WaitForSingleObject(release_, kHangMs);  // a hung program
+                if (msg.message == kBlockMessage) {
+                    // A hung program: from here on it looks at no message.
+                    SetEvent(blocked_);
+                    WaitForSingleObject(release_, kHangMs);
+                } else if (msg.message == kMarkMessage) {
+                    SetEvent(marked_);
+                }
                 DispatchMessageW(&msg);
             }
             DestroyWindow(window_);
@@ -53,13 +63,24 @@ protected:
         PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
         thread_.join();
         CloseHandle(release_);
+        CloseHandle(blocked_);
+        CloseHandle(marked_);
+    }
+
+    // Waits until the window's thread has handled everything sent or
+    // posted to it so far.
+    bool ThreadCaughtUp()
+    {
+        PostMessageW(window_, kMarkMessage, 0, 0);
+        return WaitForSingleObject(marked_, testsupport::kPatienceMs) == WAIT_OBJECT_0;
     }
 
     // Handles the key while the window's thread hangs; the milliseconds it took.
     DWORD HandleWhileHung(int id, bool* refused = nullptr)
     {
         PostMessageW(window_, kBlockMessage, 0, 0);
-        Sleep(100);  // the thread is inside the wait now
+        EXPECT_EQ(WaitForSingleObject(blocked_, testsupport::kPatienceMs), static_cast<DWORD>(WAIT_OBJECT_0))
+            << "the thread hangs";
         const DWORD start = GetTickCount();
         const bool result = PlaceForegroundWindow(id) == KeyOutcome::RefusedForRights;
         const DWORD took = GetTickCount() - start;
@@ -70,6 +91,8 @@ protected:
     }
 
     HANDLE release_ = nullptr;
+    HANDLE blocked_ = nullptr;
+    HANDLE marked_ = nullptr;
     HWND window_ = nullptr;
     DWORD threadId_ = 0;
     std::thread thread_;
@@ -100,13 +123,13 @@ BOOL WINAPI RefuseShow(HWND, int)
 
 TEST_F(OtherThreadWindow, ARefusedShowCountsAsRefusedForRights)
 {
-    const auto real = System.showWindowAsync;
-    System.showWindowAsync = RefuseShow;
     bool refused = false;
-    HandleWhileHung(kHotKeySnapDown, &refused);
-    System.showWindowAsync = real;
+    {
+        testsupport::Replaced refuse(System.showWindowAsync, RefuseShow);
+        HandleWhileHung(kHotKeySnapDown, &refused);
+    }
     EXPECT_TRUE(refused);
-    testsupport::PumpFor(300);
+    ASSERT_TRUE(ThreadCaughtUp());
     EXPECT_FALSE(IsIconic(window_)) << "the refused call did nothing";
 }
 

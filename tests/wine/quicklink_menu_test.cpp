@@ -7,6 +7,7 @@
 #include "common/globals_win.h"
 #include "quicklink/quicklink_win.h"
 #include "res/resource.h"
+#include "replaced.h"
 #include "win_test_support.h"
 
 namespace {
@@ -25,7 +26,6 @@ protected:
         hInstance = GetModuleHandleW(nullptr);
         LoadQuickLinkMenu();
         hwndMain = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, hInstance, nullptr);
-        Settings.EmulateQuickLink = true;
     }
     void TearDown() override
     {
@@ -40,6 +40,11 @@ protected:
         ShowQuickLinkMenu(nullptr);
         return (GetMenuState(GetSubMenu(hQuickLinkMenu, 0), ID_QL_MOBILITY, MF_BYCOMMAND) & MF_GRAYED) != 0;
     }
+
+    // What the tests set, put back after each.
+    testsupport::Replaced<Generation> generation_{WindowsGeneration, WindowsGeneration};
+    testsupport::Replaced<bool> powerKnown_{PowerStatusKnown, PowerStatusKnown};
+    testsupport::Replaced<bool> emulate_{Settings.EmulateQuickLink, true};
 };
 
 TEST_F(QuickLinkMenu, MobilityCenterGrayOnXpOrWithoutAPowerStatus)
@@ -84,16 +89,17 @@ TEST_F(QuickLinkMenu, NothingShowsWhenTheEmulationIsOffOrTheMenuMissing)
     Settings.EmulateQuickLink = true;
     FreeQuickLinkMenu();  // as when loading it failed at start-up
     // A menu that opened would be up when the timer fires inside its loop.
-    static bool menuSeen = false;
-    menuSeen = false;
+    static bool menuSeen = false, timerFired = false;
+    menuSeen = timerFired = false;
     SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
         KillTimer(nullptr, id);
         HWND menu = FindWindowW(L"#32768", nullptr);
         menuSeen = menu != nullptr && IsWindowVisible(menu);
+        timerFired = true;
         EndMenu();
     });
     ShowQuickLinkMenu(nullptr);
-    testsupport::PumpFor(150);
+    EXPECT_TRUE(testsupport::WaitFor([] { return timerFired; }));
     EXPECT_FALSE(menuSeen) << "without the menu resource nothing opens";
 }
 

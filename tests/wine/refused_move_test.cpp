@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "about/about_win.h"
 #include "app/main_window_win.h"
 #include "common/globals_win.h"
 #include "common/system_calls_win.h"
+#include "main_window_with_icon.h"
 #include "placement/placement_win.h"
+#include "replaced.h"
 #include "res/resource.h"
 #include "tray/tray_win.h"
 #include "win_test_support.h"
@@ -57,49 +61,70 @@ void HideBalloon()
     Shell_NotifyIconW(NIM_MODIFY, &nid);
 }
 
-TEST(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
+// What the program asks the shell for a balloon, handed on to the shell.
+unsigned BalloonRequests = 0;
+decltype(SystemCalls::notifyIcon) ShellNotify = nullptr;
+
+BOOL WINAPI CountBalloons(DWORD action, PNOTIFYICONDATAW nid)
 {
-    hInstance = GetModuleHandleW(nullptr);
-    hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
-    ASSERT_NE(hwndMain, nullptr);
-    AddTrayIcon(hwndMain);
-    HWND target = CreateWindowExW(0, L"STATIC", L"target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+    if (nid->uFlags & NIF_INFO)
+        ++BalloonRequests;
+    return ShellNotify(action, nid);
+}
+
+class RefusedMove : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_ = std::make_unique<MainWindowWithIcon>(CountBalloons, ShellNotify);
+        ASSERT_TRUE(window_->opened());
+        target_ = CreateWindowExW(0, L"STATIC", L"target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
                                   nullptr, nullptr, hInstance, nullptr);
-    SetForegroundWindow(target);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return GetForegroundWindow() == target; }));
-    const auto real = System.setWindowPos;
-    System.setWindowPos = RefuseMove;
+        SetForegroundWindow(target_);
+        ASSERT_TRUE(testsupport::WaitFor([&] { return GetForegroundWindow() == target_; }));
+    }
+    void TearDown() override
+    {
+        DestroyWindow(target_);
+        window_.reset();
+    }
+
+    std::unique_ptr<MainWindowWithIcon> window_;
+    HWND target_ = nullptr;
+};
+
+TEST_F(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
+{
+    testsupport::Replaced refuse(System.setWindowPos, RefuseMove);
     ASSERT_FALSE(BalloonShown());
 
     // Win+X without its menu, the undo key with nothing to undo and an
     // identifier nobody registers ask nothing of the window, so nothing is
     // refused.
-    Settings.EmulateQuickLink = false;
-    for (int id : {11, 16, 26})
-        SendMessageW(hwndMain, WM_HOTKEY, static_cast<WPARAM>(id), 0);
-    Settings.EmulateQuickLink = true;
+    {
+        testsupport::Replaced noMenu(Settings.EmulateQuickLink, false);
+        for (int id : {11, 16, 26})
+            SendMessageW(hwndMain, WM_HOTKEY, static_cast<WPARAM>(id), 0);
+    }
     EXPECT_EQ(RefusedCalls, 0u);
-    testsupport::PumpFor(1500);
+    // The shell shows a balloon seconds after it is asked; the program asks
+    // while it handles the key.
+    EXPECT_EQ(BalloonRequests, 0u) << "no key that moves nothing asks for a balloon";
     EXPECT_FALSE(BalloonShown()) << "no key that moves nothing raises a balloon";
 
     SendMessageW(hwndMain, WM_HOTKEY, 1, 0);
     EXPECT_EQ(RefusedCalls, 1u);
+    EXPECT_EQ(BalloonRequests, 1u);
     EXPECT_TRUE(testsupport::WaitFor(BalloonShown)) << "the shell shows the balloon";
     HideBalloon();
     EXPECT_TRUE(testsupport::WaitFor([] { return !BalloonShown(); }));
 
     for (int id : {9, 5}) {
         SendMessageW(hwndMain, WM_HOTKEY, static_cast<WPARAM>(id), 0);
-        testsupport::PumpFor(1500);
+        EXPECT_EQ(BalloonRequests, 1u) << "only once per run";
         EXPECT_FALSE(BalloonShown()) << "only once per run";
     }
     EXPECT_EQ(RefusedCalls, 3u);
-
-    System.setWindowPos = real;
-    RemoveTrayIcon(hwndMain);
-    DestroyWindow(target);
-    DestroyWindow(hwndMain);
-    hwndMain = nullptr;
 }
 
 }  // namespace

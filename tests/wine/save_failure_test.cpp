@@ -15,6 +15,7 @@
 #include "common/system_calls_win.h"
 #include "res/resource.h"
 #include "settings/settings_form_win.h"
+#include "replaced.h"
 #include "settings_records.h"
 #include "win_test_support.h"
 
@@ -59,14 +60,14 @@ TEST(SaveFailure, ARefusedRegistryWriteIsSaidAndTheSettingsStayInForce)
     hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
     ASSERT_TRUE(hwndSettings && hwndMain);
 
-    const auto real = System.regSetValue;
-    System.regSetValue = RefuseWrite;
     SettingsRecord chosen;
     chosen.Modifiers = MOD_CONTROL | MOD_ALT;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseBox);
-    ApplySettings(chosen, false);
-    KillTimer(nullptr, timer);
-    System.regSetValue = real;
+    {
+        testsupport::Replaced refuse(System.regSetValue, RefuseWrite);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseBox);
+        ApplySettings(chosen, false);
+        KillTimer(nullptr, timer);
+    }
 
     EXPECT_EQ(Seen.text, L"Can't save the settings. They stay in force until Tessivo ends.\n\n"
                          L"HKEY_CURRENT_USER\\Software\\Orvandel\\Tessivo\n\n"

@@ -36,7 +36,8 @@ void CloseMenuSoon()
 
 TEST(TrayKeyboard, AMenuOpenedFromTheKeyboardGivesTheFocusBackToTheIcon)
 {
-    ASSERT_TRUE(OpenMainWindowWithIcon(RecordNotify, RealNotify));
+    MainWindowWithIcon window(RecordNotify, RealNotify);
+    ASSERT_TRUE(window.opened());
     ASSERT_GE(Requests.size(), 2u);
     EXPECT_EQ(Requests[0], static_cast<DWORD>(NIM_ADD));
     EXPECT_EQ(Requests[1], static_cast<DWORD>(NIM_SETVERSION)) << "the icon says which version it speaks";
@@ -60,8 +61,6 @@ TEST(TrayKeyboard, AMenuOpenedFromTheKeyboardGivesTheFocusBackToTheIcon)
             focused = focused || r == NIM_SETFOCUS;
         EXPECT_EQ(focused, c.focusBack);
     }
-
-    CloseMainWindowWithIcon(RealNotify);
 }
 
 }  // namespace

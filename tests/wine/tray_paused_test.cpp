@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "common/globals_win.h"
 #include "common/system_calls_win.h"
 #include "main_window_with_icon.h"
+#include "replaced.h"
 #include "res/resource.h"
 #include "tray/tray_win.h"
 #include "win_test_support.h"
@@ -68,13 +70,16 @@ class TrayPaused : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(OpenMainWindowWithIcon(RecordNotify, RealNotify));
+        window_ = std::make_unique<MainWindowWithIcon>(RecordNotify, RealNotify);
+        ASSERT_TRUE(window_->opened());
     }
     void TearDown() override
     {
-        CloseMainWindowWithIcon(RealNotify);
+        window_.reset();
         Settings = SettingsRecord();
     }
+
+    std::unique_ptr<MainWindowWithIcon> window_;
 };
 
 TEST_F(TrayPaused, TheIconTipAndMenuSayPausedAndComeBackAfter)
@@ -122,11 +127,13 @@ TEST_F(TrayPaused, NewColoursAndPausesLeaveTheProcessItsSize)
     }
     // What the shell keeps of the icons is its own business: the loop hands
     // them to nobody, so that it takes no time.
-    System.notifyIcon = [](DWORD, PNOTIFYICONDATAW) -> BOOL { return TRUE; };
-    const SIZE_T before = testsupport::PrivateBytes(GetCurrentProcess());
-    for (int i = 0; i < 3000; ++i)
-        cycle(i);
-    System.notifyIcon = RecordNotify;
+    SIZE_T before = 0;
+    {
+        testsupport::Replaced toNobody(System.notifyIcon, [](DWORD, PNOTIFYICONDATAW) -> BOOL { return TRUE; });
+        before = testsupport::PrivateBytes(GetCurrentProcess());
+        for (int i = 0; i < 3000; ++i)
+            cycle(i);
+    }
     EXPECT_LT(testsupport::PrivateBytes(GetCurrentProcess()), before + 64 * 1024)
         << "3000 new icons must not grow the process";
     for (int paused = 0; paused < 2; ++paused)
