@@ -6,6 +6,7 @@
 #include "app/launch.h"
 #include "app/main_window_win.h"
 #include "app/running_copies_win.h"
+#include "app/script_command_win.h"
 #include "common/com_apartment_win.h"
 #include "common/dpi_win.h"
 #include "common/globals_win.h"
@@ -106,6 +107,13 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     // were blanks where char is signed; the command line itself is exact.
     RestrictLibrarySearch();
     const LaunchCommand command = ClassifyCommandLine(ArgumentsOf(GetCommandLineA()));
+    if (command == LaunchCommand::Normal) {
+        // A command for the running copy: it neither closes nor becomes one.
+        ScriptCommand script;
+        const CommandParse parse = ParseScriptCommand(ArgumentsOf(GetCommandLineW()), &script);
+        if (parse != CommandParse::NotACommand)
+            return RunScriptCommand(parse, script);
+    }
     RunningCopies copies;
     copies.Close();
     if (command == LaunchCommand::CloseOnly) {

@@ -17,32 +17,66 @@ constexpr DWORD kCloseWaitMs = 5000;
 
 }  // namespace
 
+namespace {
+
+void OwnPath(wchar_t (&szOwnPath)[kImagePathChars])
+{
+    const DWORD ownLength = GetModuleFileNameW(nullptr, szOwnPath, kImagePathChars);
+    if (ownLength == 0 || ownLength >= kImagePathChars)
+        szOwnPath[0] = L'\0';
+}
+
+// The next main window after hwnd whose process is a copy of the program,
+// with that process opened for access (and to be named); null when none is
+// left. Only a copy's own windows count: a window of another program that
+// merely looks like ours is never one.
+HWND NextCopy(HWND hwnd, const wchar_t* szOwnPath, DWORD access, OwnedHandle* process)
+{
+    while ((hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"About Tessivo")) != nullptr) {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(hwnd, &processId);
+        if (processId == 0 || processId == GetCurrentProcessId())
+            continue;
+        OwnedHandle hProcess = OpenToName(processId, access);
+        wchar_t szImage[kImagePathChars];
+        if (!hProcess || !ImagePathOf(hProcess.get(), szImage) || !IsCopyOfTessivo(szImage, szOwnPath))
+            continue;
+        *process = std::move(hProcess);
+        return hwnd;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void RunningCopies::Close()
 {
     CloseMessage = RegisterWindowMessageW(L"Tessivo.Close");
     if (CloseMessage == 0)
         return;
-    wchar_t szOwnPath[kImagePathChars] = L"";
-    const DWORD ownLength = GetModuleFileNameW(nullptr, szOwnPath, kImagePathChars);
-    if (ownLength == 0 || ownLength >= kImagePathChars)
-        szOwnPath[0] = L'\0';
+    wchar_t szOwnPath[kImagePathChars];
+    OwnPath(szOwnPath);
     HWND hwnd = nullptr;
-    while (count_ < MAXIMUM_WAIT_OBJECTS &&
-           (hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"About Tessivo")) != nullptr) {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(hwnd, &processId);
-        if (processId == 0 || processId == GetCurrentProcessId())
-            continue;
-        OwnedHandle hProcess = OpenToName(processId, SYNCHRONIZE);
-        wchar_t szImage[kImagePathChars];
-        if (!hProcess || !ImagePathOf(hProcess.get(), szImage) || !IsCopyOfTessivo(szImage, szOwnPath))
-            continue;
+    OwnedHandle hProcess;
+    while (count_ < MAXIMUM_WAIT_OBJECTS && (hwnd = NextCopy(hwnd, szOwnPath, SYNCHRONIZE, &hProcess)) != nullptr) {
         // A copy answers at once; one that is hung costs no more than the bound.
         DWORD_PTR result = 0;
         SendMessageTimeoutW(hwnd, CloseMessage, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL, kCloseRequestTimeoutMs,
                             &result);
         processes_[count_++] = std::move(hProcess);
     }
+}
+
+HWND FindRunningCopy(DWORD* processId)
+{
+    wchar_t szOwnPath[kImagePathChars];
+    OwnPath(szOwnPath);
+    OwnedHandle hProcess;
+    HWND hwnd = NextCopy(nullptr, szOwnPath, 0, &hProcess);
+    *processId = 0;
+    if (hwnd != nullptr)
+        GetWindowThreadProcessId(hwnd, processId);
+    return hwnd;
 }
 
 void RunningCopies::WaitUntilEnded() const

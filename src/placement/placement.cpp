@@ -171,6 +171,32 @@ KeyPress DecideKeyPress(const PlacementInput& in)
     return press;
 }
 
+Point NextMonitorProbePoint(bool right, const Rect& monitor, const Rect& frame)
+{
+    const int32_t frameMiddle = frame.top + Half(Height(frame));
+    const int32_t y = frameMiddle >= monitor.top && frameMiddle < monitor.bottom ? frameMiddle
+                                                                                  : monitor.top + Half(Height(monitor));
+    return Point{right ? monitor.right : monitor.left - 1, y};
+}
+
+Placement DecideNextMonitor(const PlacementInput& in)
+{
+    const Placement none{PlacementAction::None, 0, 0, 0, 0};
+    if (!in.hasWindow || !in.hasWork || !in.hasNeighbour || in.state == ShowState::Minimized)
+        return none;
+    if (in.state == ShowState::Maximized) {
+        const Rect r = MovedIntoWork(in.restored, in.work, in.neighbourWork);
+        Placement maximize{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)};
+        maximize.walked = true;
+        return maximize;
+    }
+    const Rect r = MovedIntoWork(VisibleFrame(in.window, in.insets), in.work, in.neighbourWork);
+    const FrameInsets& i = in.insets;
+    Placement walk = MoveTo(r.left - i.left, r.top - i.top, Width(r) + i.left + i.right, Height(r) + i.top + i.bottom);
+    walk.walked = true;
+    return walk;
+}
+
 Rect MovedIntoWork(const Rect& r, const Rect& fromWork, const Rect& toWork)
 {
     const int32_t cx = Width(r) < Width(toWork) ? Width(r) : Width(toWork);

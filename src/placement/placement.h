@@ -103,6 +103,17 @@ struct KeyPress {
 };
 KeyPress DecideKeyPress(const PlacementInput& in);
 
+// The next monitor, left or right of the one a window stands on: looked
+// for one pixel beyond that monitor's side, level with the middle of the
+// visible frame where that lies within the monitor, else with the
+// monitor's middle.
+Point NextMonitorProbePoint(bool right, const Rect& monitor, const Rect& frame);
+
+// On to the neighbouring monitor in in.neighbourWork, at the same offset in
+// its work area, moved and cut to lie within it; a maximised window is
+// maximised there. None without a neighbour and for a minimised window.
+Placement DecideNextMonitor(const PlacementInput& in);
+
 // A rectangle taken from one work area to another: the same offset from the
 // top-left corner, then moved and cut, if need be, to lie within it.
 Rect MovedIntoWork(const Rect& r, const Rect& fromWork, const Rect& toWork);

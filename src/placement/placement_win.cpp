@@ -191,32 +191,31 @@ WindowPlace PlaceOf(HWND hwnd, const RECT& rect)
 }
 
 // Puts the window back where it stood before Tessivo's last move of it,
-// wherever the user has dragged it since; nothing when none is left.
-void UndoLastMove(HWND hwnd, const WindowIdentity& window)
+// wherever the user has dragged it since; false when none is left or the
+// system refused (the error is then the thread's last error).
+bool UndoLastMove(HWND hwnd, const WindowIdentity& window)
 {
     // Gone windows are forgotten only when a new one needs their room: what
     // is kept for them takes no more room meanwhile, and TakeLast gives
     // nothing to another program's window that got the handle since.
     WindowPlace place;
     if (hwnd == nullptr || !History.TakeLast(window, &place))
-        return;
+        return false;
     const Target target{hwnd, window.thread != GetCurrentThreadId()};
     if (place.state == ShowState::Maximized) {
         // Maximised again on the monitor it was maximised on, wherever a
         // grid key moved it or a walk maximised it since.
         const Rect& r = place.restored;
-        Apply(target, Placement{PlacementAction::MaximizeAt, r.left, r.top, r.right - r.left, r.bottom - r.top});
-        return;
+        return Apply(target,
+                     Placement{PlacementAction::MaximizeAt, r.left, r.top, r.right - r.left, r.bottom - r.top});
     }
-    if (place.state == ShowState::Minimized) {
-        Apply(target, Placement{PlacementAction::Minimize, 0, 0, 0, 0});
-        return;
-    }
+    if (place.state == ShowState::Minimized)
+        return Apply(target, Placement{PlacementAction::Minimize, 0, 0, 0, 0});
     // Restored first; the move follows in the same queue of its thread.
     if (IsZoomed(hwnd) || IsIconic(hwnd))
         Show(target, SW_RESTORE);
     const Rect& r = place.rect;
-    Apply(target, Placement{PlacementAction::Move, r.left, r.top, r.right - r.left, r.bottom - r.top});
+    return Apply(target, Placement{PlacementAction::Move, r.left, r.top, r.right - r.left, r.bottom - r.top});
 }
 
 // A per-monitor-aware program resizes itself when it lands on a monitor of
@@ -295,40 +294,39 @@ void UndoForegroundMove()
     UndoLastMove(front.hwnd, front.window);
 }
 
-KeyOutcome PlaceForegroundWindow(int id)
+namespace {
+
+// The window's rectangle, frame, place and monitor, as a key needs them;
+// false when it has no rectangle. mi gets the monitor's information.
+bool SampleWindow(HWND hwnd, PlacementInput& in, WindowPlace& before, MONITORINFO& mi)
 {
-    // Each call keeps its own values: a menu's modal loop may let another
-    // hot key in before this one finishes.
-    const Front front = TakeFront();
-    HWND hwnd = front.hwnd;
-    PlacementInput in = {};
-    in.id = id;
-    in.extraMoves = Settings.ExtraMoves != 0;
     RECT rect;
-    WindowPlace before = {};
-    if (hwnd != nullptr && GetWindowRect(hwnd, &rect)) {
-        in.hasWindow = true;
-        in.window = FromRECT(rect);
-        in.insets = InsetsOf(hwnd, in.window);
-        before = PlaceOf(hwnd, rect);
-        in.state = before.state;
-        in.restored = before.restored;
-        MONITORINFO mi = {};
-        mi.cbSize = sizeof mi;
-        // The monitor of the rectangle at hand, which is the window's own
-        // unless it is minimised (then the system takes the rectangle it is
-        // restored to): MonitorFromWindow would ask about the window again,
-        // which under Wine costs about as much as the move itself.
-        HMONITOR hMonitor = before.state == ShowState::Minimized ? MonitorFromWindow(hwnd, MONITOR_DEFAULTTONULL)
-                                                                  : MonitorFromRect(&rect, MONITOR_DEFAULTTONULL);
-        in.hasWork = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi);
-        if (in.hasWork)
-            in.work = FromRECT(mi.rcWork);
-        ProbeNeighbour(in);
-    }
-    const KeyPress press = DecideKeyPress(in);
+    if (hwnd == nullptr || !GetWindowRect(hwnd, &rect))
+        return false;
+    in.hasWindow = true;
+    in.window = FromRECT(rect);
+    in.insets = InsetsOf(hwnd, in.window);
+    before = PlaceOf(hwnd, rect);
+    in.state = before.state;
+    in.restored = before.restored;
+    mi.cbSize = sizeof mi;
+    // The monitor of the rectangle at hand, which is the window's own
+    // unless it is minimised (then the system takes the rectangle it is
+    // restored to): MonitorFromWindow would ask about the window again,
+    // which under Wine costs about as much as the move itself.
+    HMONITOR hMonitor = before.state == ShowState::Minimized ? MonitorFromWindow(hwnd, MONITOR_DEFAULTTONULL)
+                                                              : MonitorFromRect(&rect, MONITOR_DEFAULTTONULL);
+    in.hasWork = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi);
+    if (in.hasWork)
+        in.work = FromRECT(mi.rcWork);
+    return true;
+}
+
+// Carries out a press and keeps its step for the undo key.
+KeyOutcome Carry(const Front& front, const PlacementInput& in, const WindowPlace& before, const KeyPress& press)
+{
     SetLastError(ERROR_SUCCESS);
-    const bool done = Apply(Target{hwnd, front.window.thread != GetCurrentThreadId()}, press.placement);
+    const bool done = Apply(Target{front.hwnd, front.window.thread != GetCurrentThreadId()}, press.placement);
     const DWORD error = GetLastError();
     if (done && press.recordsUndo) {
         // A new window needs room: closed windows make it first, the one
@@ -338,6 +336,68 @@ KeyOutcome PlaceForegroundWindow(int id)
         History.Record(front.window, before);
     }
     if (done && press.watchesRescale)
-        WatchForRescale(hwnd, press.rescaleCell, in.neighbourWork, press.placement);
-    return IsRefusedForRights(done, error) ? KeyOutcome::RefusedForRights : KeyOutcome::Done;
+        WatchForRescale(front.hwnd, press.rescaleCell, in.neighbourWork, press.placement);
+    if (IsRefusedForRights(done, error))
+        return KeyOutcome::RefusedForRights;
+    return in.hasWindow && ChangesWindow(press.placement, in.window, in.state) ? KeyOutcome::Done
+                                                                               : KeyOutcome::Unchanged;
+}
+
+KeyOutcome PlaceFront(const Front& front, int id)
+{
+    // Each call keeps its own values: a menu's modal loop may let another
+    // hot key in before this one finishes.
+    PlacementInput in = {};
+    in.id = id;
+    in.extraMoves = Settings.ExtraMoves != 0;
+    WindowPlace before = {};
+    MONITORINFO mi = {};
+    if (SampleWindow(front.hwnd, in, before, mi))
+        ProbeNeighbour(in);
+    return Carry(front, in, before, DecideKeyPress(in));
+}
+
+}  // namespace
+
+KeyOutcome PlaceForegroundWindow(int id)
+{
+    return PlaceFront(TakeFront(), id);
+}
+
+KeyOutcome PlaceWindow(HWND target, int id)
+{
+    return PlaceFront(Front{target, IdentityOf(target)}, id);
+}
+
+KeyOutcome UndoWindowMove(HWND target)
+{
+    SetLastError(ERROR_SUCCESS);
+    if (UndoLastMove(target, IdentityOf(target)))
+        return KeyOutcome::Done;
+    return GetLastError() == ERROR_ACCESS_DENIED ? KeyOutcome::RefusedForRights : KeyOutcome::Unchanged;
+}
+
+KeyOutcome MoveToNextMonitor(HWND target, bool right)
+{
+    const Front front{target, IdentityOf(target)};
+    PlacementInput in = {};
+    in.extraMoves = Settings.ExtraMoves != 0;
+    WindowPlace before = {};
+    MONITORINFO mi = {};
+    if (SampleWindow(target, in, before, mi) && in.hasWork) {
+        const Point pt =
+            NextMonitorProbePoint(right, FromRECT(mi.rcMonitor), VisibleFrame(in.window, in.insets));
+        HMONITOR hMonitor = MonitorFromPoint(POINT{pt.x, pt.y}, MONITOR_DEFAULTTONULL);
+        MONITORINFO neighbour = {};
+        neighbour.cbSize = sizeof neighbour;
+        if (hMonitor != nullptr && GetMonitorInfoW(hMonitor, &neighbour)) {
+            in.hasNeighbour = true;
+            in.neighbourWork = FromRECT(neighbour.rcWork);
+        }
+    }
+    if (in.hasWindow && in.hasWork && !in.hasNeighbour)
+        return KeyOutcome::NoMonitor;
+    KeyPress press{DecideNextMonitor(in), false, false, 0};
+    press.recordsUndo = in.extraMoves && in.hasWindow && ChangesWindow(press.placement, in.window, in.state);
+    return Carry(front, in, before, press);
 }

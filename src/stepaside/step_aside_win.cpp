@@ -173,6 +173,11 @@ bool KeysAside()
     return Paused || LeftToProgram;
 }
 
+bool KeysPaused()
+{
+    return Paused;
+}
+
 void OnSettingsApplied()
 {
     FollowList();

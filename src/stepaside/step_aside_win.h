@@ -14,6 +14,8 @@ void TogglePause();
 
 // Whether the keys are let go now; new settings are then only stored.
 bool KeysAside();
+// Whether the user paused the keys (the tray menu's item is checked).
+bool KeysPaused();
 
 // New settings are in force: the watch follows the list, and the window in
 // front is judged by it.
