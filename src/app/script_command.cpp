@@ -13,7 +13,7 @@ bool IsBlank(wchar_t c)
 }
 
 // A word longer than a target's text is no word any command takes.
-constexpr size_t kWordChars = kTargetTextMax + 2;
+constexpr size_t kWordChars = kTargetTextMax + 1;
 
 struct Word {
     wchar_t text[kWordChars];
