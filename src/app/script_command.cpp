@@ -88,9 +88,6 @@ constexpr VerbWord kVerbs[] = {
     {L"next", ScriptVerb::Next},         {L"pause", ScriptVerb::Pause}, {L"resume", ScriptVerb::Resume},
     {L"settings", ScriptVerb::Settings}, {L"about", ScriptVerb::About}, {L"status", ScriptVerb::Status},
 };
-// Words of the command line that start the program or act on their own.
-constexpr const wchar_t* kOtherWords[] = {L"logon", L"remove-startup"};
-
 bool IsPlacing(ScriptVerb verb)
 {
     return verb == ScriptVerb::Move || verb == ScriptVerb::Fill || verb == ScriptVerb::Undo ||
@@ -115,20 +112,20 @@ bool IsProgramFileName(const wchar_t* name, size_t length)
     return length > 4 && IsWord(name + length - 4, L".exe");
 }
 
-CommandParse ParseWords(const wchar_t* p, ScriptCommand* out)
+const VerbWord* VerbOf(const wchar_t* word)
 {
-    Word word;
-    if (!NextWord(p, &word) || word.tooLong)
-        return CommandParse::Bad;
-    const VerbWord* verb = nullptr;
     for (const VerbWord& v : kVerbs)
-        if (IsWord(word.text, v.word))
-            verb = &v;
-    if (verb == nullptr)
-        return CommandParse::Bad;
-    *out = ScriptCommand{};
-    out->verb = verb->verb;
+        if (IsWord(word, v.word))
+            return &v;
+    return nullptr;
+}
 
+// p follows the verb's word.
+CommandParse ParseWords(ScriptVerb verb, const wchar_t* p, ScriptCommand* out)
+{
+    *out = ScriptCommand{};
+    out->verb = verb;
+    Word word;
     bool more = NextWord(p, &word);
     if (TakesCell(out->verb)) {
         if (!more || word.text[0] < L'1' || word.text[0] > L'9' || word.text[1] != L'\0')
@@ -209,17 +206,12 @@ CommandParse ParseScriptCommand(const wchar_t* args, ScriptCommand* out)
     const wchar_t* p = args;
     Word first;
     NextWord(p, &first);
-    for (const wchar_t* other : kOtherWords)
-        if (IsWord(first.text, other))
-            return CommandParse::NotACommand;
-    bool isVerb = false;
-    for (const VerbWord& v : kVerbs)
-        isVerb = isVerb || IsWord(first.text, v.word);
-    // Only a word that looks like a command is one that went wrong; any
-    // other text still starts the program, as it always has.
-    if (!isVerb && !(*args >= L'a' && *args <= L'z'))
+    // Any other text still starts the program, as it always has: a
+    // shortcut or a script may pass words of its own.
+    const VerbWord* verb = first.tooLong ? nullptr : VerbOf(first.text);
+    if (verb == nullptr)
         return CommandParse::NotACommand;
-    return ParseWords(args, out);
+    return ParseWords(verb->verb, p, out);
 }
 
 bool IsValidCommand(const ScriptCommand& c)

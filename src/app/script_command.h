@@ -45,7 +45,7 @@ struct ScriptCommand {
 enum class CommandParse {
     NotACommand,  // a start of the program, as before
     Command,
-    Bad,          // a command word with a missing, extra or wrong argument, or a word nobody knows
+    Bad,          // a command word with a missing, extra or wrong argument or target
 };
 
 // args is the argument text, after the program's name (may be null). A
@@ -53,10 +53,8 @@ enum class CommandParse {
 // placing commands one target option after them; words split at blanks,
 // and a quoted part ("Untitled - Notepad") is one word, as the system
 // splits a command line. Text that starts with "x" or "c", the Startup
-// shortcut's "logon" and "remove-startup" are not commands; nor is text
-// whose first character is no lower-case letter (a capital, a hyphen, a
-// slash, a quote) unless its word is a command's, so every start that
-// worked before still does.
+// shortcut's "logon", "remove-startup" and any other first word are not
+// commands, so every start that worked before still does.
 CommandParse ParseScriptCommand(const wchar_t* args, ScriptCommand* out);
 
 // The rules a command meets, whoever made it: the argument in its verb's

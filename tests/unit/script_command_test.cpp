@@ -103,11 +103,11 @@ TEST(ScriptCommandLine, BadWordsAndArgumentsAndWhatStaysAStart)
         {L"--window Notepad move 5", kNot},
         {L"\"x\"", kNot},
         {L"\u00e7", kNot},
-        // A word that looks like a command and is none.
-        {L"mvoe 5", kBad},
-        {L"moves 5", kBad},
-        {L"logons", kBad},
-        {L"quit", kBad},
+        {L"hello", kNot},
+        {L"mvoe 5", kNot},
+        {L"moves 5", kNot},
+        {L"logons", kNot},
+        {L"quit", kNot},
         // Missing, out of range, extra.
         {L"move", kBad},
         {L"move 0", kBad},
