@@ -69,6 +69,7 @@ add_executable(tessivo_driver
     tests/e2e/first_show_test.cpp
     tests/e2e/library_search_test.cpp
     tests/e2e/step_aside_test.cpp
+    tests/e2e/script_command_test.cpp
     tests/e2e/screenshot_scenes.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support ole32 oleaut32 uuid)
@@ -138,6 +139,7 @@ tessivo_wine_test(e2e.reentrancy tessivo_driver "Reentrancy.*")
 tessivo_wine_test(e2e.hostile tessivo_driver "HostileSettings.*")
 tessivo_wine_test(e2e.realinput tessivo_driver "RealInput.*:RealInputDialogs.*")
 tessivo_wine_test(e2e.stepaside tessivo_driver "StepAside.*")
+tessivo_wine_test(e2e.commands tessivo_driver "ScriptCommands.*")
 tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.scale tessivo_driver "Scale.*")
 tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")

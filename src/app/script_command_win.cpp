@@ -35,14 +35,16 @@ int FillIdentifierOf(int cell)
 // from, where there is one.
 void PrintLine(const wchar_t* line)
 {
-    const auto attach = LateBound::AttachConsole();
-    const bool attached = attach != nullptr && attach(ATTACH_PARENT_PROCESS);
+    // Fails where the process has a console already (as Wine gives a GUI
+    // program started from a console program) and where there is none.
+    if (const auto attach = LateBound::AttachConsole())
+        attach(ATTACH_PARENT_PROCESS);
     HANDLE hOut = GetStdHandle(STD_OUTPUT_HANDLE);
     const DWORD type = hOut != nullptr && hOut != INVALID_HANDLE_VALUE ? GetFileType(hOut) : FILE_TYPE_UNKNOWN;
     const DWORD cch = static_cast<DWORD>(wcslen(line));
     if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) {
         // In the console's code page, as a console program's output is read.
-        const UINT codePage = attached && GetConsoleOutputCP() != 0 ? GetConsoleOutputCP() : CP_UTF8;
+        const UINT codePage = GetConsoleOutputCP() != 0 ? GetConsoleOutputCP() : CP_UTF8;
         char bytes[4 * kUserTextChars];
         const int n = WideCharToMultiByte(codePage, 0, line, static_cast<int>(cch), bytes, sizeof bytes - 2,
                                           nullptr, nullptr);
@@ -54,12 +56,11 @@ void PrintLine(const wchar_t* line)
         WriteFile(hOut, bytes, static_cast<DWORD>(n + 2), &written, nullptr);
         return;
     }
-    if (!attached)
+    HANDLE hConsole = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+    if (hConsole == INVALID_HANDLE_VALUE)
         return;
-    OwnedHandle console(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!console || console.get() == INVALID_HANDLE_VALUE)
-        return;
+    const OwnedHandle console(hConsole);
     DWORD written = 0;
     WriteConsoleW(console.get(), line, cch, &written, nullptr);
     WriteConsoleW(console.get(), L"\r\n", 2, &written, nullptr);
