@@ -74,6 +74,14 @@ private:
     HANDLE out_ = INVALID_HANDLE_VALUE;
 };
 
+// Made once, before any test window: a console made later may take the
+// front from the window a test put there.
+DriverConsole& Console()
+{
+    static DriverConsole console;
+    return console;
+}
+
 enum class Output { Console, Pipe };
 
 // Runs tessivo.exe with the argument text, in cwd, and waits for its end.
@@ -82,7 +90,7 @@ enum class Output { Console, Pipe };
 CommandRun RunCommand(const std::wstring& args, const std::wstring& cwd, Output output = Output::Console)
 {
     CommandRun run;
-    static DriverConsole console;
+    DriverConsole& console = Console();
     console.Clear();
     SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
@@ -140,6 +148,12 @@ constexpr int kWidth = 1920, kHeight = 1080;
 
 class ScriptCommands : public E2E {
 protected:
+    void SetUp() override
+    {
+        E2E::SetUp();
+        ASSERT_TRUE(Console().Exists());
+    }
+
     void StartCopy(const std::string& ini = "") { StartOn(tessivo_, ini); }
 
     // Runs the command and checks its exit code and its line, on the
@@ -440,6 +454,60 @@ TEST_F(ScriptCommands, TheOlderWordsStillStartAndCloseTheProgram)
     DWORD code = 99;
     EXPECT_TRUE(running->Exited(kPatienceMs, &code));
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+}
+
+// Two real monitors side by side (Xorg's dummy driver).
+class ScriptCommandsTwoMonitors : public ScriptCommands {
+protected:
+    void SetUp() override
+    {
+        ScriptCommands::SetUp();
+        if (GetSystemMetrics(SM_CMONITORS) < 2)
+            GTEST_SKIP() << "needs a second monitor";
+        StartCopy();
+    }
+};
+
+TEST_F(ScriptCommandsTwoMonitors, NextWalksToTheMonitorOnThatSideAndUndoBringsItBack)
+{
+    const RECT primary = WorkAreaAt(0, 0);
+    RECT other = {};
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
+            MONITORINFO info = {};
+            info.cbSize = sizeof info;
+            GetMonitorInfoW(m, &info);
+            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
+                *reinterpret_cast<RECT*>(l) = info.rcWork;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&other));
+    const bool otherOnLeft = other.right <= primary.left;
+    const std::wstring toward = otherOnLeft ? L"next left" : L"next right";
+    const std::wstring back = otherOnLeft ? L"next right" : L"next left";
+    TestWindow window(300, 200, 400, 300);
+    ASSERT_TRUE(window.Foreground());
+    const RECT there = Sized(other.left + 300 - primary.left, other.top + 200 - primary.top, 400, 300);
+    const RECT here = Sized(300, 200, 400, 300);
+    Expect(toward, 0, L"Done.");
+    EXPECT_TRUE(window.WaitRect(there)) << Describe(window.Rect());
+    Expect(toward, 1, L"There is no monitor that way.");
+    Expect(back, 0, L"Done.");
+    EXPECT_TRUE(window.WaitRect(here)) << Describe(window.Rect());
+    Expect(L"undo", 0, L"Done.");
+    EXPECT_TRUE(window.WaitRect(there)) << Describe(window.Rect());
+
+    // A maximised window is maximised on the other monitor.
+    Expect(back, 0, L"Done.");
+    ASSERT_TRUE(window.WaitRect(here));
+    ShowWindow(window.hwnd(), SW_MAXIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return IsZoomed(window.hwnd()) != FALSE; }));
+    const HMONITOR otherMonitor = MonitorFromRect(&other, MONITOR_DEFAULTTONULL);
+    Expect(toward + L" --hwnd " + Hex(window.hwnd()), 0, L"Done.");
+    EXPECT_TRUE(WaitFor([&] {
+        return IsZoomed(window.hwnd()) && MonitorFromWindow(window.hwnd(), MONITOR_DEFAULTTONULL) == otherMonitor;
+    })) << "at " << Describe(window.Rect());
 }
 
 }  // namespace
