@@ -35,8 +35,9 @@ int FillIdentifierOf(int cell)
 // from, where there is one.
 void PrintLine(const wchar_t* line)
 {
-    // Fails where the process has a console already (as Wine gives a GUI
-    // program started from a console program) and where there is none.
+    // Its result does not decide: where the process has a console already,
+    // the console is opened below all the same, and where there is none,
+    // opening it fails.
     if (const auto attach = LateBound::AttachConsole())
         attach(ATTACH_PARENT_PROCESS);
     HANDLE hOut = GetStdHandle(STD_OUTPUT_HANDLE);
