@@ -50,7 +50,7 @@ endif()
 file(GLOB TESSIVO_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/art/*.ico ${CMAKE_SOURCE_DIR}/res/art/*.bmp
      ${CMAKE_SOURCE_DIR}/res/art/*.jpg)
 set_source_files_properties(res/tessivo.rc PROPERTIES
-    OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h;${TESSIVO_ART}")
+    OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h;${CMAKE_SOURCE_DIR}/res/shared_names.h;${TESSIVO_ART}")
 set_target_properties(tessivo PROPERTIES OUTPUT_NAME tessivo RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 if(MSVC)
     # The manifest comes from the resource script; the linker must not add its own.
@@ -92,7 +92,16 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
     add_custom_command(OUTPUT ${TESSIVO_SETTINGS_NSH}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py
                 ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h ${TESSIVO_SETTINGS_NSH}
-        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h
+        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/scripts/generated_file.py
+                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h
+        VERBATIM)
+    # The names the installer shares with the program, from the program's list of them.
+    set(TESSIVO_NAMES_NSH ${CMAKE_BINARY_DIR}/generated/names.nsh)
+    add_custom_command(OUTPUT ${TESSIVO_NAMES_NSH}
+        COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/installer-names.py
+                ${CMAKE_SOURCE_DIR}/res/shared_names.h ${TESSIVO_NAMES_NSH}
+        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-names.py ${CMAKE_SOURCE_DIR}/scripts/generated_file.py
+                ${CMAKE_SOURCE_DIR}/res/shared_names.h
         VERBATIM)
     add_custom_command(OUTPUT ${TESSIVO_SETUP}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${TESSIVO_SOURCE_DATE_EPOCH}
@@ -101,11 +110,11 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
         COMMAND ${TESSIVO_MAKENSIS} -V2 "-DVERSION_TEXT=${TESSIVO_VERSION_TEXT}"
                 "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=${TESSIVO_STAGE}/tessivo.exe"
                 "-DREADME=${TESSIVO_STAGE}/README.txt" "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
-                "-DWIZARD=${TESSIVO_STAGE}/wizard.bmp" "-DSETTINGS=${TESSIVO_SETTINGS_NSH}"
+                "-DWIZARD=${TESSIVO_STAGE}/wizard.bmp" "-DSETTINGS=${TESSIVO_SETTINGS_NSH}" "-DNAMES=${TESSIVO_NAMES_NSH}"
                 "-DPUBLISHER=${TESSIVO_PUBLISHER}" "-DPRODUCT_CODE=${TESSIVO_PRODUCT_CODE}"
                 ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
         DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
-                ${TESSIVO_SETTINGS_NSH}
+                ${TESSIVO_SETTINGS_NSH} ${TESSIVO_NAMES_NSH}
                 ${CMAKE_BINARY_DIR}/README.txt
                 ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
         VERBATIM)

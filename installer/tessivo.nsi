@@ -2,6 +2,7 @@
 ; user's own folders and registry. Built by CMake (target "installer") with
 ; makensis -DVERSION_TEXT=... -DVERSION_NUMBER=... -DOUTFILE=... -DEXE=... -DREADME=... -DICON=... -DWIZARD=...
 ;          -DSETTINGS=... (the list of settings, written by the build from the program's)
+;          -DNAMES=... (the names shared with the program, written by the build from its list)
 ;          -DPUBLISHER=... -DPRODUCT_CODE=... (the uninstall key's name)
 ; The installer stores each file's time: CMake hands it copies that carry
 ; the commit's time, so two builds of one commit are the same bytes.
@@ -19,9 +20,9 @@ SetCompressor /SOLID lzma
 !include "LogicLib.nsh"
 !include "Sections.nsh"
 !include "${SETTINGS}"
+!include "${NAMES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT_CODE}"
-!define SETTINGS_KEY "Software\${PUBLISHER}\Tessivo"
 
 Name "Tessivo"
 OutFile "${OUTFILE}"
@@ -181,7 +182,7 @@ FunctionEnd
         Call SettingNumber
         Pop $1
         !if "${RULE}" == "HoldsModifier"
-            IntOp $2 $1 & 11  ; Alt, Ctrl, Windows
+            IntOp $2 $1 & ${SETTING_MODIFIER_BITS}  ; Alt, Ctrl, Windows
             ${If} $2 = 0
                 StrCpy $1 "${DEFAULT}"
             ${EndIf}
@@ -205,8 +206,8 @@ FunctionEnd
 ; in the install folder. The original settings are written only into a key
 ; that holds nothing yet; one that came later is added where it is missing
 ; and never changed where it exists.
-!macro InstallSetting NAME KIND DEFAULT RULE SINCE
-    !if "${SINCE}" == "Later"
+!macro InstallSetting NAME KIND DEFAULT RULE IN_OLDER_KEYS
+    !if "${IN_OLDER_KEYS}" == "MayBeMissing"
         ClearErrors
         ReadRegStr $0 HKCU "${SETTINGS_KEY}" "${NAME}"
         ${If} ${Errors}
@@ -214,7 +215,7 @@ FunctionEnd
         ${If} $SettingsKeyEmpty == 1
     !endif
         ClearErrors
-        ReadINIStr $1 "$INSTDIR\Tessivo.ini" "Tessivo" "${NAME}"
+        ReadINIStr $1 "$INSTDIR\${INI_NAME}" "${INI_SECTION}" "${NAME}"
         ${If} ${Errors}
             StrCpy $1 "${DEFAULT}"
         ${Else}
@@ -233,7 +234,7 @@ Section "Tessivo" SecProgram
     ${If} ${FileExists} "$INSTDIR\tessivo.exe"
         StrCpy $IsUpgrade 1
     ${EndIf}
-    FindWindow $0 "#32770" "About Tessivo"
+    FindWindow $0 "#32770" "${ABOUT_CAPTION}"
     ${If} $0 <> 0
         StrCpy $WasRunning 1
     ${EndIf}
@@ -245,7 +246,7 @@ Section "Tessivo" SecProgram
     File "${EXE}"
     File "${README}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
-    CreateShortCut "$SMPROGRAMS\Tessivo.lnk" "$INSTDIR\tessivo.exe"
+    CreateShortCut "$SMPROGRAMS\${SHORTCUT_NAME}" "$INSTDIR\tessivo.exe"
 
     ClearErrors
     EnumRegValue $0 HKCU "${SETTINGS_KEY}" 0
@@ -271,14 +272,14 @@ SectionEnd
 Section /o "Start Tessivo when Windows starts" SecStartup
     SetOutPath "$INSTDIR"
     ; "logon": a start that shows no balloon; the user did not ask for it.
-    CreateShortCut "$SMSTARTUP\Tessivo.lnk" "$INSTDIR\tessivo.exe" "logon"
+    CreateShortCut "$SMSTARTUP\${SHORTCUT_NAME}" "$INSTDIR\tessivo.exe" "${LOGON_ARGUMENT}"
 SectionEnd
 
 ; Unticked on an upgrade, the box removes the shortcut it showed.
 Section "-nostartup"
     ${IfNot} ${SectionIsSelected} ${SecStartup}
     ${AndIf} $IsUpgrade == 1
-        Delete "$SMSTARTUP\Tessivo.lnk"
+        Delete "$SMSTARTUP\${SHORTCUT_NAME}"
     ${EndIf}
 SectionEnd
 
@@ -291,7 +292,7 @@ SectionEnd
 Function .onInit
     ; An upgrade shows the box as the Startup folder has it.
     ${If} ${FileExists} "$INSTDIR\tessivo.exe"
-    ${AndIf} ${FileExists} "$SMSTARTUP\Tessivo.lnk"
+    ${AndIf} ${FileExists} "$SMSTARTUP\${SHORTCUT_NAME}"
         !insertmacro SelectSection ${SecStartup}
     ${EndIf}
     ${GetParameters} $R0
@@ -380,8 +381,8 @@ Section "un.Tessivo" UnSecProgram
     !insertmacro DeleteSoon "$INSTDIR\tessivo.exe"
     Delete "$INSTDIR\README.txt"
     !insertmacro DeleteSoon "$INSTDIR\uninstall.exe"
-    Delete "$SMPROGRAMS\Tessivo.lnk"
-    Delete "$SMSTARTUP\Tessivo.lnk"
+    Delete "$SMPROGRAMS\${SHORTCUT_NAME}"
+    Delete "$SMSTARTUP\${SHORTCUT_NAME}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     !insertmacro RemoveFolderSoon
 SectionEnd
@@ -389,7 +390,7 @@ SectionEnd
 Section /o "un.Remove my settings" UnSecSettings
     DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey /ifempty HKCU "Software\${PUBLISHER}"
-    Delete "$INSTDIR\Tessivo.ini"
+    Delete "$INSTDIR\${INI_NAME}"
     RMDir "$INSTDIR"
 SectionEnd
 

@@ -2,6 +2,8 @@
 // Start-up decisions that depend only on what the system reports.
 #include <cstdint>
 
+#include "res/shared_names.h"
+
 enum class LaunchCommand {
     Normal,        // any other text, or none
     CloseOnly,     // "x": close the running copy and end
@@ -10,7 +12,7 @@ enum class LaunchCommand {
 };
 
 // The word the Startup shortcut passes; it starts with neither "x" nor "c".
-constexpr char kAtLogonWord[] = "logon";
+constexpr char kAtLogonWord[] = TESSIVO_LOGON_ARGUMENT;
 
 // The argument text of a full command line: what follows the program name
 // (quoted or not) and the blanks behind it. Bytes above 0x7F are text, never

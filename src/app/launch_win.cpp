@@ -12,6 +12,8 @@
 #include "common/globals_win.h"
 #include "common/late_bound_win.h"
 #include "common/show_in_front_win.h"
+#include "common/text.h"
+#include "common/user_text_win.h"
 #include "generation/windows_generation.h"
 #include "keys/hotkeys.h"
 #include "keys/hotkeys_win.h"
@@ -82,14 +84,26 @@ void RunMessageLoop()
     }
 }
 
+// The one text kept in the code as well as in the table: a dialog that
+// cannot be made may mean that the program's own resources cannot be used,
+// and then the table cannot be read either, while the user must still
+// learn why the program ends.
+void ShowFatalMessage()
+{
+    wchar_t szTitle[kUserTextChars], szText[kUserTextChars];
+    if (LoadUserText(IDS_FATAL_TITLE, szTitle, kUserTextChars)[0] == L'\0')
+        CopyText(szTitle, kUserTextChars, L"Fatal Error");
+    if (LoadUserText(IDS_FATAL_TEXT, szText, kUserTextChars)[0] == L'\0')
+        CopyText(szText, kUserTextChars, L"Can't initialize Tessivo. The program will close.");
+    MessageBoxW(hwndMain, szText, szTitle, MB_ICONERROR | MB_OK);
+}
+
 void Shutdown()
 {
     StopSteppingAside();
     UnregisterHotKeys(hwndMain);
-    if (hQuickLinkMenu != nullptr) {
+    if (hQuickLinkMenu != nullptr)
         FreeQuickLinkMenu();
-        UnregisterHotKey(hwndMain, kHotKeyQuickLink);
-    }
     if (hwndSettings != nullptr)
         DestroyWindow(hwndSettings);
     if (hwndMain != nullptr) {
@@ -103,9 +117,9 @@ void Shutdown()
 
 int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
 {
+    RestrictLibrarySearch();
     // The runtime's own argument pointer skips bytes above 0x7F as if they
     // were blanks where char is signed; the command line itself is exact.
-    RestrictLibrarySearch();
     const LaunchCommand command = ClassifyCommandLine(ArgumentsOf(GetCommandLineA()));
     if (command == LaunchCommand::Normal) {
         // A command for the running copy: it neither closes nor becomes one.
@@ -137,8 +151,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         // No icon stays behind for a program that is not running.
         if (hwndMain != nullptr)
             RemoveTrayIcon(hwndMain);
-        MessageBoxW(hwndMain, L"Can't initialize Tessivo. The program will close.", L"Fatal Error",
-                    MB_ICONERROR | MB_OK);
+        ShowFatalMessage();
         return 0;
     }
     DeclareTrayVersion(hwndMain);

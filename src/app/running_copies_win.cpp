@@ -2,7 +2,9 @@
 
 #include "app/launch.h"
 #include "common/globals_win.h"
+#include "common/own_path_win.h"
 #include "common/system_calls_win.h"
+#include "res/shared_names.h"
 #include "stepaside/window_program_win.h"
 
 #include <initializer_list>
@@ -15,24 +17,13 @@ namespace {
 constexpr UINT kCloseRequestTimeoutMs = 2000;
 constexpr DWORD kCloseWaitMs = 5000;
 
-}  // namespace
-
-namespace {
-
-void OwnPath(wchar_t (&szOwnPath)[kImagePathChars])
-{
-    const DWORD ownLength = GetModuleFileNameW(nullptr, szOwnPath, kImagePathChars);
-    if (ownLength == 0 || ownLength >= kImagePathChars)
-        szOwnPath[0] = L'\0';
-}
-
 // The next main window after hwnd whose process is a copy of the program,
 // with that process opened for access (and to be named); null when none is
 // left. Only a copy's own windows count: a window of another program that
 // merely looks like ours is never one.
 HWND NextCopy(HWND hwnd, const wchar_t* szOwnPath, DWORD access, OwnedHandle* process)
 {
-    while ((hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"About Tessivo")) != nullptr) {
+    while ((hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"" TESSIVO_ABOUT_CAPTION)) != nullptr) {
         DWORD processId = 0;
         GetWindowThreadProcessId(hwnd, &processId);
         if (processId == 0 || processId == GetCurrentProcessId())
@@ -54,8 +45,8 @@ void RunningCopies::Close()
     CloseMessage = RegisterWindowMessageW(L"Tessivo.Close");
     if (CloseMessage == 0)
         return;
-    wchar_t szOwnPath[kImagePathChars];
-    OwnPath(szOwnPath);
+    wchar_t szOwnPath[kOwnPathChars];
+    ReadOwnPath(szOwnPath);
     HWND hwnd = nullptr;
     OwnedHandle hProcess;
     while (count_ < MAXIMUM_WAIT_OBJECTS && (hwnd = NextCopy(hwnd, szOwnPath, SYNCHRONIZE, &hProcess)) != nullptr) {
@@ -69,8 +60,8 @@ void RunningCopies::Close()
 
 HWND FindRunningCopy(DWORD* processId)
 {
-    wchar_t szOwnPath[kImagePathChars];
-    OwnPath(szOwnPath);
+    wchar_t szOwnPath[kOwnPathChars];
+    ReadOwnPath(szOwnPath);
     OwnedHandle hProcess;
     HWND hwnd = NextCopy(nullptr, szOwnPath, 0, &hProcess);
     *processId = 0;

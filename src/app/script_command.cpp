@@ -350,7 +350,7 @@ void BuildStatusText(const CopyState& state, const StatusWords& words, wchar_t* 
         AppendText(text, cchText, L"; ");
         AppendText(text, cchText, word);
         AppendText(text, cchText, L" ");
-        BuildKeyName(state.modifiers, vk, key, kKeyNameChars);
+        BuildKeyName(state.modifiers, vk, words.keys, key, kKeyNameChars);
         AppendText(text, cchText, key);
     };
     append(words.grid, GridKey(state.keyboardLayout, 1));

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "keys/key_names.h"
+
 enum class ScriptVerb : uint8_t {
     Move = 1,     // a grid cell, keypad numbering
     Fill,         // the fill key of a cell, keypad numbering
@@ -130,6 +132,7 @@ Delivery DeliveryOf(bool sent, uint32_t error, uint64_t answer);
 
 // The words status puts around the keys, from the caller's texts.
 struct StatusWords {
+    const KeyWords& keys;
     const wchar_t* runs;    // "Tessivo runs"
     const wchar_t* paused;  // "Tessivo runs, its keys paused"
     const wchar_t* grid;    // "grid"

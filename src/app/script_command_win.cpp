@@ -8,6 +8,7 @@
 #include "common/system_calls_win.h"
 #include "common/text.h"
 #include "common/user_text_win.h"
+#include "keys/key_names_win.h"
 #include "placement/placement.h"
 #include "placement/placement_win.h"
 #include "res/resource.h"
@@ -307,7 +308,9 @@ int RunScriptCommand(CommandParse parse, const ScriptCommand& command)
         const UserText runs(IDS_CMD_STATUS_RUNS), paused(IDS_CMD_STATUS_PAUSED), grid(IDS_CMD_STATUS_GRID),
             quit(IDS_CMD_STATUS_QUIT), undo(IDS_CMD_STATUS_UNDO);
         wchar_t szStatus[kStatusTextChars];
-        BuildStatusText(reply.state, StatusWords{runs, paused, grid, quit, undo}, szStatus, kStatusTextChars);
+        const UserKeyWords keys;
+        BuildStatusText(reply.state, StatusWords{keys.words(), runs, paused, grid, quit, undo}, szStatus,
+                        kStatusTextChars);
         PrintLine(szStatus);
     }
     return reply.exitCode;

@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "generation/windows_generation.h"
 #include "placement/placement.h"
+#include "placement/placement_win.h"
 #include "quicklink/quicklink.h"
 #include "res/resource.h"
 
@@ -47,9 +48,8 @@ void GiveFrontBack(HWND hwndFront)
 {
     if (hwndFront == nullptr)
         return;
-    const bool otherThread = GetWindowThreadProcessId(hwndFront, nullptr) != GetCurrentThreadId();
     System.setWindowPos(hwndFront, HWND_TOP, 0, 0, 0, 0,
-                        SWP_NOMOVE | SWP_NOSIZE | SetWindowPosFlagsFor(otherThread));
+                        SWP_NOMOVE | SWP_NOSIZE | SetWindowPosFlagsFor(IsOtherThreads(hwndFront)));
 }
 
 void SendTaskbarRequest(UINT command)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "english_words.h"
 #include "keys/hotkeys.h"
 
 namespace {
@@ -329,7 +330,7 @@ TEST(CommandAnswer, ExitCodesAndDelivery)
 
 TEST(CommandAnswer, StatusNamesTheStateAndTheKeys)
 {
-    const StatusWords words{L"Runs", L"Paused", L"grid", L"quit", L"undo"};
+    const StatusWords words{kEnglishKeyWords, L"Runs", L"Paused", L"grid", L"quit", L"undo"};
     const struct {
         CopyState state;
         const wchar_t* expected;
