@@ -126,7 +126,7 @@ tessivo_wine_test(wine.otherthread inwine_tests "OtherThreadWindow*:ThisThreadWi
 tessivo_wine_test(wine.traykeyboard inwine_tests "TrayKeyboard*:TrayPaused*:DialogIcons*")
 tessivo_wine_test(wine.keyclash inwine_tests "KeyClashWarning*")
 tessivo_wine_test(wine.messagefilter inwine_tests "MessageFilter*")
-tessivo_wine_test(wine.scriptdelivery inwine_tests "ScriptCommandDelivery*")
+tessivo_wine_test(wine.scriptdelivery inwine_tests "ScriptCommandDelivery*:ScriptCommandRefusal*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")

@@ -7,6 +7,7 @@
 
 #include "app/script_command_win.h"
 #include "common/system_calls_win.h"
+#include "placement/placement_win.h"
 #include "res/resource.h"
 
 namespace {
@@ -78,6 +79,28 @@ TEST_F(ScriptCommandDelivery, AnElevatedCopyAHungOneAndAnOlderOneEachSayWhy)
         EXPECT_EQ(reply.exitCode, c.exitCode);
         EXPECT_EQ(reply.textId, c.text);
     }
+}
+
+BOOL WINAPI RefuseMove(HWND, HWND, int, int, int, int, UINT)
+{
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+}
+
+// A window of a program that runs as administrator refuses the move a
+// command asks for; the copy answers so, and the command exits with 4.
+TEST(ScriptCommandRefusal, AWindowThatRefusesTheMoveIsNamedAsSuch)
+{
+    HWND target = CreateWindowExW(0, L"STATIC", L"target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const auto real = System.setWindowPos;
+    System.setWindowPos = RefuseMove;
+    EXPECT_EQ(PlaceWindow(target, 1), KeyOutcome::RefusedForRights);
+    System.setWindowPos = real;
+    EXPECT_EQ(PlaceWindow(target, 1), KeyOutcome::Done);
+    EXPECT_EQ(PlaceWindow(target, 1), KeyOutcome::Unchanged) << "already there";
+    EXPECT_EQ(ExitCodeOf(CommandOutcome::Refused), kExitRefused);
+    DestroyWindow(target);
 }
 
 }  // namespace
