@@ -59,6 +59,26 @@ int FacingCell(int id)
     return column == 1 ? kHotKeyFirstCell + (2 - row) * 3 + column : kHotKeyFirstCell + row * 3 + (2 - column);
 }
 
+// A maximised window walked on: maximised on the neighbour, its restored
+// rectangle taken along into that work area.
+Placement MaximizedOnNeighbour(const PlacementInput& in)
+{
+    const Rect r = MovedIntoWork(in.restored, in.work, in.neighbourWork);
+    Placement maximize{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)};
+    maximize.walked = true;
+    return maximize;
+}
+
+// A move decided for the visible frame, as the window rectangle around it.
+Placement AroundFrame(const Placement& p, const FrameInsets& i)
+{
+    if (p.action != PlacementAction::Move)
+        return p;
+    Placement window = MoveTo(p.x - i.left, p.y - i.top, p.cx + i.left + i.right, p.cy + i.top + i.bottom);
+    window.walked = p.walked;
+    return window;
+}
+
 // The decision for the visible frame, as if it were the window rectangle.
 Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
 {
@@ -76,12 +96,8 @@ Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
     if (IsCellKey(in.id) && in.extraMoves && WalkProbePoint(in.id, frame, in.work, &probe)) {
         if (!in.hasNeighbour)
             return none;
-        if (in.state == ShowState::Maximized) {
-            const Rect r = MovedIntoWork(in.restored, in.work, in.neighbourWork);
-            Placement maximize{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)};
-            maximize.walked = true;
-            return maximize;
-        }
+        if (in.state == ShowState::Maximized)
+            return MaximizedOnNeighbour(in);
         Placement walk = GridCell(FacingCell(in.id), frame, in.neighbourWork);
         walk.walked = true;
         return walk;
@@ -161,14 +177,7 @@ bool NeighbourProbePoint(int id, const Rect& frame, const Rect& work, bool extra
 
 Placement DecidePlacement(const PlacementInput& in)
 {
-    const Placement p = DecideForFrame(in, VisibleFrame(in.window, in.insets));
-    if (p.action != PlacementAction::Move)
-        return p;
-    // The window rectangle around the frame's new place.
-    const FrameInsets& i = in.insets;
-    Placement window = MoveTo(p.x - i.left, p.y - i.top, p.cx + i.left + i.right, p.cy + i.top + i.bottom);
-    window.walked = p.walked;
-    return window;
+    return AroundFrame(DecideForFrame(in, VisibleFrame(in.window, in.insets)), in.insets);
 }
 
 KeyPress DecideKeyPress(const PlacementInput& in)
@@ -193,17 +202,12 @@ Placement DecideNextMonitor(const PlacementInput& in)
     const Placement none{PlacementAction::None, 0, 0, 0, 0};
     if (!in.hasWindow || !in.hasWork || !in.hasNeighbour || in.state == ShowState::Minimized)
         return none;
-    if (in.state == ShowState::Maximized) {
-        const Rect r = MovedIntoWork(in.restored, in.work, in.neighbourWork);
-        Placement maximize{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)};
-        maximize.walked = true;
-        return maximize;
-    }
+    if (in.state == ShowState::Maximized)
+        return MaximizedOnNeighbour(in);
     const Rect r = MovedIntoWork(VisibleFrame(in.window, in.insets), in.work, in.neighbourWork);
-    const FrameInsets& i = in.insets;
-    Placement walk = MoveTo(r.left - i.left, r.top - i.top, Width(r) + i.left + i.right, Height(r) + i.top + i.bottom);
+    Placement walk = MoveTo(r.left, r.top, Width(r), Height(r));
     walk.walked = true;
-    return walk;
+    return AroundFrame(walk, in.insets);
 }
 
 Rect MovedIntoWork(const Rect& r, const Rect& fromWork, const Rect& toWork)

@@ -32,12 +32,9 @@ FrameInsets InsetsOf(HWND hwnd, const Rect& window)
     return InsetsOfFrame(window, FromRECT(frame));
 }
 
-// Looks one pixel beyond a docked frame for the neighbouring monitor.
-void ProbeNeighbour(PlacementInput& in)
+// The work area of the monitor under the probe point, where there is one.
+void ProbeAt(const Point& pt, PlacementInput& in)
 {
-    Point pt;
-    if (!in.hasWork || !NeighbourProbePoint(in.id, VisibleFrame(in.window, in.insets), in.work, in.extraMoves, &pt))
-        return;
     HMONITOR hMonitor = MonitorFromPoint(POINT{pt.x, pt.y}, MONITOR_DEFAULTTONULL);
     MONITORINFO mi = {};
     mi.cbSize = sizeof mi;
@@ -45,6 +42,14 @@ void ProbeNeighbour(PlacementInput& in)
         in.hasNeighbour = true;
         in.neighbourWork = FromRECT(mi.rcWork);
     }
+}
+
+// Looks one pixel beyond a docked frame for the neighbouring monitor.
+void ProbeNeighbour(PlacementInput& in)
+{
+    Point pt;
+    if (in.hasWork && NeighbourProbePoint(in.id, VisibleFrame(in.window, in.insets), in.work, in.extraMoves, &pt))
+        ProbeAt(pt, in);
 }
 
 // A window to move, and whether it belongs to another thread, which takes
@@ -393,17 +398,8 @@ KeyOutcome MoveToNextMonitor(HWND target, bool right)
     in.extraMoves = Settings.ExtraMoves != 0;
     WindowPlace before = {};
     MONITORINFO mi = {};
-    if (SampleWindow(target, in, before, mi) && in.hasWork) {
-        const Point pt =
-            NextMonitorProbePoint(right, FromRECT(mi.rcMonitor), VisibleFrame(in.window, in.insets));
-        HMONITOR hMonitor = MonitorFromPoint(POINT{pt.x, pt.y}, MONITOR_DEFAULTTONULL);
-        MONITORINFO neighbour = {};
-        neighbour.cbSize = sizeof neighbour;
-        if (hMonitor != nullptr && GetMonitorInfoW(hMonitor, &neighbour)) {
-            in.hasNeighbour = true;
-            in.neighbourWork = FromRECT(neighbour.rcWork);
-        }
-    }
+    if (SampleWindow(target, in, before, mi) && in.hasWork)
+        ProbeAt(NextMonitorProbePoint(right, FromRECT(mi.rcMonitor), VisibleFrame(in.window, in.insets)), in);
     if (in.hasWindow && in.hasWork && !in.hasNeighbour)
         return KeyOutcome::NoMonitor;
     KeyPress press{DecideNextMonitor(in), false, false, 0};

@@ -117,11 +117,7 @@ CommandRun RunCommand(const std::wstring& args, const std::wstring& cwd, Output 
         TerminateProcess(pi.hProcess, 99);
     CloseHandle(pi.hProcess);
     if (readEnd != nullptr) {
-        std::string bytes;
-        char buffer[512];
-        DWORD n = 0;
-        while (ReadFile(readEnd, buffer, sizeof buffer, &n, nullptr) && n > 0)
-            bytes.append(buffer, n);
+        const std::string bytes = testsupport::ReadToEnd(readEnd);
         CloseHandle(readEnd);
         const int cch = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
         run.line.assign(static_cast<size_t>(cch), L'\0');
@@ -418,9 +414,10 @@ TEST_F(ScriptCommands, MalformedRecordsAreRefusedAndTheCopyRunsOn)
            L"Tessivo runs; grid Ctrl+Win+Num\u00a07 8 9 4 5 6 1 2 3; quit Ctrl+Win+Num\u00a00; undo Ctrl+Win+Num\u00a0Del");
 }
 
-// The older words keep their meaning beside the commands, and a command
-// never replaces the running copy as a start does.
-TEST_F(ScriptCommands, TheOlderWordsStillStartAndCloseTheProgram)
+// The older words keep their meaning beside the commands ("x" followed by
+// a command word still closes: Startup.CloseLetterEndsTheRunningCopy), and
+// a command never replaces the running copy as a start does.
+TEST_F(ScriptCommands, TheOlderWordsStillStartTheProgram)
 {
     auto running = std::make_unique<TessivoProcess>();
     StartOn(*running, "");
@@ -443,17 +440,6 @@ TEST_F(ScriptCommands, TheOlderWordsStillStartAndCloseTheProgram)
         EXPECT_TRUE(WaitFor([] { return Held(GridKeys(kCtrlWin, 0)) == AllHeld(10); }));
         running = std::move(next);
     }
-    for (const char* args : {"x", "xstatus"}) {
-        SCOPED_TRACE(args);
-        TessivoProcess closer;
-        ASSERT_TRUE(closer.Start(args, dir_.path()));
-        DWORD code = 99;
-        ASSERT_TRUE(closer.Exited(kPatienceMs, &code));
-        EXPECT_EQ(code, 0u);
-    }
-    DWORD code = 99;
-    EXPECT_TRUE(running->Exited(kPatienceMs, &code));
-    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
 }
 
 // Two real monitors side by side (Xorg's dummy driver).
@@ -471,18 +457,7 @@ protected:
 TEST_F(ScriptCommandsTwoMonitors, NextWalksToTheMonitorOnThatSideAndUndoBringsItBack)
 {
     const RECT primary = WorkAreaAt(0, 0);
-    RECT other = {};
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
-            MONITORINFO info = {};
-            info.cbSize = sizeof info;
-            GetMonitorInfoW(m, &info);
-            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
-                *reinterpret_cast<RECT*>(l) = info.rcWork;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&other));
+    const RECT other = OtherMonitorWork();
     const bool otherOnLeft = other.right <= primary.left;
     const std::wstring toward = otherOnLeft ? L"next left" : L"next right";
     const std::wstring back = otherOnLeft ? L"next right" : L"next left";
