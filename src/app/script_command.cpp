@@ -88,6 +88,7 @@ constexpr VerbWord kVerbs[] = {
     {L"next", ScriptVerb::Next},         {L"pause", ScriptVerb::Pause}, {L"resume", ScriptVerb::Resume},
     {L"settings", ScriptVerb::Settings}, {L"about", ScriptVerb::About}, {L"status", ScriptVerb::Status},
 };
+
 bool IsPlacing(ScriptVerb verb)
 {
     return verb == ScriptVerb::Move || verb == ScriptVerb::Fill || verb == ScriptVerb::Undo ||

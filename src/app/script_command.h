@@ -121,7 +121,6 @@ int ExitCodeOf(CommandOutcome outcome);
 // What became of the request, as the command sees it.
 enum class Delivery {
     Answered,     // the copy answered with a tagged answer
-    NoCopy,       // no copy runs
     Blocked,      // the system kept the message out: the copy runs with higher rights
     NoAnswer,     // the copy did not answer in time, or does not know commands
 };

@@ -29,7 +29,7 @@ int FillIdentifierOf(int cell)
     return 0;
 }
 
-// ---- The command process ----------------------------------------------
+// The command process.
 
 // The one line of the answer: to the pipe or file a caller handed over for
 // it (a script that reads it), else to the console the command was started
@@ -90,13 +90,16 @@ UINT TextOf(CommandOutcome outcome, ScriptVerb verb, const CopyState& state)
     return IDS_CMD_BAD_REQUEST;
 }
 
-// ---- The copy ---------------------------------------------------------
+// The copy.
 
 CopyState StateOfThisCopy()
 {
     return CopyState{KeysPaused(), Settings.KeyboardLayout != 0 ? 1u : 0u, Settings.Modifiers,
                      Settings.ExtraMoves != 0};
 }
+
+// Window class names are at most 256 characters.
+constexpr int kClassNameChars = 257;
 
 // Never a target: the desktop, a taskbar, and this copy's own windows.
 bool IsProtected(HWND hwnd)
@@ -105,8 +108,8 @@ bool IsProtected(HWND hwnd)
     GetWindowThreadProcessId(hwnd, &processId);
     if (processId == GetCurrentProcessId())
         return true;
-    wchar_t szClass[257];
-    return GetClassNameW(hwnd, szClass, 257) > 0 && IsShellWindowClass(szClass);
+    wchar_t szClass[kClassNameChars];
+    return GetClassNameW(hwnd, szClass, kClassNameChars) > 0 && IsShellWindowClass(szClass);
 }
 
 // A window hidden by the system though its style says visible (Windows
@@ -280,7 +283,6 @@ CommandReply SendScriptCommand(HWND copy, const ScriptCommand& command)
         reply.textId = TextOf(outcome, command.verb, reply.state);
         break;
     }
-    case Delivery::NoCopy:
     case Delivery::NoAnswer:
         break;
     }
