@@ -21,6 +21,7 @@
 #include "quicklink/quicklink_win.h"
 #include "res/resource.h"
 #include "settings/settings_form_win.h"
+#include "settings/startup_shortcut_win.h"
 #include "settings/stored_settings_win.h"
 #include "stepaside/step_aside_win.h"
 #include "tray/tray_win.h"
@@ -121,6 +122,14 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     // The runtime's own argument pointer skips bytes above 0x7F as if they
     // were blanks where char is signed; the command line itself is exact.
     const LaunchCommand command = ClassifyCommandLine(ArgumentsOf(GetCommandLineA()));
+    if (command == LaunchCommand::RemoveStartup) {
+        // As unticking "Start with Windows" does: another copy's shortcut
+        // stays. A running copy is left running; 1 says the shortcut stays.
+        wchar_t szPlace[kShortcutPlaceChars];
+        const bool removed = SetStartupShortcut(false, szPlace);
+        ReleaseComApartment();
+        return removed ? 0 : 1;
+    }
     if (command == LaunchCommand::Normal) {
         // A command for the running copy: it neither closes nor becomes one.
         ScriptCommand script;
