@@ -104,10 +104,15 @@ CommandRun RunCommand(const std::wstring& args, const std::wstring& cwd, Output 
     si.hStdOutput = writeEnd;
     si.hStdError = writeEnd;
     PROCESS_INFORMATION pi = {};
-    std::wstring commandLine = L"\"" + BesideDriver(L"tessivo.exe") + L"\" " + args;
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, output == Output::Pipe, 0, nullptr, cwd.c_str(),
-                        &si, &pi))
+    if (!CreateProcessWithRetry(L"\"" + BesideDriver(L"tessivo.exe") + L"\" " + args, cwd, si, output == Output::Pipe,
+                           &pi)) {
+        ADD_FAILURE() << "CreateProcess failed, error " << GetLastError();
+        if (readEnd != nullptr) {
+            CloseHandle(readEnd);
+            CloseHandle(writeEnd);
+        }
         return run;
+    }
     CloseHandle(pi.hThread);
     if (writeEnd != nullptr)
         CloseHandle(writeEnd);
