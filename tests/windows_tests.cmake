@@ -48,6 +48,7 @@ add_executable(inwine_tests
     tests/wine/dialog_icons_test.cpp
     tests/wine/key_clash_test.cpp
     tests/wine/message_filter_test.cpp
+    tests/wine/script_command_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
 add_dependencies(inwine_tests tessivo)
@@ -69,6 +70,7 @@ add_executable(tessivo_driver
     tests/e2e/library_search_test.cpp
     tests/e2e/step_aside_test.cpp
     tests/e2e/fill_test.cpp
+    tests/e2e/script_command_test.cpp
     tests/e2e/screenshot_scenes.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support ole32 oleaut32 uuid)
@@ -126,6 +128,7 @@ tessivo_wine_test(wine.otherthread inwine_tests "OtherThreadWindow*:ThisThreadWi
 tessivo_wine_test(wine.traykeyboard inwine_tests "TrayKeyboard*:TrayPaused*:DialogIcons*")
 tessivo_wine_test(wine.keyclash inwine_tests "KeyClashWarning*")
 tessivo_wine_test(wine.messagefilter inwine_tests "MessageFilter*")
+tessivo_wine_test(wine.scriptdelivery inwine_tests "ScriptCommandDelivery*:ScriptCommandRefusal*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
@@ -140,6 +143,8 @@ tessivo_wine_test(e2e.hostile tessivo_driver "HostileSettings.*")
 tessivo_wine_test(e2e.realinput tessivo_driver "RealInput.*:RealInputDialogs.*")
 tessivo_wine_test(e2e.stepaside tessivo_driver "StepAside.*")
 tessivo_wine_test(e2e.fill tessivo_driver "Fill.*")
+tessivo_wine_test(e2e.commands tessivo_driver "ScriptCommands.*")
+tessivo_wine_test(e2e.commands.monitors tessivo_driver "ScriptCommandsTwoMonitors.*" MONITORS dual-right)
 tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.scale tessivo_driver "Scale.*")
 tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")

@@ -1,16 +1,40 @@
 #include "app/launch.h"
 
 #include <cstddef>
+#include <type_traits>
 
 #include "common/text.h"
 #include "stepaside/program_list.h"
 
 namespace {
 
-bool IsBlank(char c)
+template <typename Char>
+bool IsBlank(Char c)
 {
-    const unsigned char u = static_cast<unsigned char>(c);
+    const auto u = static_cast<std::make_unsigned_t<Char>>(c);
     return u != 0 && u <= ' ';
+}
+
+template <typename Char>
+const Char* ArgumentsOfLine(const Char* commandLine)
+{
+    if (commandLine == nullptr)
+        return nullptr;
+    const Char* p = commandLine;
+    if (*p == Char('"')) {
+        // A quoted name ends at its closing quote.
+        do
+            ++p;
+        while (*p != Char('\0') && *p != Char('"'));
+        if (*p == Char('"'))
+            ++p;
+    } else {
+        while (*p != Char('\0') && !IsBlank(*p))
+            ++p;
+    }
+    while (IsBlank(*p))
+        ++p;
+    return p;
 }
 
 // The word as Windows users type words: without regard to case, and ended
@@ -27,23 +51,12 @@ bool IsWord(const char* args, const char* word)
 
 const char* ArgumentsOf(const char* commandLine)
 {
-    if (commandLine == nullptr)
-        return nullptr;
-    const char* p = commandLine;
-    if (*p == '"') {
-        // A quoted name ends at its closing quote.
-        do
-            ++p;
-        while (*p != '\0' && *p != '"');
-        if (*p == '"')
-            ++p;
-    } else {
-        while (*p != '\0' && !IsBlank(*p))
-            ++p;
-    }
-    while (IsBlank(*p))
-        ++p;
-    return p;
+    return ArgumentsOfLine(commandLine);
+}
+
+const wchar_t* ArgumentsOf(const wchar_t* commandLine)
+{
+    return ArgumentsOfLine(commandLine);
 }
 
 LaunchCommand ClassifyCommandLine(const char* args)

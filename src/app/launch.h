@@ -22,6 +22,8 @@ constexpr char kRemoveStartupWord[] = "remove-startup";
 // (quoted or not) and the blanks behind it. Bytes above 0x7F are text, never
 // blanks, whatever the signedness of char.
 const char* ArgumentsOf(const char* commandLine);
+// The same for the wide command line, which carries every character.
+const wchar_t* ArgumentsOf(const wchar_t* commandLine);
 
 // args is the argument text (may be null). Blanks before the letter do not
 // count; only an exact lower-case "x" or "c" does, and "logon" and

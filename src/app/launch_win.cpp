@@ -9,6 +9,7 @@
 #include "app/launch.h"
 #include "app/main_window_win.h"
 #include "app/running_copies_win.h"
+#include "app/script_command_win.h"
 #include "app/single_copy_win.h"
 #include "common/com_apartment_win.h"
 #include "common/dpi_win.h"
@@ -162,6 +163,13 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         const bool removed = SetStartupShortcut(false, szPlace);
         ReleaseComApartment();
         return removed ? 0 : 1;
+    }
+    if (command == LaunchCommand::Normal) {
+        // A command for the running copy: it neither closes nor becomes one.
+        ScriptCommand script;
+        const CommandParse parse = ParseScriptCommand(ArgumentsOf(GetCommandLineW()), &script);
+        if (parse != CommandParse::NotACommand)
+            return RunScriptCommand(parse, script);
     }
     RunningCopies copies;
     // Queued before anything is registered: however many start at once,

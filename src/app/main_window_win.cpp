@@ -1,6 +1,7 @@
 #include "app/main_window_win.h"
 
 #include "about/about_win.h"
+#include "app/script_command_win.h"
 #include "common/dpi_win.h"
 #include "common/globals_win.h"
 #include "common/quit_win.h"
@@ -99,6 +100,8 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_TRAYNOTIFY:
         HandleTrayNotify(wParam, lParam);
         return FALSE;
+    case WM_COPYDATA:
+        return AnswerScriptCommand(hwnd, lParam);
     case WM_PREPAREKEYS:
         PrepareKeyPath();
         return TRUE;

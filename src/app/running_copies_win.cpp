@@ -15,6 +15,27 @@ namespace {
 // How long one copy may take to take the close request.
 constexpr UINT kCloseRequestTimeoutMs = 2000;
 
+// The next main window after hwnd whose process is a copy of the program,
+// with that process opened for access (and to be named); null when none is
+// left. Only a copy's own windows count: a window of another program that
+// merely looks like ours is never one.
+HWND NextCopy(HWND hwnd, const wchar_t* szOwnPath, DWORD access, OwnedHandle* process)
+{
+    while ((hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"" TESSIVO_ABOUT_CAPTION)) != nullptr) {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(hwnd, &processId);
+        if (processId == 0 || processId == GetCurrentProcessId())
+            continue;
+        OwnedHandle hProcess = OpenToName(processId, access);
+        wchar_t szImage[kImagePathChars];
+        if (!hProcess || !ImagePathOf(hProcess.get(), szImage) || !IsCopyOfTessivo(szImage, szOwnPath))
+            continue;
+        *process = std::move(hProcess);
+        return hwnd;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void RunningCopies::Close(bool (*stillAsking)(void* context), void* context)
@@ -25,15 +46,11 @@ void RunningCopies::Close(bool (*stillAsking)(void* context), void* context)
     wchar_t szOwnPath[kOwnPathChars];
     ReadOwnPath(szOwnPath);
     HWND hwnd = nullptr;
-    while (count_ < MAXIMUM_WAIT_OBJECTS &&
-           (hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"" TESSIVO_ABOUT_CAPTION)) != nullptr) {
+    OwnedHandle hProcess;
+    while (count_ < MAXIMUM_WAIT_OBJECTS && (hwnd = NextCopy(hwnd, szOwnPath, SYNCHRONIZE, &hProcess)) != nullptr) {
         DWORD processId = 0;
         GetWindowThreadProcessId(hwnd, &processId);
-        if (processId == 0 || processId == GetCurrentProcessId() || Asked(processId))
-            continue;
-        OwnedHandle hProcess = OpenToName(processId, SYNCHRONIZE);
-        wchar_t szImage[kImagePathChars];
-        if (!hProcess || !ImagePathOf(hProcess.get(), szImage) || !IsCopyOfTessivo(szImage, szOwnPath))
+        if (Asked(processId))
             continue;
         // Looked at only now: a copy that has a window has drawn its ticket.
         if (stillAsking != nullptr && !stillAsking(context))
@@ -53,6 +70,18 @@ bool RunningCopies::Asked(DWORD processId) const
         if (processIds_[i] == processId)
             return true;
     return false;
+}
+
+HWND FindRunningCopy(DWORD* processId)
+{
+    wchar_t szOwnPath[kOwnPathChars];
+    ReadOwnPath(szOwnPath);
+    OwnedHandle hProcess;
+    HWND hwnd = NextCopy(nullptr, szOwnPath, 0, &hProcess);
+    *processId = 0;
+    if (hwnd != nullptr)
+        GetWindowThreadProcessId(hwnd, processId);
+    return hwnd;
 }
 
 void RunningCopies::WaitUntilEnded() const

@@ -30,6 +30,10 @@ private:
     DWORD count_ = 0;
 };
 
+// The main window of a running copy, found as Close finds them, and its
+// process; null when no copy runs. Nothing is sent to it.
+HWND FindRunningCopy(DWORD* processId);
+
 // Lets "Tessivo.Close" (from a copy, the installer or the uninstaller) and
 // "TaskbarCreated" (from Explorer) reach hwnd from a process of a lower
 // integrity level, as when this copy runs as administrator; nothing else.

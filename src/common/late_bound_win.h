@@ -59,6 +59,7 @@ using WineGetVersionType = const char*(__cdecl*)();
     X(L"kernel32.dll", SetDefaultDllDirectories, decltype(&::SetDefaultDllDirectories), Loaded)             \
     X(L"kernel32.dll", SetDllDirectoryW, decltype(&::SetDllDirectoryW), Loaded)                             \
     X(L"kernel32.dll", QueryFullProcessImageNameW, decltype(&::QueryFullProcessImageNameW), Loaded)         \
+    X(L"kernel32.dll", AttachConsole, decltype(&::AttachConsole), Loaded)                                   \
     X(L"user32.dll", ChangeWindowMessageFilterEx, decltype(&::ChangeWindowMessageFilterEx), Loaded)         \
     X(L"user32.dll", ChangeWindowMessageFilter, decltype(&::ChangeWindowMessageFilter), Loaded)             \
     X(L"user32.dll", GetThreadDpiAwarenessContext, GetThreadDpiAwarenessContextType, Loaded)                \

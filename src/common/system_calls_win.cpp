@@ -51,5 +51,5 @@ MessageFilterCalls SystemMessageFilterCalls()
 
 SystemCalls System = {
     SetWindowPos, ShowWindowAsync, NotifyThroughShell, RegSetValueExW, TypedOnThisLayout, SystemHighContrast,
-    SystemMessageFilterCalls,
+    SystemMessageFilterCalls, SendMessageTimeoutW,
 };

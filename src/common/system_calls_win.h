@@ -29,6 +29,9 @@ struct SystemCalls {
     // read afresh.
     bool (*highContrastOn)();
     MessageFilterCalls (*messageFilterCalls)();
+    // How a command reaches the running copy; a test makes it fail as the
+    // system's message isolation does.
+    decltype(&SendMessageTimeoutW) sendMessageTimeout;
 };
 
 extern SystemCalls System;

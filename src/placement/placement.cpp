@@ -59,6 +59,16 @@ int FacingCell(int id)
     return column == 1 ? kHotKeyFirstCell + (2 - row) * 3 + column : kHotKeyFirstCell + row * 3 + (2 - column);
 }
 
+// A maximised window walked on: maximised on the neighbour, its restored
+// rectangle taken along into that work area.
+Placement MaximizedOnNeighbour(const PlacementInput& in, const Rect& neighbour)
+{
+    const Rect r = MovedIntoWork(in.restored, in.work, neighbour);
+    Placement maximize{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)};
+    maximize.walked = true;
+    return maximize;
+}
+
 // The part of [lo, hi) from from/parts to to/parts, rounded down: the
 // parts of one span meet exactly.
 int32_t SpanPoint(int32_t lo, int32_t hi, int part, int parts)
@@ -143,12 +153,8 @@ FrameDecision DecideForFrame(const PlacementInput& in, const Rect& frame)
         // Walked on to the monitor beyond the cell's side.
         if (!found)
             return none;
-        if (in.state == ShowState::Maximized) {
-            const Rect r = MovedIntoWork(in.restored, work, neighbour);
-            Placement maximize{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)};
-            maximize.walked = true;
-            return Decided(maximize, neighbour);
-        }
+        if (in.state == ShowState::Maximized)
+            return Decided(MaximizedOnNeighbour(in, neighbour), neighbour);
         FrameDecision d = Decided(GridCell(FacingCell(in.id), frame, neighbour), neighbour);
         d.placement.walked = true;
         d.watchesSize = true;
@@ -323,7 +329,36 @@ int NextFillStep(const LastFill& last, const WindowIdentity& window, int id, con
 {
     const bool again = last.valid && SameWindow(last.window, window) && last.id == id && last.rect == rect;
     return again ? (last.step + 1) % kFillSteps : 0;
+
 }
+
+Point NextMonitorProbePoint(bool right, const Rect& monitor, const Rect& frame)
+{
+    const int32_t frameMiddle = frame.top + Half(Height(frame));
+    const int32_t y = frameMiddle >= monitor.top && frameMiddle < monitor.bottom ? frameMiddle
+                                                                                  : monitor.top + Half(Height(monitor));
+    return Point{right ? monitor.right : monitor.left - 1, y};
+}
+
+NextMonitor DecideNextMonitor(const PlacementInput& in, const Rect& monitor, bool right)
+{
+    NextMonitor next{Placement{PlacementAction::None, 0, 0, 0, 0}, false};
+    if (!in.hasWindow || !in.hasWork)
+        return next;
+    const Rect frame = VisibleFrame(in.window, in.insets);
+    Rect neighbour;
+    next.hasNeighbour = MonitorAt(in, NextMonitorProbePoint(right, monitor, frame), &neighbour);
+    if (!next.hasNeighbour || in.state == ShowState::Minimized)
+        return next;
+    if (in.state == ShowState::Maximized) {
+        next.placement = MaximizedOnNeighbour(in, neighbour);
+        return next;
+    }
+    const Rect r = MovedIntoWork(frame, in.work, neighbour);
+    Placement walk = MoveTo(r);
+    walk.walked = true;
+    next.placement = AroundFrame(walk, in.insets);
+    return next;}
 
 Rect MovedIntoWork(const Rect& r, const Rect& fromWork, const Rect& toWork)
 {

@@ -162,6 +162,22 @@ UndoStep DecideUndo(const WindowPlace& place, ShowState now, const FrameInsets& 
 // The point the pointer goes to: the middle of the frame.
 Point CentreOf(const Rect& frame);
 
+// The next monitor, left or right of the one a window stands on: looked
+// for one pixel beyond that monitor's side, level with the middle of the
+// visible frame where that lies within the monitor, else with the
+// monitor's middle.
+Point NextMonitorProbePoint(bool right, const Rect& monitor, const Rect& frame);
+
+// On to the neighbouring monitor that way (asked through in.monitorAt), at
+// the same offset in its work area, moved and cut to lie within it; a
+// maximised window is maximised there. None without a neighbour and for a
+// minimised window.
+struct NextMonitor {
+    Placement placement;
+    bool hasNeighbour;
+};
+NextMonitor DecideNextMonitor(const PlacementInput& in, const Rect& monitor, bool right);
+
 // A rectangle taken from one work area to another: the same offset from the
 // top-left corner, then moved and cut, if need be, to lie within it.
 Rect MovedIntoWork(const Rect& r, const Rect& fromWork, const Rect& toWork);

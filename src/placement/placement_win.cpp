@@ -208,8 +208,9 @@ void FollowWithPointer(bool hasFrame, const Rect& frame)
 }
 
 // Puts the window back where it stood before Tessivo's last move of it,
-// wherever the user has dragged it since; nothing when none is left.
-void UndoLastMove(HWND hwnd, const WindowIdentity& window)
+// wherever the user has dragged it since; false when none is left or the
+// system refused.
+bool UndoLastMove(HWND hwnd, const WindowIdentity& window)
 {
     // Gone windows are forgotten only when a new one needs their room: what
     // is kept for them takes no more room meanwhile, and TakeLast gives
@@ -217,13 +218,15 @@ void UndoLastMove(HWND hwnd, const WindowIdentity& window)
     WindowPlace place;
     RECT rect;
     if (hwnd == nullptr || !GetWindowRect(hwnd, &rect) || !History.TakeLast(window, &place))
-        return;
+        return false;
     LastFilled.valid = false;
     const Target target{hwnd, IsOtherThread(window.thread)};
     const ShowState now = PlaceOf(hwnd, rect, GetWindowLongPtrW(hwnd, GWL_STYLE)).state;
     const UndoStep step = DecideUndo(place, now, InsetsOf(hwnd, FromRECT(rect)), MonitorAtPoint, nullptr);
-    if (Apply(target, step.placement))
-        FollowWithPointer(step.hasFrameAfter, step.frameAfter);
+    if (!Apply(target, step.placement))
+        return false;
+    FollowWithPointer(step.hasFrameAfter, step.frameAfter);
+    return true;
 }
 
 // A per-monitor-aware program resizes itself when it lands on a monitor of
@@ -314,39 +317,56 @@ void UndoForegroundMove()
     UndoLastMove(front.hwnd, front.window);
 }
 
-KeyOutcome PlaceForegroundWindow(int id)
+namespace {
+
+// The window's rectangle, frame, place and monitor, as a key needs them;
+// false when it has no rectangle. mi gets the monitor's information.
+bool SampleWindow(HWND hwnd, PlacementInput& in, WindowPlace& before, MONITORINFO& mi)
+{
+    RECT rect;
+    if (hwnd == nullptr || !GetWindowRect(hwnd, &rect))
+        return false;
+    in.monitorAt = MonitorAtPoint;
+    in.hasWindow = true;
+    in.window = FromRECT(rect);
+    in.insets = InsetsOf(hwnd, in.window);
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    before = PlaceOf(hwnd, rect, style);
+    in.state = before.state;
+    in.restored = before.restored;
+    in.resizable = (style & WS_THICKFRAME) != 0;
+    mi.cbSize = sizeof mi;
+    // The monitor of the rectangle at hand, which is the window's own
+    // unless it is minimised (then the system takes the rectangle it is
+    // restored to): MonitorFromWindow would ask about the window again,
+    // which under Wine costs about as much as the move itself.
+    HMONITOR hMonitor = before.state == ShowState::Minimized ? MonitorFromWindow(hwnd, MONITOR_DEFAULTTONULL)
+                                                              : MonitorFromRect(&rect, MONITOR_DEFAULTTONULL);
+    in.hasWork = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi);
+    if (in.hasWork)
+        in.work = FromRECT(mi.rcWork);
+    return true;
+}
+
+KeyOutcome OutcomeOf(bool done, DWORD error, const PlacementInput& in, const Placement& p)
+{
+    if (IsRefusedForRights(done, error))
+        return KeyOutcome::RefusedForRights;
+    return done && in.hasWindow && ChangesWindow(p, in.window, in.state) ? KeyOutcome::Done : KeyOutcome::Unchanged;
+}
+
+KeyOutcome PlaceFront(const Front& front, int id)
 {
     // Each call keeps its own values: a menu's modal loop may let another
     // hot key in before this one finishes.
     StopWatching();
-    const Front front = TakeFront();
     HWND hwnd = front.hwnd;
     PlacementInput in = {};
     in.id = id;
     in.extraMoves = Settings.ExtraMoves != 0;
-    in.monitorAt = MonitorAtPoint;
-    RECT rect;
     WindowPlace before = {};
-    if (hwnd != nullptr && GetWindowRect(hwnd, &rect)) {
-        in.hasWindow = true;
-        in.window = FromRECT(rect);
-        in.insets = InsetsOf(hwnd, in.window);
-        const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
-        before = PlaceOf(hwnd, rect, style);
-        in.state = before.state;
-        in.restored = before.restored;
-        in.resizable = (style & WS_THICKFRAME) != 0;
-        MONITORINFO mi = {};
-        mi.cbSize = sizeof mi;
-        // The monitor of the rectangle at hand, which is the window's own
-        // unless it is minimised (then the system takes the rectangle it is
-        // restored to): MonitorFromWindow would ask about the window again,
-        // which under Wine costs about as much as the move itself.
-        HMONITOR hMonitor = before.state == ShowState::Minimized ? MonitorFromWindow(hwnd, MONITOR_DEFAULTTONULL)
-                                                                  : MonitorFromRect(&rect, MONITOR_DEFAULTTONULL);
-        in.hasWork = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi);
-        if (in.hasWork)
-            in.work = FromRECT(mi.rcWork);
+    MONITORINFO mi = {};
+    if (SampleWindow(hwnd, in, before, mi)) {
         POINT cursor;
         in.atPointer = Settings.PlaceAtPointer != 0 && GetCursorPos(&cursor);
         if (in.atPointer)
@@ -369,5 +389,51 @@ KeyOutcome PlaceForegroundWindow(int id)
     // emulated docking keys leave it, as Windows' own do.
     if (done && (IsCellKey(id) || filled))
         FollowWithPointer(press.hasFrameAfter, press.frameAfter);
-    return IsRefusedForRights(done, error) ? KeyOutcome::RefusedForRights : KeyOutcome::Done;
+    return OutcomeOf(done, error, in, press.placement);
+}
+
+}  // namespace
+
+KeyOutcome PlaceForegroundWindow(int id)
+{
+    return PlaceFront(TakeFront(), id);
+}
+
+KeyOutcome PlaceWindow(HWND target, int id)
+{
+    return PlaceFront(Front{target, IdentityOf(target)}, id);
+}
+
+KeyOutcome UndoWindowMove(HWND target)
+{
+    StopWatching();
+    SetLastError(ERROR_SUCCESS);
+    if (UndoLastMove(target, IdentityOf(target)))
+        return KeyOutcome::Done;
+    return GetLastError() == ERROR_ACCESS_DENIED ? KeyOutcome::RefusedForRights : KeyOutcome::Unchanged;
+}
+
+KeyOutcome MoveToNextMonitor(HWND target, bool right)
+{
+    StopWatching();
+    const Front front{target, IdentityOf(target)};
+    PlacementInput in = {};
+    in.extraMoves = Settings.ExtraMoves != 0;
+    WindowPlace before = {};
+    MONITORINFO mi = {};
+    SampleWindow(target, in, before, mi);
+    const NextMonitor next = DecideNextMonitor(in, FromRECT(mi.rcMonitor), right);
+    if (in.hasWindow && in.hasWork && !next.hasNeighbour)
+        return KeyOutcome::NoMonitor;
+    const Placement& p = next.placement;
+    const bool changes = in.hasWindow && ChangesWindow(p, in.window, in.state);
+    SetLastError(ERROR_SUCCESS);
+    const bool done = Apply(Target{target, IsOtherThread(front.window.thread)}, p);
+    const DWORD error = GetLastError();
+    LastFilled.valid = false;
+    if (done && changes && in.extraMoves)
+        History.Record(front.window, before, IsWindowAlive);
+    if (done && changes && p.action == PlacementAction::Move)
+        FollowWithPointer(true, VisibleFrame(Rect{p.x, p.y, p.x + p.cx, p.y + p.cy}, in.insets));
+    return OutcomeOf(done, error, in, p);
 }

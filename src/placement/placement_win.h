@@ -9,10 +9,20 @@ enum class KeyOutcome {
     // The system refused to move or show the window because its program
     // runs with higher rights.
     RefusedForRights,
+    // Nothing changed: no window, or it already stood there; nothing to undo.
+    Unchanged,
+    // No monitor lies that way.
+    NoMonitor,
 };
 
 // A placement key (IsPlacementKey) pressed.
 KeyOutcome PlaceForegroundWindow(int id);
+// The same for a window a command names, which need not be in front.
+KeyOutcome PlaceWindow(HWND target, int id);
+// Undo, and the walk on to the next monitor, left or right, for a window a
+// command names.
+KeyOutcome UndoWindowMove(HWND target);
+KeyOutcome MoveToNextMonitor(HWND target, bool right);
 // The undo key pressed: the window in front goes back to where it stood
 // before Tessivo's last move of it, wherever the user has dragged it since.
 void UndoForegroundMove();

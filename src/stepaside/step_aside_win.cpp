@@ -301,6 +301,11 @@ bool KeysSteppedAside()
     return SteppedAside(State);
 }
 
+bool KeysPaused()
+{
+    return State.paused;
+}
+
 void OnSettingsApplied()
 {
     FollowSettings();

@@ -16,6 +16,8 @@ void TogglePause();
 
 // Whether the keys stand aside now; new settings are then only stored.
 bool KeysSteppedAside();
+// Whether the user paused the keys (the tray menu's item is checked).
+bool KeysPaused();
 
 // New settings are in force: the watch follows them, and the window in
 // front is judged by them.

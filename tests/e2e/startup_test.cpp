@@ -106,7 +106,7 @@ TEST_F(Startup, CloseLetterEndsTheRunningCopy)
     TessivoProcess running;
     ASSERT_TRUE(running.Start("", dir_.path()));
     ASSERT_TRUE(running.WaitReady());
-    for (const char* args : {"x", "xanything", "  x"}) {
+    for (const char* args : {"x", "xanything", "  x", "xstatus"}) {
         SCOPED_TRACE(args);
         TessivoProcess closer;
         ASSERT_TRUE(closer.Start(args, dir_.path()));

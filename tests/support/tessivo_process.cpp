@@ -99,6 +99,25 @@ bool IsShown(HWND hwnd)
     return hwnd != nullptr && IsWindowVisible(hwnd);
 }
 
+bool CreateProcessWithRetry(std::wstring commandLine, const std::wstring& cwd, STARTUPINFOW& si, bool inheritHandles,
+                       PROCESS_INFORMATION* pi)
+{
+    auto create = [&] {
+        return CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, inheritHandles, 0, nullptr, cwd.c_str(), &si,
+                              pi);
+    };
+    if (create())
+        return true;
+    // Under Wine on a loaded machine CreateProcess now and then fails once
+    // (seen in one of a soak's two hundred starts); what fails for a reason
+    // of the program's own, a missing import or a bad file, fails the second
+    // time too.
+    const DWORD error = GetLastError();
+    std::fprintf(stderr, "CreateProcess failed with error %lu; trying once more\n", error);
+    Sleep(200);
+    return create() != FALSE;
+}
+
 TessivoProcess::~TessivoProcess()
 {
     Stop();
@@ -119,20 +138,8 @@ bool TessivoProcess::Start(const std::string& args, const std::wstring& cwd, con
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    auto create = [&] {
-        return CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, cwd.c_str(), &si, &pi);
-    };
-    if (!create()) {
-        // Under Wine on a loaded machine CreateProcess now and then fails
-        // once (seen in one of a soak's two hundred starts); what fails for a
-        // reason of the program's own, a missing import or a bad file, fails
-        // the second time too.
-        const DWORD error = GetLastError();
-        std::fprintf(stderr, "CreateProcess failed with error %lu; trying once more\n", error);
-        Sleep(200);
-        if (!create())
-            return false;
-    }
+    if (!CreateProcessWithRetry(commandLine, cwd, si, false, &pi))
+        return false;
     CloseHandle(pi.hThread);
     process_ = pi.hProcess;
     pid_ = pi.dwProcessId;

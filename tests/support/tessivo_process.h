@@ -16,6 +16,10 @@ using testsupport::kPatienceMs;
 // tessivo.exe, or another program built beside the driver.
 std::wstring BesideDriver(const wchar_t* name);
 
+// CreateProcessW, tried once more where the first try fails.
+bool CreateProcessWithRetry(std::wstring commandLine, const std::wstring& cwd, STARTUPINFOW& si, bool inheritHandles,
+                       PROCESS_INFORMATION* pi);
+
 // The Windows version Wine reports to tessivo.exe from its next start on
 // ("winxp64", "vista", "win7", "win8", ...); null restores Wine's default.
 void SetReportedVersion(const wchar_t* value);

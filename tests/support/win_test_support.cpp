@@ -158,12 +158,18 @@ std::string ReadFileBytes(const std::wstring& path)
                            0, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return std::string();
+    std::string out = ReadToEnd(h);
+    CloseHandle(h);
+    return out;
+}
+
+std::string ReadToEnd(HANDLE h)
+{
     std::string out;
     char buf[4096];
     DWORD got = 0;
     while (ReadFile(h, buf, sizeof buf, &got, nullptr) && got > 0)
         out.append(buf, got);
-    CloseHandle(h);
     return out;
 }
 

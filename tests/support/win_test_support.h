@@ -58,6 +58,8 @@ bool ValueExists(const wchar_t* path, const wchar_t* name);
 std::wstring GetString(const wchar_t* path, const wchar_t* name);
 
 std::string ReadFileBytes(const std::wstring& path);
+// Everything a file or the read end of a pipe gives until its end.
+std::string ReadToEnd(HANDLE h);
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
 bool FileExists(const std::wstring& path);
 

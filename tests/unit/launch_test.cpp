@@ -70,7 +70,7 @@ TEST(CommandLine, ArgumentsFollowTheProgramName)
     };
     for (const auto& c : cases)
         EXPECT_STREQ(ArgumentsOf(c.commandLine), c.args) << c.commandLine;
-    EXPECT_EQ(ArgumentsOf(nullptr), nullptr);
+    EXPECT_EQ(ArgumentsOf(static_cast<const char*>(nullptr)), nullptr);
 }
 
 TEST(PowerStatus, OnlyOnAndOffLineAreKnown)

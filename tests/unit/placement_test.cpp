@@ -903,3 +903,86 @@ TEST(Undo, EachSavedPlace)
     EXPECT_EQ(CentreOf(Sized(-893, 100, 401, 301)).x, -693);
     EXPECT_EQ(CentreOf(Sized(-893, 100, 401, 301)).y, 250);
 }
+
+TEST(NextMonitor, LooksBeyondTheMonitorsSideLevelWithTheFrame)
+{
+    const Rect monitor = {0, 0, 1920, 1080};
+    const struct {
+        const char* name;
+        bool right;
+        Rect frame;
+        Point expected;
+    } cases[] = {
+        {"right, level with the frame's middle", true, Sized(100, 200, 400, 300), {1920, 350}},
+        {"left, one pixel beyond the left side", false, Sized(100, 200, 400, 300), {-1, 350}},
+        {"a frame whose middle lies above: the monitor's middle", true, Sized(100, -900, 400, 300), {1920, 540}},
+        {"a frame whose middle lies below: the monitor's middle", false, Sized(100, 1000, 400, 300), {-1, 540}},
+    };
+    for (const auto& c : cases) {
+        const Point p = NextMonitorProbePoint(c.right, monitor, c.frame);
+        EXPECT_EQ(p.x, c.expected.x) << c.name;
+        EXPECT_EQ(p.y, c.expected.y) << c.name;
+    }
+}
+
+TEST(NextMonitor, TheSameOffsetInTheNeighboursWorkArea)
+{
+    const Rect work = {0, 0, 1920, 1040};
+    const Rect neighbour = {1920, 0, 1920 + 1280, 984};
+    const struct {
+        const char* name;
+        Rect window;
+        FrameInsets insets;
+        ShowState state;
+        bool hasNeighbour;
+        PlacementAction action;
+        Rect expected;
+    } cases[] = {
+        {"moved, same offset", Sized(100, 50, 800, 600), {0, 0, 0, 0}, ShowState::Normal, true,
+         PlacementAction::Move, Sized(2020, 50, 800, 600)},
+        {"pushed back in where it would stick out", Sized(1000, 700, 800, 600), {0, 0, 0, 0}, ShowState::Normal,
+         true, PlacementAction::Move, Sized(1920 + 480, 384, 800, 600)},
+        {"cut to a smaller work area", Sized(0, 0, 1920, 1040), {0, 0, 0, 0}, ShowState::Normal, true,
+         PlacementAction::Move, Sized(1920, 0, 1280, 984)},
+        {"the visible frame is what moves", Sized(93, 50, 814, 607), {7, 0, 7, 7}, ShowState::Normal, true,
+         PlacementAction::Move, Sized(2013, 50, 814, 607)},
+        {"maximised: maximised there", Sized(0, 0, 1920, 1040), {0, 0, 0, 0}, ShowState::Maximized, true,
+         PlacementAction::MaximizeAt, Sized(2020, 50, 800, 600)},
+        {"minimised: left alone", Sized(100, 50, 800, 600), {0, 0, 0, 0}, ShowState::Minimized, true,
+         PlacementAction::None, Sized(0, 0, 0, 0)},
+        {"no monitor that way", Sized(100, 50, 800, 600), {0, 0, 0, 0}, ShowState::Normal, false,
+         PlacementAction::None, Sized(0, 0, 0, 0)},
+    };
+    // The system's answer beyond the right side: the neighbour, or none.
+    struct Beyond {
+        bool any;
+        Rect work;
+        static bool Answer(const void* self, Point at, Rect* found)
+        {
+            const auto* b = static_cast<const Beyond*>(self);
+            if (!b->any || at.x < 1920)
+                return false;
+            *found = b->work;
+            return true;
+        }
+    };
+    for (const auto& c : cases) {
+        const Beyond beyond{c.hasNeighbour, neighbour};
+        PlacementInput in = {};
+        in.hasWindow = true;
+        in.window = c.window;
+        in.insets = c.insets;
+        in.hasWork = true;
+        in.work = work;
+        in.monitorAt = Beyond::Answer;
+        in.monitors = &beyond;
+        in.state = c.state;
+        in.restored = Sized(100, 50, 800, 600);
+        const NextMonitor next = DecideNextMonitor(in, work, true);
+        EXPECT_EQ(next.hasNeighbour, c.hasNeighbour) << c.name;
+        EXPECT_EQ(next.placement.action, c.action) << c.name;
+        if (next.placement.action != PlacementAction::None) {
+            EXPECT_EQ(Target(next.placement), c.expected) << c.name;
+        }
+    }
+}

@@ -1,6 +1,7 @@
 add_executable(unit_tests
     tests/unit/launch_test.cpp
     tests/unit/single_copy_test.cpp
+    tests/unit/script_command_test.cpp
     tests/unit/windows_generation_test.cpp
     tests/unit/text_test.cpp
     tests/unit/program_list_test.cpp
