@@ -8,7 +8,7 @@
 #include "keys/hotkeys_win.h"
 #include "keys/key_clashes_win.h"
 #include "res/resource.h"
-#include "settings/startup_shortcut_win.h"
+#include "settings/logon_task_win.h"
 #include "settings/stored_settings_win.h"
 #include "tray/tray_win.h"
 
@@ -28,7 +28,7 @@ void ReportFailure(UINT what, const wchar_t* place)
 
 }  // namespace
 
-bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
+bool ApplySettings(const SettingsRecord& confirmed, StartChoice startAtLogon)
 {
     if (!ConfirmKeyClashes(hwndSettings, confirmed))
         return false;
@@ -44,9 +44,8 @@ bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
     OnSettingsApplied();
     if (!saved)
         ReportFailure(IDS_SAVE_FAILED, szPlace);
-    // After the save: the shortcut starts where the settings now are.
-    wchar_t szShortcut[kShortcutPlaceChars] = L"";
-    if (startWithWindows != StartupShortcutIsOurs() && !SetStartupShortcut(startWithWindows, szShortcut))
-        ReportFailure(startWithWindows ? IDS_SHORTCUT_NOT_MADE : IDS_SHORTCUT_NOT_REMOVED, szShortcut);
+    // After the save: the shortcut or the task starts where the settings
+    // now are.
+    ApplyStartAtLogon(hwndSettings, startAtLogon, true);
     return true;
 }

@@ -47,12 +47,14 @@ LaunchCommand ClassifyCommandLine(const char* args)
     case 'c': return LaunchCommand::ShowSettings;
     default:  break;
     }
-    // The word as Windows users type words: without regard to case.
-    size_t i = 0;
-    while (kAtLogonWord[i] != '\0' && FoldAsciiCase(args[i]) == kAtLogonWord[i])
-        ++i;
-    const bool wholeWord = kAtLogonWord[i] == '\0' && (args[i] == '\0' || args[i] == ' ' || args[i] == '\t');
-    return wholeWord ? LaunchCommand::AtLogon : LaunchCommand::Normal;
+    // The words as Windows users type words: without regard to case.
+    if (AfterCommandWord(args, kAtLogonWord) != nullptr)
+        return LaunchCommand::AtLogon;
+    if (AfterCommandWord(args, TESSIVO_START_CHOICE_ARGUMENT) != nullptr)
+        return LaunchCommand::StartChoice;
+    if (AfterCommandWord(args, TESSIVO_REMOVE_TASK_ARGUMENT) != nullptr)
+        return LaunchCommand::RemoveLogonTask;
+    return LaunchCommand::Normal;
 }
 
 bool IsCopyOfTessivo(const wchar_t* imagePath, const wchar_t* ownPath)

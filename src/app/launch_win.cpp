@@ -19,6 +19,7 @@
 #include "placement/placement_win.h"
 #include "quicklink/quicklink_win.h"
 #include "res/resource.h"
+#include "settings/logon_task_win.h"
 #include "settings/settings_form_win.h"
 #include "settings/stored_settings_win.h"
 #include "stepaside/step_aside_win.h"
@@ -119,7 +120,15 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     RestrictLibrarySearch();
     // The runtime's own argument pointer skips bytes above 0x7F as if they
     // were blanks where char is signed; the command line itself is exact.
-    const LaunchCommand command = ClassifyCommandLine(ArgumentsOf(GetCommandLineA()));
+    const char* arguments = ArgumentsOf(GetCommandLineA());
+    const LaunchCommand command = ClassifyCommandLine(arguments);
+    if (command == LaunchCommand::RemoveLogonTask) {
+        // The uninstaller's: the running copy has been closed already.
+        hInstance = hInst;
+        const int exitCode = RemoveOwnLogonTask();
+        ReleaseComApartment();
+        return exitCode;
+    }
     RunningCopies copies;
     copies.Close();
     if (command == LaunchCommand::CloseOnly) {
@@ -147,8 +156,14 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         return 0;
     }
     DeclareTrayVersion(hwndMain);
+    StartChoice startChoice = {};
     if (command == LaunchCommand::ShowSettings) {
         ApplyGenerationDefaults(WindowsGeneration, Settings.EmulateSnap, Settings.EmulateQuickLink);
+        ShowInFront(hwndSettings);
+    } else if (command == LaunchCommand::StartChoice && ReadStartChoiceArgument(arguments, startChoice)) {
+        // Restarted as administrator to carry out the choice confirmed in
+        // the copy before; Settings then shows how it came out.
+        ApplyStartAtLogon(nullptr, startChoice, false);
         ShowInFront(hwndSettings);
     } else if (command == LaunchCommand::Normal) {
         // Started by hand: say so and which keys to press, since the shell

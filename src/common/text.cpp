@@ -48,3 +48,20 @@ bool AppendChar(wchar_t* dest, size_t cchDest, wchar_t c)
     const wchar_t one[2] = {c, L'\0'};
     return AppendText(dest, cchDest, one);
 }
+
+const char* AfterCommandWord(const char* text, const char* word)
+{
+    if (text == nullptr)
+        return nullptr;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    size_t i = 0;
+    while (word[i] != '\0' && FoldAsciiCase(text[i]) == word[i])
+        ++i;
+    if (word[i] != '\0' || (text[i] != '\0' && text[i] != ' ' && text[i] != '\t'))
+        return nullptr;
+    text += i;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    return text;
+}

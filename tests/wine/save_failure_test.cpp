@@ -64,7 +64,7 @@ TEST(SaveFailure, ARefusedRegistryWriteIsSaidAndTheSettingsStayInForce)
     SettingsRecord chosen;
     chosen.Modifiers = MOD_CONTROL | MOD_ALT;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseBox);
-    ApplySettings(chosen, false);
+    ApplySettings(chosen, StartChoice{false, false});
     KillTimer(nullptr, timer);
     System.regSetValue = real;
 
