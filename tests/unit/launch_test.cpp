@@ -34,6 +34,12 @@ TEST(CommandLine, OnlyTheFirstLowerCaseLetterCounts)
         {"LOGON", LaunchCommand::AtLogon},
         {"lOgOn\t", LaunchCommand::AtLogon},
         {"logons", LaunchCommand::Normal},
+        // The elevated copy's and the uninstaller's words, the same way.
+        {"at-logon task", LaunchCommand::StartChoice},
+        {"AT-LOGON none", LaunchCommand::StartChoice},
+        {"at-logons", LaunchCommand::Normal},
+        {"remove-logon-task", LaunchCommand::RemoveLogonTask},
+        {"remove-logon-tasks", LaunchCommand::Normal},
         {"log", LaunchCommand::Normal},
         {"l", LaunchCommand::Normal},
         {"L", LaunchCommand::Normal},
