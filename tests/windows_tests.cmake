@@ -48,6 +48,7 @@ add_executable(inwine_tests
     tests/wine/dialog_icons_test.cpp
     tests/wine/key_clash_test.cpp
     tests/wine/message_filter_test.cpp
+    tests/wine/logon_task_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
 add_dependencies(inwine_tests tessivo)
@@ -124,6 +125,7 @@ tessivo_wine_test(wine.otherthread inwine_tests "OtherThreadWindow*:ThisThreadWi
 tessivo_wine_test(wine.traykeyboard inwine_tests "TrayKeyboard*:TrayPaused*:DialogIcons*")
 tessivo_wine_test(wine.keyclash inwine_tests "KeyClashWarning*")
 tessivo_wine_test(wine.messagefilter inwine_tests "MessageFilter*")
+tessivo_wine_test(wine.logontask inwine_tests "LogonTaskCase*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")

@@ -209,7 +209,7 @@ TaskRead ReadOwnTask(const wchar_t* name)
         r.hr = E_FAIL;
         return r;
     }
-    r.hr = TaskCalls.read(name, r.szProgram);
+    r.hr = LogonCalls.read(name, r.szProgram);
     if (r.hr == kNoSuchTask)
         r.hr = S_OK;
     else if (SUCCEEDED(r.hr))
@@ -260,11 +260,21 @@ void ReportShortcutFailure(HWND hwndOwner, UINT what, const wchar_t* place)
     ShowUserMessage(hwndOwner, szMessage, MB_ICONWARNING | MB_OK);
 }
 
-// Starts this exe as administrator with these arguments, in this copy's
-// current folder, where its settings are found; the process's handle
-// where wait is asked. False when it did not start (the prompt refused).
-bool StartElevated(HWND hwndOwner, const wchar_t* arguments, bool wait, DWORD* exitCode)
+bool RunsElevated()
 {
+    HANDLE hToken = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &hToken))
+        return false;
+    const OwnedHandle token(hToken);
+    TOKEN_ELEVATION elevation = {};
+    DWORD size = 0;
+    return GetTokenInformation(hToken, TokenElevation, &elevation, sizeof elevation, &size) &&
+           elevation.TokenIsElevated != 0;
+}
+
+bool StartElevated(HWND hwndOwner, const wchar_t* arguments, DWORD* exitCode)
+{
+    const bool wait = exitCode != nullptr;
     wchar_t szExe[kOwnPathChars];
     wchar_t szFolder[kOwnPathChars];
     const auto execute = LateBound::ShellExecuteExW();
@@ -297,7 +307,7 @@ void OfferElevatedRestart(HWND hwndOwner, StartChoice wanted)
     wchar_t szArgument[kStartChoiceArgumentChars];
     // The copy started closes this one as any new start does.
     if (!BuildStartChoiceArgument(wanted, szArgument, kStartChoiceArgumentChars) ||
-        !StartElevated(hwndOwner, szArgument, false, nullptr))
+        !LogonCalls.startElevated(hwndOwner, szArgument, nullptr))
         ShowUserMessage(hwndOwner, UserText(IDS_ADMIN_NOT_RESTARTED), MB_ICONINFORMATION | MB_OK);
 }
 
@@ -309,24 +319,12 @@ HRESULT RegisterOwnTask(const wchar_t* user, const wchar_t* name)
     const LogonTaskFields fields = {user, szExe, L"" TESSIVO_LOGON_ARGUMENT, szFolder};
     if (!ReadOwnPath(szExe) || !SettingsFolder(szFolder) || !BuildLogonTaskXml(fields, szXml, kTaskXmlChars))
         return E_FAIL;
-    return TaskCalls.registerXml(name, szXml);
+    return LogonCalls.registerXml(name, szXml);
 }
 
 }  // namespace
 
-TaskSchedulerCalls TaskCalls = {ReadTask, RegisterTaskXml, RemoveTask};
-
-bool RunsElevated()
-{
-    HANDLE hToken = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &hToken))
-        return false;
-    const OwnedHandle token(hToken);
-    TOKEN_ELEVATION elevation = {};
-    DWORD size = 0;
-    return GetTokenInformation(hToken, TokenElevation, &elevation, sizeof elevation, &size) &&
-           elevation.TokenIsElevated != 0;
-}
+LogonTaskCalls LogonCalls = {ReadTask, RegisterTaskXml, RemoveTask, RunsElevated, StartElevated};
 
 bool InteractiveUser(wchar_t (&szUser)[kTaskNameChars])
 {
@@ -383,7 +381,7 @@ void ApplyStartAtLogon(HWND hwndOwner, StartChoice wanted, bool offerRestart)
         ReportTaskError(hwndOwner, E_FAIL, IDS_ADMIN_NOT_MADE, L"");
         return;
     }
-    const StartPlan plan = PlanStartAtLogon(now, wanted, RunsElevated());
+    const StartPlan plan = PlanStartAtLogon(now, wanted, LogonCalls.runsElevated());
     if (plan.needsElevation) {
         if (offerRestart)
             OfferElevatedRestart(hwndOwner, wanted);
@@ -404,7 +402,7 @@ void ApplyStartAtLogon(HWND hwndOwner, StartChoice wanted, bool offerRestart)
         return;
     }
     if (plan.removeTask) {
-        const HRESULT hr = TaskCalls.remove(szName);
+        const HRESULT hr = LogonCalls.remove(szName);
         if (FAILED(hr)) {
             // The shortcut just made goes again: the task still starts it.
             if (plan.writeShortcut)
@@ -416,7 +414,7 @@ void ApplyStartAtLogon(HWND hwndOwner, StartChoice wanted, bool offerRestart)
     if (plan.removeShortcut && !SetStartupShortcut(false, szShortcut)) {
         // Both would start it: the task just made goes again.
         if (plan.registerTask)
-            TaskCalls.remove(szName);
+            LogonCalls.remove(szName);
         ReportShortcutFailure(hwndOwner, IDS_SHORTCUT_NOT_REMOVED, szShortcut);
     }
 }
@@ -432,12 +430,12 @@ int RemoveOwnLogonTask()
         return ClassifyTaskError(static_cast<uint32_t>(r.hr)) == TaskFailure::NoScheduler ? 0 : 1;
     if (r.task != LogonTask::Here)
         return 0;
-    const HRESULT hr = TaskCalls.remove(szName);
+    const HRESULT hr = LogonCalls.remove(szName);
     if (SUCCEEDED(hr))
         return 0;
     DWORD exitCode = 1;
-    if (hr == E_ACCESSDENIED && !RunsElevated() &&
-        StartElevated(nullptr, L"" TESSIVO_REMOVE_TASK_ARGUMENT, true, &exitCode))
+    if (hr == E_ACCESSDENIED && !LogonCalls.runsElevated() &&
+        LogonCalls.startElevated(nullptr, L"" TESSIVO_REMOVE_TASK_ARGUMENT, &exitCode))
         return static_cast<int>(exitCode);
     return 1;
 }

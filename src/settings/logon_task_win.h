@@ -7,21 +7,26 @@
 #include "common/own_path_win.h"
 #include "settings/logon_task.h"
 
-// The scheduler's calls, which a test replaces to record them and to fail
-// as Wine's scheduler never does. Each answers the scheduler's HRESULT.
-struct TaskSchedulerCalls {
+// The scheduler's calls, and the elevation, which a test replaces to record
+// them and to see what Wine's scheduler and its always-elevated token never
+// show. The scheduler's answer their HRESULT.
+struct LogonTaskCalls {
     // The program the task of this name starts (empty: none);
     // HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) where there is no such task.
     HRESULT (*read)(const wchar_t* name, wchar_t (&szProgram)[kOwnPathChars]);
     // Registers the definition under the name, or replaces the task of it.
     HRESULT (*registerXml)(const wchar_t* name, const wchar_t* xml);
     HRESULT (*remove)(const wchar_t* name);
+    // Whether this process runs elevated (an administrator's full token).
+    bool (*runsElevated)();
+    // Starts this exe as administrator (ShellExecuteEx, "runas") with the
+    // arguments, in this copy's current folder, where its settings are
+    // found; waits for it where exitCode is given. False when it did not
+    // start (the prompt refused).
+    bool (*startElevated)(HWND hwndOwner, const wchar_t* arguments, DWORD* exitCode);
 };
 
-extern TaskSchedulerCalls TaskCalls;
-
-// Whether this process runs elevated (an administrator's full token).
-bool RunsElevated();
+extern LogonTaskCalls LogonCalls;
 
 // The user who is signed in at this desktop, "DOMAIN\name": the owner of
 // the shell, which an elevation by another administrator's account does

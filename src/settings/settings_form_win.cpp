@@ -266,7 +266,7 @@ void ShowStartChoiceNeeds(HWND hDlg)
     const StartChoice choice = ReadStartChoice(hDlg);
     // The Task Scheduler's interface came with Vista.
     EnableWindow(GetDlgItem(hDlg, IDC_START_AS_ADMIN), choice.start && WindowsGeneration >= kGenerationVista);
-    const bool shield = PlanStartAtLogon(StartStateShown, choice, RunsElevated()).needsElevation;
+    const bool shield = PlanStartAtLogon(StartStateShown, choice, LogonCalls.runsElevated()).needsElevation;
     SendMessageW(GetDlgItem(hDlg, IDOK), BCM_SETSHIELD, 0, shield ? TRUE : FALSE);
 }
 
