@@ -66,6 +66,7 @@ add_executable(tessivo_driver
     tests/e2e/frame_test.cpp
     tests/e2e/scale_test.cpp
     tests/e2e/installer_test.cpp
+    tests/e2e/logon_task_test.cpp
     tests/e2e/first_show_test.cpp
     tests/e2e/library_search_test.cpp
     tests/e2e/step_aside_test.cpp
@@ -141,6 +142,7 @@ tessivo_wine_test(e2e.stepaside tessivo_driver "StepAside.*")
 tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.scale tessivo_driver "Scale.*")
 tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")
+tessivo_wine_test(e2e.logontask tessivo_driver "LogonTask.*")
 tessivo_wine_test(e2e.libraries tessivo_driver "PlantedLibraries.*:RunningCopies.*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)
