@@ -377,6 +377,9 @@ Section "un.Tessivo" UnSecProgram
     SectionIn RO
     ${If} ${FileExists} "$INSTDIR\tessivo.exe"
         ExecWait '"$INSTDIR\tessivo.exe" x'
+        ; The task that starts this copy as administrator at logon, where
+        ; one does: the program knows the task's name and what it starts.
+        ExecWait '"$INSTDIR\tessivo.exe" ${REMOVE_TASK_ARGUMENT}'
     ${EndIf}
     !insertmacro DeleteSoon "$INSTDIR\tessivo.exe"
     Delete "$INSTDIR\README.txt"

@@ -15,34 +15,10 @@ using testsupport::WaitFor;
 using namespace ids;
 constexpr int kStartAsAdmin = 2850;
 
-// The task's name as the program gives it: its name and the user's.
-std::wstring TaskName()
-{
-    HANDLE token = nullptr;
-    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
-    BYTE buffer[SECURITY_MAX_SID_SIZE + sizeof(TOKEN_USER)];
-    DWORD size = 0;
-    GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size);
-    CloseHandle(token);
-    wchar_t name[256], domain[256];
-    DWORD cchName = 256, cchDomain = 256;
-    SID_NAME_USE use;
-    LookupAccountSidW(nullptr, reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, name, &cchName, domain, &cchDomain,
-                      &use);
-    return std::wstring(L"Tessivo (") + domain + L"-" + name + L")";
-}
-
-std::wstring StoredTaskPath()
-{
-    wchar_t system[MAX_PATH];
-    GetSystemDirectoryW(system, MAX_PATH);
-    return std::wstring(system) + L"\\tasks\\" + TaskName();
-}
-
 // The stored XML as text, whether the scheduler wrote UTF-16 or UTF-8.
 std::wstring StoredTask()
 {
-    const std::string bytes = testsupport::ReadFileBytes(StoredTaskPath());
+    const std::string bytes = testsupport::ReadFileBytes(StoredLogonTask());
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE)
         return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
@@ -63,12 +39,12 @@ protected:
     void SetUp() override
     {
         E2E::SetUp();
-        DeleteFileW(StoredTaskPath().c_str());
+        DeleteFileW(StoredLogonTask().c_str());
         DeleteFileW(StartupShortcut().c_str());
     }
     void TearDown() override
     {
-        DeleteFileW(StoredTaskPath().c_str());
+        DeleteFileW(StoredLogonTask().c_str());
         DeleteFileW(StartupShortcut().c_str());
         E2E::TearDown();
     }
@@ -91,7 +67,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
         EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
     }
-    bool TaskStored() const { return testsupport::FileExists(StoredTaskPath()); }
+    bool TaskStored() const { return testsupport::FileExists(StoredLogonTask()); }
     bool ShortcutThere() const { return testsupport::FileExists(StartupShortcut()); }
 
     TessivoProcess tessivo_;
@@ -107,7 +83,7 @@ TEST_F(LogonTask, TickedTheSchedulerStoresTheTaskUntickedTheShortcutComesBack)
     Click(kStartWithWindows);
     Click(kStartAsAdmin);
     Confirm();
-    ASSERT_TRUE(TaskStored()) << testsupport::Narrow(StoredTaskPath());
+    ASSERT_TRUE(TaskStored()) << testsupport::Narrow(StoredLogonTask());
     EXPECT_FALSE(ShortcutThere()) << "the task alone starts it";
     // What Wine's scheduler keeps of the definition.
     const std::wstring xml = StoredTask();
