@@ -50,10 +50,10 @@ LaunchCommand ClassifyCommandLine(const char* args)
     // The words as Windows users type words: without regard to case.
     if (AfterCommandWord(args, kAtLogonWord) != nullptr)
         return LaunchCommand::AtLogon;
+    if (AfterCommandWord(args, kRemoveStartupWord) != nullptr)
+        return LaunchCommand::RemoveStartup;
     if (AfterCommandWord(args, TESSIVO_START_CHOICE_ARGUMENT) != nullptr)
         return LaunchCommand::StartChoice;
-    if (AfterCommandWord(args, TESSIVO_REMOVE_TASK_ARGUMENT) != nullptr)
-        return LaunchCommand::RemoveLogonTask;
     return LaunchCommand::Normal;
 }
 

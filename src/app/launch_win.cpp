@@ -21,6 +21,7 @@
 #include "res/resource.h"
 #include "settings/logon_task_win.h"
 #include "settings/settings_form_win.h"
+#include "settings/startup_shortcut_win.h"
 #include "settings/stored_settings_win.h"
 #include "stepaside/step_aside_win.h"
 #include "tray/tray_win.h"
@@ -122,12 +123,16 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     // were blanks where char is signed; the command line itself is exact.
     const char* arguments = ArgumentsOf(GetCommandLineA());
     const LaunchCommand command = ClassifyCommandLine(arguments);
-    if (command == LaunchCommand::RemoveLogonTask) {
-        // The uninstaller's: the running copy has been closed already.
+    if (command == LaunchCommand::RemoveStartup) {
+        // As unticking "Start with Windows" does: another copy's shortcut
+        // and task stay. A running copy is left running; 1 says the
+        // shortcut or the task stays.
+        wchar_t szPlace[kShortcutPlaceChars];
+        const bool removed = SetStartupShortcut(false, szPlace);
         hInstance = hInst;
-        const int exitCode = RemoveOwnLogonTask();
+        const int taskLeft = RemoveOwnLogonTask();
         ReleaseComApartment();
-        return exitCode;
+        return removed && taskLeft == 0 ? 0 : 1;
     }
     RunningCopies copies;
     copies.Close();

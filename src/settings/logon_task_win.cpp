@@ -435,7 +435,7 @@ int RemoveOwnLogonTask()
         return 0;
     DWORD exitCode = 1;
     if (hr == E_ACCESSDENIED && !LogonCalls.runsElevated() &&
-        LogonCalls.startElevated(nullptr, L"" TESSIVO_REMOVE_TASK_ARGUMENT, &exitCode))
+        LogonCalls.startElevated(nullptr, L"" TESSIVO_REMOVE_STARTUP_ARGUMENT, &exitCode))
         return static_cast<int>(exitCode);
     return 1;
 }

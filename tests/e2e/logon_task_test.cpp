@@ -147,6 +147,25 @@ TEST_F(LogonTask, TheCopyStartedAsAdministratorCarriesTheChoiceOut)
     ASSERT_TRUE(WaitFor([&] { return IsShown(again.SettingsWindow()); }));
     EXPECT_FALSE(TaskStored());
     EXPECT_TRUE(ShortcutThere());
+    again.Stop();
+
+    // A package manager's uninstall script removes the task as well as the
+    // shortcut, whichever starts the copy.
+    for (const char* choice : {"at-logon task", "at-logon shortcut"}) {
+        SCOPED_TRACE(choice);
+        TessivoProcess chooser;
+        ASSERT_TRUE(chooser.Start(choice, dir_.path()));
+        ASSERT_TRUE(chooser.WaitReady());
+        ASSERT_TRUE(WaitFor([&] { return TaskStored() || ShortcutThere(); }));
+        TessivoProcess remover;
+        ASSERT_TRUE(remover.Start("remove-startup", dir_.path()));
+        DWORD code = 99;
+        ASSERT_TRUE(remover.Exited(kPatienceMs, &code));
+        EXPECT_EQ(code, 0u);
+        EXPECT_FALSE(TaskStored());
+        EXPECT_FALSE(ShortcutThere());
+        chooser.Stop();
+    }
 }
 
 }  // namespace

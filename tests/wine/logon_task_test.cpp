@@ -352,7 +352,7 @@ TEST_F(LogonTaskCase, TheUninstallerRemovesOnlyATaskThatStartsThisCopy)
         EXPECT_EQ(RemoveOwnLogonTask(), c.exitCode);
         std::vector<std::wstring> expected;
         for (const auto& verb : c.calls)
-            expected.push_back(verb == L"runas" ? L"runas remove-logon-task" : verb + L" " + name_);
+            expected.push_back(verb == L"runas" ? L"runas remove-startup" : verb + L" " + name_);
         EXPECT_EQ(Fake.calls, expected);
     }
 }
