@@ -165,11 +165,11 @@ HRESULT RemoveTask(const wchar_t* name)
 }
 
 // The account that owns the token, "DOMAIN\name".
-bool TokenUser(HANDLE hToken, wchar_t (&szUser)[kTaskNameChars])
+bool AccountOfToken(HANDLE hToken, wchar_t (&szUser)[kTaskNameChars])
 {
     alignas(TOKEN_USER) BYTE buffer[SECURITY_MAX_SID_SIZE + sizeof(TOKEN_USER)];
     DWORD size = 0;
-    if (!GetTokenInformation(hToken, ::TokenUser, buffer, sizeof buffer, &size))
+    if (!GetTokenInformation(hToken, TokenUser, buffer, sizeof buffer, &size))
         return false;
     wchar_t szName[kTaskNameChars], szDomain[kTaskNameChars];
     DWORD cchName = kTaskNameChars, cchDomain = kTaskNameChars;
@@ -187,7 +187,7 @@ bool ProcessUser(HANDLE hProcess, wchar_t (&szUser)[kTaskNameChars])
     if (!OpenProcessToken(hProcess, TOKEN_QUERY, &hToken))
         return false;
     const OwnedHandle token(hToken);
-    return TokenUser(hToken, szUser);
+    return AccountOfToken(hToken, szUser);
 }
 
 bool TaskNameFor(const wchar_t* user, wchar_t (&szName)[kTaskNameChars])
