@@ -137,17 +137,21 @@ HRESULT ReadTask(const wchar_t* name, wchar_t (&szProgram)[kOwnPathChars])
     return ExecPath(task, szProgram);
 }
 
-HRESULT RegisterTaskXml(const wchar_t* name, const wchar_t* xml)
+HRESULT RegisterTaskXml(const wchar_t* name, const wchar_t* xml, const wchar_t* user)
 {
     Com<ITaskFolder> root;
     HRESULT hr = RootFolder(root);
     if (FAILED(hr))
         return hr;
-    const Bstr taskName(name), text(xml);
+    const Bstr taskName(name), text(xml), account(user);
+    // Named here too, the signed-in user, never the caller's account (an
+    // elevation by another administrator's); with the token of that user's
+    // logon, so no password is stored.
+    VARIANT userId = Empty();
+    userId.vt = VT_BSTR;
+    userId.bstrVal = account.get();
     IRegisteredTask* task = nullptr;
-    // The user comes from the definition's principal: the signed-in user,
-    // with the token of that user's logon, so no password is stored.
-    hr = root.get()->RegisterTask(taskName.get(), text.get(), TASK_CREATE_OR_UPDATE, Empty(), Empty(),
+    hr = root.get()->RegisterTask(taskName.get(), text.get(), TASK_CREATE_OR_UPDATE, userId, Empty(),
                                   TASK_LOGON_INTERACTIVE_TOKEN, Empty(), &task);
     if (task != nullptr)
         task->Release();
@@ -319,7 +323,7 @@ HRESULT RegisterOwnTask(const wchar_t* user, const wchar_t* name)
     const LogonTaskFields fields = {user, szExe, L"" TESSIVO_LOGON_ARGUMENT, szFolder};
     if (!ReadOwnPath(szExe) || !SettingsFolder(szFolder) || !BuildLogonTaskXml(fields, szXml, kTaskXmlChars))
         return E_FAIL;
-    return LogonCalls.registerXml(name, szXml);
+    return LogonCalls.registerXml(name, szXml, user);
 }
 
 }  // namespace

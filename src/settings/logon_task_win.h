@@ -14,8 +14,9 @@ struct LogonTaskCalls {
     // The program the task of this name starts (empty: none);
     // HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) where there is no such task.
     HRESULT (*read)(const wchar_t* name, wchar_t (&szProgram)[kOwnPathChars]);
-    // Registers the definition under the name, or replaces the task of it.
-    HRESULT (*registerXml)(const wchar_t* name, const wchar_t* xml);
+    // Registers the definition under the name, or replaces the task of it,
+    // for the user named (the one its principal names).
+    HRESULT (*registerXml)(const wchar_t* name, const wchar_t* xml, const wchar_t* user);
     HRESULT (*remove)(const wchar_t* name);
     // Whether this process runs elevated (an administrator's full token).
     bool (*runsElevated)();

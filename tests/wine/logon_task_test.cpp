@@ -30,7 +30,7 @@ struct FakeScheduler {
     bool elevatedStarts = true;
     DWORD elevatedExitCode = 0;
     std::vector<std::wstring> calls;
-    std::wstring xml;
+    std::wstring xml, user;
 } Fake;
 
 HRESULT FakeRead(const wchar_t* name, wchar_t (&szProgram)[kOwnPathChars])
@@ -58,10 +58,11 @@ std::wstring Field(const std::wstring& xml, const wchar_t* part, const wchar_t* 
     return xml.substr(start, xml.find(L"</", start) - start);
 }
 
-HRESULT FakeRegister(const wchar_t* name, const wchar_t* xml)
+HRESULT FakeRegister(const wchar_t* name, const wchar_t* xml, const wchar_t* user)
 {
     Fake.calls.push_back(std::wstring(L"register ") + name);
     Fake.xml = xml;
+    Fake.user = user;
     if (FAILED(Fake.registerFails))
         return Fake.registerFails;
     Fake.tasks[name] = Field(xml, L"Exec", L"Command");
@@ -174,6 +175,7 @@ TEST_F(LogonTaskCase, TickingRegistersTheTaskForTheSignedInUserThenRemovesTheSho
     EXPECT_TRUE(Boxes.empty());
     EXPECT_FALSE(ShortcutThere()) << "it starts once, by the task";
     // The calls carry this copy and this user; unit.StartAtLogon.* has the rest.
+    EXPECT_EQ(Fake.user, user_);
     const wchar_t* const parts[][2] = {{L"LogonTrigger", L"UserId"}, {L"Principal", L"UserId"}};
     for (const auto& p : parts)
         EXPECT_EQ(Field(Fake.xml, p[0], p[1]), user_) << p[0];
