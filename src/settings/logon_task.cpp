@@ -103,69 +103,69 @@ bool AppendEscaped(wchar_t* xml, size_t cchXml, const wchar_t* text)
     return true;
 }
 
-bool AppendElement(wchar_t* xml, size_t cchXml, const wchar_t* indent, const wchar_t* tag, const wchar_t* text)
-{
-    return AppendText(xml, cchXml, indent) && AppendChar(xml, cchXml, L'<') && AppendText(xml, cchXml, tag) &&
-           AppendChar(xml, cchXml, L'>') && AppendEscaped(xml, cchXml, text) && AppendText(xml, cchXml, L"</") &&
-           AppendText(xml, cchXml, tag) && AppendText(xml, cchXml, L">\r\n");
-}
-
 }  // namespace
 
 bool BuildLogonTaskXml(const LogonTaskFields& f, wchar_t* xml, size_t cchXml)
 {
-    const wchar_t* in2 = L"    ";
-    const wchar_t* in3 = L"      ";
-    wchar_t szPriority[2] = {static_cast<wchar_t>(L'0' + kTaskPriority), L'\0'};
     static_assert(kTaskPriority >= 0 && kTaskPriority <= 9, "one digit");
-    return CopyText(xml, cchXml,
-                    L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"
-                    L"<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">\r\n"
-                    L"  <Triggers>\r\n"
-                    L"    <LogonTrigger>\r\n") &&
-           AppendElement(xml, cchXml, in3, L"Enabled", L"true") &&
-           AppendElement(xml, cchXml, in3, L"UserId", f.user) &&
-           AppendElement(xml, cchXml, in3, L"Delay", kTaskDelay) &&
-           AppendText(xml, cchXml,
-                      L"    </LogonTrigger>\r\n"
-                      L"  </Triggers>\r\n"
-                      L"  <Principals>\r\n"
-                      L"    <Principal id=\"Author\">\r\n") &&
-           AppendElement(xml, cchXml, in3, L"UserId", f.user) &&
-           AppendElement(xml, cchXml, in3, L"LogonType", L"InteractiveToken") &&
-           AppendElement(xml, cchXml, in3, L"RunLevel", L"HighestAvailable") &&
-           AppendText(xml, cchXml,
-                      L"    </Principal>\r\n"
-                      L"  </Principals>\r\n"
-                      L"  <Settings>\r\n") &&
-           AppendElement(xml, cchXml, in2, L"MultipleInstancesPolicy", L"IgnoreNew") &&
-           AppendElement(xml, cchXml, in2, L"DisallowStartIfOnBatteries", L"false") &&
-           AppendElement(xml, cchXml, in2, L"StopIfGoingOnBatteries", L"false") &&
-           AppendElement(xml, cchXml, in2, L"AllowHardTerminate", L"true") &&
-           AppendElement(xml, cchXml, in2, L"StartWhenAvailable", L"false") &&
-           AppendElement(xml, cchXml, in2, L"RunOnlyIfNetworkAvailable", L"false") &&
-           AppendText(xml, cchXml,
-                      L"    <IdleSettings>\r\n"
-                      L"      <StopOnIdleEnd>false</StopOnIdleEnd>\r\n"
-                      L"      <RestartOnIdle>false</RestartOnIdle>\r\n"
-                      L"    </IdleSettings>\r\n") &&
-           AppendElement(xml, cchXml, in2, L"AllowStartOnDemand", L"true") &&
-           AppendElement(xml, cchXml, in2, L"Enabled", L"true") &&
-           AppendElement(xml, cchXml, in2, L"Hidden", L"false") &&
-           AppendElement(xml, cchXml, in2, L"RunOnlyIfIdle", L"false") &&
-           AppendElement(xml, cchXml, in2, L"ExecutionTimeLimit", kTaskTimeLimit) &&
-           AppendElement(xml, cchXml, in2, L"Priority", szPriority) &&
-           AppendText(xml, cchXml,
-                      L"  </Settings>\r\n"
-                      L"  <Actions Context=\"Author\">\r\n"
-                      L"    <Exec>\r\n") &&
-           AppendElement(xml, cchXml, in3, L"Command", f.exe) &&
-           AppendElement(xml, cchXml, in3, L"Arguments", f.argument) &&
-           AppendElement(xml, cchXml, in3, L"WorkingDirectory", f.folder) &&
-           AppendText(xml, cchXml,
-                      L"    </Exec>\r\n"
-                      L"  </Actions>\r\n"
-                      L"</Task>\r\n");
+    const wchar_t szPriority[2] = {static_cast<wchar_t>(L'0' + kTaskPriority), L'\0'};
+    // Each piece: its text as it is, then, where it has a tag, an element
+    // of that tag with the value escaped.
+    const struct {
+        const wchar_t* text;
+        const wchar_t* tag;
+        const wchar_t* value;
+    } pieces[] = {
+        {L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"
+         L"<Task version=\"1.2\" xmlns=\"http://schemas.microsoft.com/windows/2004/02/mit/task\">\r\n"
+         L"  <Triggers>\r\n"
+         L"    <LogonTrigger>\r\n      ", L"Enabled", L"true"},
+        {L"      ", L"UserId", f.user},
+        {L"      ", L"Delay", kTaskDelay},
+        {L"    </LogonTrigger>\r\n"
+         L"  </Triggers>\r\n"
+         L"  <Principals>\r\n"
+         L"    <Principal id=\"Author\">\r\n      ", L"UserId", f.user},
+        {L"      ", L"LogonType", L"InteractiveToken"},
+        {L"      ", L"RunLevel", L"HighestAvailable"},
+        {L"    </Principal>\r\n"
+         L"  </Principals>\r\n"
+         L"  <Settings>\r\n    ", L"MultipleInstancesPolicy", L"IgnoreNew"},
+        {L"    ", L"DisallowStartIfOnBatteries", L"false"},
+        {L"    ", L"StopIfGoingOnBatteries", L"false"},
+        {L"    ", L"AllowHardTerminate", L"true"},
+        {L"    ", L"StartWhenAvailable", L"false"},
+        {L"    ", L"RunOnlyIfNetworkAvailable", L"false"},
+        {L"    <IdleSettings>\r\n"
+         L"      <StopOnIdleEnd>false</StopOnIdleEnd>\r\n"
+         L"      <RestartOnIdle>false</RestartOnIdle>\r\n"
+         L"    </IdleSettings>\r\n    ", L"AllowStartOnDemand", L"true"},
+        {L"    ", L"Enabled", L"true"},
+        {L"    ", L"Hidden", L"false"},
+        {L"    ", L"RunOnlyIfIdle", L"false"},
+        {L"    ", L"ExecutionTimeLimit", kTaskTimeLimit},
+        {L"    ", L"Priority", szPriority},
+        {L"  </Settings>\r\n"
+         L"  <Actions Context=\"Author\">\r\n"
+         L"    <Exec>\r\n      ", L"Command", f.exe},
+        {L"      ", L"Arguments", f.argument},
+        {L"      ", L"WorkingDirectory", f.folder},
+        {L"    </Exec>\r\n"
+         L"  </Actions>\r\n"
+         L"</Task>\r\n", nullptr, nullptr},
+    };
+    if (cchXml > 0)
+        xml[0] = L'\0';
+    for (const auto& p : pieces) {
+        if (!AppendText(xml, cchXml, p.text))
+            return false;
+        if (p.tag != nullptr &&
+            !(AppendChar(xml, cchXml, L'<') && AppendText(xml, cchXml, p.tag) && AppendChar(xml, cchXml, L'>') &&
+              AppendEscaped(xml, cchXml, p.value) && AppendText(xml, cchXml, L"</") &&
+              AppendText(xml, cchXml, p.tag) && AppendText(xml, cchXml, L">\r\n")))
+            return false;
+    }
+    return true;
 }
 
 namespace {

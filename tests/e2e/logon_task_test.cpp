@@ -6,7 +6,7 @@
 // process (wine.logontask) and in the unit tests.
 #include "e2e_fixture.h"
 
-#include <algorithm>
+#include "xml_element.h"
 
 namespace e2e {
 namespace {
@@ -23,15 +23,6 @@ std::wstring StoredTask()
         static_cast<unsigned char>(bytes[1]) == 0xFE)
         return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
     return std::wstring(bytes.begin(), bytes.end());
-}
-
-std::wstring Element(const std::wstring& xml, const std::wstring& tag)
-{
-    const size_t open = xml.find(L"<" + tag + L">");
-    if (open == std::wstring::npos)
-        return L"(absent)";
-    const size_t start = open + tag.size() + 2;
-    return xml.substr(start, xml.find(L"</" + tag + L">", start) - start);
 }
 
 class LogonTask : public E2E {
@@ -93,7 +84,7 @@ TEST_F(LogonTask, TickedTheSchedulerStoresTheTaskUntickedTheShortcutComesBack)
         {L"MultipleInstancesPolicy", L"IgnoreNew"}, {L"Enabled", L"true"},
     };
     for (const auto& k : kept)
-        EXPECT_EQ(Element(xml, k[0]), k[1]) << testsupport::Narrow(xml);
+        EXPECT_EQ(XmlElement(xml, k[0]), k[1]) << testsupport::Narrow(xml);
     Show();
     EXPECT_TRUE(Checked(kStartWithWindows));
     EXPECT_TRUE(Checked(kStartAsAdmin)) << "reopened, the boxes show the task";

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "xml_element.h"
+
 namespace {
 
 constexpr LogonTask kNone = LogonTask::None;
@@ -145,24 +147,6 @@ TEST(StartAtLogon, TheTaskIsNamedAfterTheProgramAndTheUser)
     EXPECT_FALSE(BuildLogonTaskName(L"Tessivo", L"PC\\anna", name, 16));
 }
 
-// The text of the first element of this name in xml; "(absent)" where none.
-std::wstring Element(const std::wstring& xml, const std::wstring& tag)
-{
-    const size_t open = xml.find(L"<" + tag + L">");
-    if (open == std::wstring::npos)
-        return L"(absent)";
-    const size_t start = open + tag.size() + 2;
-    return xml.substr(start, xml.find(L"</" + tag + L">", start) - start);
-}
-
-// The part of xml between <tag and </tag>.
-std::wstring Section(const std::wstring& xml, const std::wstring& tag)
-{
-    const size_t open = xml.find(L"<" + tag);
-    const size_t close = xml.find(L"</" + tag + L">");
-    return open == std::wstring::npos || close == std::wstring::npos ? L"" : xml.substr(open, close - open);
-}
-
 TEST(StartAtLogon, TheDefinitionHoldsEverySettingThatAvoidsTheSchedulersTraps)
 {
     static wchar_t xml[kTaskXmlChars];
@@ -170,31 +154,29 @@ TEST(StartAtLogon, TheDefinitionHoldsEverySettingThatAvoidsTheSchedulersTraps)
                                     L"C:\\Users\\anna\\Tessivo"};
     ASSERT_TRUE(BuildLogonTaskXml(fields, xml, kTaskXmlChars));
     const std::wstring x = xml;
-    const std::wstring trigger = Section(x, L"LogonTrigger"), principal = Section(x, L"Principal"),
-                       settings = Section(x, L"Settings"), exec = Section(x, L"Exec");
     const struct {
-        const std::wstring& part;
+        const wchar_t* part;
         const wchar_t* tag;
         const wchar_t* value;
     } cases[] = {
-        {trigger, L"UserId", L"PC\\anna"},  // the signed-in user's logon only
-        {trigger, L"Delay", L"PT5S"},
-        {trigger, L"Enabled", L"true"},
-        {principal, L"UserId", L"PC\\anna"},  // as that user, not the approving administrator
-        {principal, L"LogonType", L"InteractiveToken"},
-        {principal, L"RunLevel", L"HighestAvailable"},
-        {settings, L"DisallowStartIfOnBatteries", L"false"},
-        {settings, L"StopIfGoingOnBatteries", L"false"},
-        {settings, L"ExecutionTimeLimit", L"PT0S"},
-        {settings, L"Priority", L"4"},
-        {settings, L"MultipleInstancesPolicy", L"IgnoreNew"},
-        {settings, L"Enabled", L"true"},
-        {exec, L"Command", L"C:\\Users\\anna\\Tessivo\\tessivo.exe"},
-        {exec, L"Arguments", L"logon"},
-        {exec, L"WorkingDirectory", L"C:\\Users\\anna\\Tessivo"},
+        {L"LogonTrigger", L"UserId", L"PC\\anna"},  // the signed-in user's logon only
+        {L"LogonTrigger", L"Delay", L"PT5S"},
+        {L"LogonTrigger", L"Enabled", L"true"},
+        {L"Principal", L"UserId", L"PC\\anna"},  // as that user, not the approving administrator
+        {L"Principal", L"LogonType", L"InteractiveToken"},
+        {L"Principal", L"RunLevel", L"HighestAvailable"},
+        {L"Settings", L"DisallowStartIfOnBatteries", L"false"},
+        {L"Settings", L"StopIfGoingOnBatteries", L"false"},
+        {L"Settings", L"ExecutionTimeLimit", L"PT0S"},
+        {L"Settings", L"Priority", L"4"},
+        {L"Settings", L"MultipleInstancesPolicy", L"IgnoreNew"},
+        {L"Settings", L"Enabled", L"true"},
+        {L"Exec", L"Command", L"C:\\Users\\anna\\Tessivo\\tessivo.exe"},
+        {L"Exec", L"Arguments", L"logon"},
+        {L"Exec", L"WorkingDirectory", L"C:\\Users\\anna\\Tessivo"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Element(c.part, c.tag), c.value) << c.tag;
+        EXPECT_EQ(XmlElement(x, c.tag, c.part), c.value) << c.tag;
     EXPECT_EQ(x.find(L"<Password>"), std::wstring::npos);
 }
 
@@ -207,10 +189,10 @@ TEST(StartAtLogon, TheDefinitionEscapesWhatAPathOrANameMayHold)
                                     L"C:\\\"q\""};
     ASSERT_TRUE(BuildLogonTaskXml(fields, xml, kTaskXmlChars));
     const std::wstring x = xml;
-    EXPECT_EQ(Element(x, L"Command"), L"C:\\a&lt;b&gt;\\&lt;/Command&gt;&lt;Arguments&gt;x\\tessivo.exe");
-    EXPECT_EQ(Element(x, L"Arguments"), L"logon");
-    EXPECT_EQ(Element(x, L"UserId"), L"PC\\o&apos;neil &amp; co");
-    EXPECT_EQ(Element(x, L"WorkingDirectory"), L"C:\\&quot;q&quot;");
+    EXPECT_EQ(XmlElement(x, L"Command"), L"C:\\a&lt;b&gt;\\&lt;/Command&gt;&lt;Arguments&gt;x\\tessivo.exe");
+    EXPECT_EQ(XmlElement(x, L"Arguments"), L"logon");
+    EXPECT_EQ(XmlElement(x, L"UserId"), L"PC\\o&apos;neil &amp; co");
+    EXPECT_EQ(XmlElement(x, L"WorkingDirectory"), L"C:\\&quot;q&quot;");
     // A control character has no place in XML 1.0 text: no definition.
     const LogonTaskFields control = {L"PC\\anna", L"C:\\a\x01.exe", L"logon", L"C:\\"};
     EXPECT_FALSE(BuildLogonTaskXml(control, xml, kTaskXmlChars));

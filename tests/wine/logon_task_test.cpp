@@ -19,6 +19,7 @@
 #include "settings/settings_form_win.h"
 #include "settings/startup_shortcut_win.h"
 #include "win_test_support.h"
+#include "xml_element.h"
 
 namespace {
 
@@ -46,18 +47,6 @@ HRESULT FakeRead(const wchar_t* name, wchar_t (&szProgram)[kOwnPathChars])
     return S_OK;
 }
 
-// The value of the first element of this name after the part's opening tag.
-std::wstring Field(const std::wstring& xml, const wchar_t* part, const wchar_t* tag)
-{
-    const size_t from = xml.find(std::wstring(L"<") + part);
-    const std::wstring open = std::wstring(L"<") + tag + L">";
-    const size_t at = xml.find(open, from == std::wstring::npos ? 0 : from);
-    if (from == std::wstring::npos || at == std::wstring::npos)
-        return L"(absent)";
-    const size_t start = at + open.size();
-    return xml.substr(start, xml.find(L"</", start) - start);
-}
-
 HRESULT FakeRegister(const wchar_t* name, const wchar_t* xml, const wchar_t* user)
 {
     Fake.calls.push_back(std::wstring(L"register ") + name);
@@ -65,7 +54,7 @@ HRESULT FakeRegister(const wchar_t* name, const wchar_t* xml, const wchar_t* use
     Fake.user = user;
     if (FAILED(Fake.registerFails))
         return Fake.registerFails;
-    Fake.tasks[name] = Field(xml, L"Exec", L"Command");
+    Fake.tasks[name] = XmlElement(xml, L"Command", L"Exec");
     return S_OK;
 }
 
@@ -174,22 +163,30 @@ TEST_F(LogonTaskCase, TickingRegistersTheTaskForTheSignedInUserThenRemovesTheSho
     EXPECT_EQ(Fake.calls, Calls({L"read", L"register"}));
     EXPECT_TRUE(Boxes.empty());
     EXPECT_FALSE(ShortcutThere()) << "it starts once, by the task";
-    // The calls carry this copy and this user; unit.StartAtLogon.* has the rest.
+    // What the registration carries, every setting of the definition.
     EXPECT_EQ(Fake.user, user_);
-    const wchar_t* const parts[][2] = {{L"LogonTrigger", L"UserId"}, {L"Principal", L"UserId"}};
-    for (const auto& p : parts)
-        EXPECT_EQ(Field(Fake.xml, p[0], p[1]), user_) << p[0];
-    EXPECT_EQ(Field(Fake.xml, L"Principal", L"RunLevel"), L"HighestAvailable");
-    EXPECT_EQ(Field(Fake.xml, L"LogonTrigger", L"Delay"), L"PT5S");
-    EXPECT_EQ(Field(Fake.xml, L"Settings", L"DisallowStartIfOnBatteries"), L"false");
-    EXPECT_EQ(Field(Fake.xml, L"Settings", L"StopIfGoingOnBatteries"), L"false");
-    EXPECT_EQ(Field(Fake.xml, L"Settings", L"ExecutionTimeLimit"), L"PT0S");
-    EXPECT_EQ(Field(Fake.xml, L"Settings", L"Priority"), L"4");
-    EXPECT_EQ(Field(Fake.xml, L"Settings", L"MultipleInstancesPolicy"), L"IgnoreNew");
-    EXPECT_EQ(Field(Fake.xml, L"Exec", L"Command"), exe_);
-    EXPECT_EQ(Field(Fake.xml, L"Exec", L"Arguments"), L"logon");
-    EXPECT_EQ(Field(Fake.xml, L"Exec", L"WorkingDirectory"), exe_.substr(0, exe_.rfind(L'\\')))
-        << "no INI, no key: the settings folder is the program's";
+    const std::wstring folder = exe_.substr(0, exe_.rfind(L'\\'));  // no INI, no key: the program's
+    const struct {
+        const wchar_t* part;
+        const wchar_t* tag;
+        std::wstring value;
+    } fields[] = {
+        {L"LogonTrigger", L"UserId", user_},
+        {L"LogonTrigger", L"Delay", L"PT5S"},
+        {L"Principal", L"UserId", user_},
+        {L"Principal", L"LogonType", L"InteractiveToken"},
+        {L"Principal", L"RunLevel", L"HighestAvailable"},
+        {L"Settings", L"DisallowStartIfOnBatteries", L"false"},
+        {L"Settings", L"StopIfGoingOnBatteries", L"false"},
+        {L"Settings", L"ExecutionTimeLimit", L"PT0S"},
+        {L"Settings", L"Priority", L"4"},
+        {L"Settings", L"MultipleInstancesPolicy", L"IgnoreNew"},
+        {L"Exec", L"Command", exe_},
+        {L"Exec", L"Arguments", L"logon"},
+        {L"Exec", L"WorkingDirectory", folder},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(XmlElement(Fake.xml, f.tag, f.part), f.value) << testsupport::Narrow(f.tag);
     const StartAtLogon now = ReadStartAtLogon();
     EXPECT_EQ(now.task, LogonTask::Here);
     EXPECT_FALSE(now.shortcut);
