@@ -163,30 +163,18 @@ TEST_F(LogonTaskCase, TickingRegistersTheTaskForTheSignedInUserThenRemovesTheSho
     EXPECT_EQ(Fake.calls, Calls({L"read", L"register"}));
     EXPECT_TRUE(Boxes.empty());
     EXPECT_FALSE(ShortcutThere()) << "it starts once, by the task";
-    // What the registration carries, every setting of the definition.
+    // What the registration carries: this user, and the definition of
+    // unit.StartAtLogon.TheDefinitionHoldsEverySettingThatAvoidsTheSchedulersTraps,
+    // for this copy.
     EXPECT_EQ(Fake.user, user_);
     const std::wstring folder = exe_.substr(0, exe_.rfind(L'\\'));  // no INI, no key: the program's
-    const struct {
-        const wchar_t* part;
-        const wchar_t* tag;
-        std::wstring value;
-    } fields[] = {
-        {L"LogonTrigger", L"UserId", user_},
-        {L"LogonTrigger", L"Delay", L"PT5S"},
-        {L"Principal", L"UserId", user_},
-        {L"Principal", L"LogonType", L"InteractiveToken"},
-        {L"Principal", L"RunLevel", L"HighestAvailable"},
-        {L"Settings", L"DisallowStartIfOnBatteries", L"false"},
-        {L"Settings", L"StopIfGoingOnBatteries", L"false"},
-        {L"Settings", L"ExecutionTimeLimit", L"PT0S"},
-        {L"Settings", L"Priority", L"4"},
-        {L"Settings", L"MultipleInstancesPolicy", L"IgnoreNew"},
-        {L"Exec", L"Command", exe_},
-        {L"Exec", L"Arguments", L"logon"},
-        {L"Exec", L"WorkingDirectory", folder},
-    };
-    for (const auto& f : fields)
-        EXPECT_EQ(XmlElement(Fake.xml, f.tag, f.part), f.value) << testsupport::Narrow(f.tag);
+    static wchar_t expected[kTaskXmlChars];
+    ASSERT_TRUE(BuildLogonTaskXml(LogonTaskFields{user_.c_str(), exe_.c_str(), L"logon", folder.c_str()}, expected,
+                                  kTaskXmlChars));
+    EXPECT_EQ(Fake.xml, expected);
+    EXPECT_EQ(XmlElement(Fake.xml, L"UserId", L"Principal"), user_);
+    EXPECT_EQ(XmlElement(Fake.xml, L"Command", L"Exec"), exe_);
+    EXPECT_EQ(XmlElement(Fake.xml, L"WorkingDirectory", L"Exec"), folder);
     const StartAtLogon now = ReadStartAtLogon();
     EXPECT_EQ(now.task, LogonTask::Here);
     EXPECT_FALSE(now.shortcut);
