@@ -3,14 +3,18 @@
 // size, and for the latency of a grid key, press by press with the floor
 // running beside it on another modifier set; against the bare placer
 // (bare.exe) too; also the memory after heavy use. Prints one table of
-// ratios with their targets and bootstrap intervals; exits non-zero only
-// when it could not measure.
-//   tessivo_bench.exe [--quick] [--latency-only | --startup-only | --memory-only]
+// ratios with their targets and bootstrap intervals; and what Tessivo costs
+// while nothing happens, beside the floor. Exits non-zero only when it could
+// not measure.
+//   tessivo_bench.exe [--quick] [--latency-only | --startup-only | --memory-only | --idle-only]
 #include <windows.h>
 #include <psapi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -202,6 +206,14 @@ std::vector<double> LatencyOf(const Program& program, int presses)
     return times;
 }
 
+// Tessivo as for the key's latency and the floor beside it on Ctrl+Alt,
+// both holding their keys.
+bool StartBeside(e2e::TessivoProcess& tessivo, e2e::TessivoProcess& floor)
+{
+    return StartForKeys(tessivo, kTessivo) && tessivo.WaitReady() && floor.Start("3", Cwd(), kBarePlatform.exe) &&
+           WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); });
+}
+
 struct Pairs {
     std::vector<double> tessivo, floor;
 };
@@ -225,8 +237,7 @@ bool TimeBlock(const Scenario& scenario, const std::vector<std::unique_ptr<e2e::
                e2e::TestWindow& window, int pairs, std::mt19937& random, Pairs& out)
 {
     e2e::TessivoProcess tessivo, floor;
-    if (!StartForKeys(tessivo, kTessivo) || !tessivo.WaitReady() || !floor.Start("3", Cwd(), kBarePlatform.exe) ||
-        !WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); }))
+    if (!StartBeside(tessivo, floor))
         return false;
     const RECT work = e2e::WorkAreaAt(300, 300);
     bool measured = true;
@@ -423,19 +434,171 @@ double IdleMemory(const Program& program)
     return mib;
 }
 
+// What a program of this Wine session costs while nothing happens, from
+// Linux's own accounts of the process Wine runs it in (under Z:\proc):
+// the time its threads ran and how often they woke from a wait.
+struct Usage {
+    double cpuMs = -1;
+    double wakeUps = -1;
+};
+
+// One variable of a process's environment, as NUL-separated text.
+std::string EnvironmentValue(const std::string& environment, const std::string& name)
+{
+    const std::string key = '\0' + name + '=';
+    const std::string padded = '\0' + environment;
+    const size_t at = padded.find(key);
+    if (at == std::string::npos)
+        return "";
+    const size_t start = at + key.size();
+    return padded.substr(start, padded.find('\0', start) - start);
+}
+
+// The Linux process of the running program exe in this session's prefix
+// (other sessions on the machine run programs of the same name); empty
+// where there is none, as on Windows.
+std::wstring ProcFolderOf(const wchar_t* exe)
+{
+    const std::string prefix = EnvironmentValue(testsupport::ReadFileBytes(L"Z:\\proc\\self\\environ"), "WINEPREFIX");
+    if (prefix.empty())
+        return L"";
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string name = lower("\\" + testsupport::Narrow(exe));
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return L"";
+    std::wstring folder;
+    do {
+        if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
+            continue;
+        const std::wstring candidate = std::wstring(L"Z:\\proc\\") + found.cFileName;
+        const std::string command = lower(testsupport::ReadFileBytes(candidate + L"\\cmdline"));
+        if (command.find(name) != std::string::npos &&
+            EnvironmentValue(testsupport::ReadFileBytes(candidate + L"\\environ"), "WINEPREFIX") == prefix)
+            folder = candidate;
+    } while (folder.empty() && FindNextFileW(search, &found));
+    FindClose(search);
+    return folder;
+}
+
+// Summed over the process's threads: the nanoseconds they ran, and the
+// times each gave the processor up to wait.
+Usage UsageNow(const std::wstring& folder)
+{
+    Usage u;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\task\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return u;
+    double ns = 0, waits = 0;
+    do {
+        if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
+            continue;
+        const std::wstring task = folder + L"\\task\\" + found.cFileName;
+        ns += std::atof(testsupport::ReadFileBytes(task + L"\\schedstat").c_str());
+        const std::string status = testsupport::ReadFileBytes(task + L"\\status");
+        const size_t at = status.find("\nvoluntary_ctxt_switches:");
+        if (at != std::string::npos)
+            waits += std::atof(status.c_str() + at + std::strlen("\nvoluntary_ctxt_switches:"));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    u.cpuMs = ns / 1e6;
+    u.wakeUps = waits;
+    return u;
+}
+
+struct IdleScenario {
+    const char* name;
+    const char* ini;
+};
+
+struct IdleCost {
+    Usage tessivo, floor;  // per minute
+};
+
+// Tessivo with the scenario's settings and the floor beside it, both
+// started, settled, then left alone for the same seconds with a plain
+// window in front.
+IdleCost IdleCostOf(const IdleScenario& scenario, int seconds)
+{
+    IdleCost cost;
+    testsupport::WriteFileBytes(Cwd() + L"\\Tessivo.ini", scenario.ini);
+    e2e::TessivoProcess tessivo, floor;
+    e2e::TestWindow window(300, 300, 400, 300);
+    if (StartBeside(tessivo, floor) && window.Foreground()) {
+        PumpFor(2000);
+        const std::wstring tFolder = ProcFolderOf(kTessivo.exe), fFolder = ProcFolderOf(kBarePlatform.exe);
+        if (!tFolder.empty() && !fFolder.empty()) {
+            const Usage t0 = UsageNow(tFolder), f0 = UsageNow(fFolder);
+            Sleep(static_cast<DWORD>(seconds) * 1000);
+            const Usage t1 = UsageNow(tFolder), f1 = UsageNow(fFolder);
+            const double perMinute = 60.0 / seconds;
+            if (t0.cpuMs >= 0 && t1.cpuMs >= 0 && f0.cpuMs >= 0 && f1.cpuMs >= 0) {
+                cost.tessivo = {(t1.cpuMs - t0.cpuMs) * perMinute, (t1.wakeUps - t0.wakeUps) * perMinute};
+                cost.floor = {(f1.cpuMs - f0.cpuMs) * perMinute, (f1.wakeUps - f0.wakeUps) * perMinute};
+            }
+        }
+    }
+    Stop(floor, kBarePlatform);
+    tessivo.Stop();
+    testsupport::WriteFileBytes(Cwd() + L"\\Tessivo.ini", "");
+    return cost;
+}
+
+// One row a scenario; false when one could not be measured.
+bool PrintIdle(int seconds)
+{
+    const IdleScenario scenarios[] = {
+        {"empty list, full screen off", "[Tessivo]\r\nStepAsideForFullScreen=0\r\n"},
+        {"a list, full screen off", "[Tessivo]\r\nExcludedPrograms=mstsc.exe\r\nStepAsideForFullScreen=0\r\n"},
+        {"full screen on (default)", ""},
+        {"a list, full screen on", "[Tessivo]\r\nExcludedPrograms=mstsc.exe\r\n"},
+    };
+    std::printf("idle, per minute over %d s, against the floor beside it (bare_platform.exe):\n", seconds);
+    std::printf("  %-30s %10s %10s %8s %10s %10s %8s\n", "scenario", "cpu ms", "floor", "ratio", "wake-ups",
+                "floor", "ratio");
+    bool measured = true;
+    for (const IdleScenario& s : scenarios) {
+        const IdleCost c = IdleCostOf(s, seconds);
+        if (c.tessivo.cpuMs < 0) {
+            std::printf("  %-30s could not measure\n", s.name);
+            measured = false;
+            continue;
+        }
+        // A floor that costs nothing has no ratio to give.
+        const auto ratio = [](double t, double f) {
+            char text[16] = "-";
+            if (f > 0)
+                std::snprintf(text, sizeof text, "%.2f", t / f);
+            return std::string(text);
+        };
+        std::printf("  %-30s %10.1f %10.1f %8s %10.0f %10.0f %8s\n", s.name, c.tessivo.cpuMs, c.floor.cpuMs,
+                    ratio(c.tessivo.cpuMs, c.floor.cpuMs).c_str(), c.tessivo.wakeUps, c.floor.wakeUps,
+                    ratio(c.tessivo.wakeUps, c.floor.wakeUps).c_str());
+    }
+    return measured;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    bool quick = false, latencyOnly = false, startupOnly = false, memoryOnly = false;
+    bool quick = false, latencyOnly = false, startupOnly = false, memoryOnly = false, idleOnly = false;
     for (int i = 1; i < argc; ++i) {
         quick = quick || std::string(argv[i]) == "--quick";
         latencyOnly = latencyOnly || std::string(argv[i]) == "--latency-only";
         startupOnly = startupOnly || std::string(argv[i]) == "--startup-only";
         memoryOnly = memoryOnly || std::string(argv[i]) == "--memory-only";
+        idleOnly = idleOnly || std::string(argv[i]) == "--idle-only";
     }
     const int starts = quick ? 5 : 60, presses = quick ? 50 : 500, pairs = quick ? 100 : 400;
     const int repaints = quick ? 1000 : 10000, confirmations = quick ? 100 : 1000;
+    const int idleSeconds = quick ? 10 : 30;
 
     // Tessivo at its defaults, whatever an earlier run's confirmations
     // stored in the INI of this folder (the floor runs on Ctrl+Alt).
@@ -463,6 +626,8 @@ int main(int argc, char** argv)
         PrintGrowth(m, repaints, confirmations);
         return 0;
     }
+    if (idleOnly)
+        return PrintIdle(idleSeconds) ? 0 : 1;
     const int monitors = GetSystemMetrics(SM_CMONITORS);
     if (latencyOnly)
         return PrintLatency({{"one window", 0, false}}, pairs, monitors > 1 ? "two monitors" : "one monitor") ? 0
@@ -488,6 +653,7 @@ int main(int argc, char** argv)
         }
     }
     const Memory tMemory = TessivoMemory(repaints, confirmations);
+    const bool idleMeasured = PrintIdle(idleSeconds);
     const double bIdle = IdleMemory(kBare);
     const double pIdle = IdleMemory(kBarePlatform);
     const double fIdle = IdleMemory(kFloor);
@@ -496,7 +662,7 @@ int main(int argc, char** argv)
                        Sizes(e2e::BesideDriver(L"bare.exe"), &bareKiB, &bareRsrc);
 
     if (tStart.empty() || bStart.empty() || !latencyMeasured || !pairedMeasured || tMemory.idle < 0 ||
-        bIdle < 0 || !sized) {
+        bIdle < 0 || !sized || !idleMeasured) {
         std::printf("could not measure (start %zu/%zu, latency %zu/%zu, memory %.2f/%.2f)\n", tStart.size(),
                     bStart.size(), tLatency.size(), bLatency.size(), tMemory.idle, bIdle);
         return 1;

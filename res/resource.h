@@ -37,11 +37,13 @@
 #define IDC_COLOR_WHITE 1010
 #define IDC_EXTRA_MOVES 1011
 #define IDC_START_WITH_WINDOWS 1012
-#define IDC_EXCLUDED_LIST 1013
-#define IDC_EXCLUDED_ADD 1014
-#define IDC_EXCLUDED_REMOVE 1015
+#define IDC_STEP_ASIDE_LIST 1013
+#define IDC_STEP_ASIDE_ADD 1014
+#define IDC_STEP_ASIDE_REMOVE 1015
 #define IDC_PROGRAM_LIST 1016
 #define IDC_PROGRAM_BROWSE 1017
+/* Numbered in the block of stepping aside, below, like its texts. */
+#define IDC_STEP_ASIDE_FULL_SCREEN 2790
 /* Under "Start with Windows": start as administrator, by a scheduled task. */
 #define IDC_START_AS_ADMIN 2850
 

@@ -36,8 +36,8 @@ bool ApplySettings(const SettingsRecord& confirmed, StartChoice startAtLogon)
     Settings = confirmed;
     wchar_t szPlace[kSettingsPlaceChars] = L"";
     const bool saved = SaveSettings(szPlace);
-    // Paused, or left to a program in front: stored now, held later.
-    if (!KeysAside())
+    // Stepped aside (paused, or for the program in front): stored now, held later.
+    if (!KeysSteppedAside())
         RegisterHotKeys(hwndMain, hwndSettings);
     UpdateTrayTip();
     SetTrayIcon(hwndMain, Settings.ColorScheme);

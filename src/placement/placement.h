@@ -114,6 +114,8 @@ bool ChangesWindow(const Placement& p, const Rect& window, ShowState state);
 // The desktop ("Progman", "WorkerW") and the taskbars ("Shell_TrayWnd",
 // "Shell_SecondaryTrayWnd") are never moved, maximised or minimised.
 bool IsShellWindowClass(const wchar_t* className);
+// Window class names are at most 256 characters.
+constexpr int kClassNameChars = 257;
 
 // A window of a program running with higher rights refuses to be moved or
 // shown: the call fails with ERROR_ACCESS_DENIED.

@@ -12,9 +12,6 @@ static_assert(kErrorAccessDenied == ERROR_ACCESS_DENIED, "error values must matc
 
 namespace {
 
-// Window class names are at most 256 characters.
-constexpr int kClassNameChars = 257;
-
 Rect FromRECT(const RECT& r)
 {
     return Rect{r.left, r.top, r.right, r.bottom};

@@ -23,6 +23,7 @@ SettingsForm FormFromSettings(const SettingsRecord& s, uint32_t generation)
     f.gray = s.ColorScheme == 1;
     f.white = s.ColorScheme == 2;
     f.programs = s.ExcludedPrograms;
+    f.fullScreen = s.StepAsideForFullScreen != 0;
     return f;
 }
 
@@ -49,6 +50,7 @@ SettingsRecord SettingsFromForm(const SettingsForm& f, const SettingsRecord& cur
     else if (f.white)
         s.ColorScheme = 2;
     s.ExcludedPrograms = f.programs;
+    s.StepAsideForFullScreen = f.fullScreen ? 1 : 0;
     return s;
 }
 

@@ -16,7 +16,8 @@ struct SettingsForm {
     bool quickLinkChecked, quickLinkEnabled;
     bool extraMoves;         // offered on every Windows
     bool black, gray, white;
-    SettingText programs;    // the programs the keys are left to, as the list shows them
+    SettingText programs;    // the programs the keys step aside for, as the list shows them
+    bool fullScreen;         // the keys step aside for full-screen windows too
 };
 
 SettingsForm FormFromSettings(const SettingsRecord& settings, uint32_t generation);

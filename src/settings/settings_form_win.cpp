@@ -122,7 +122,7 @@ void SetRadioTabStops(HWND hDlg, const SettingsForm& form)
 
 void ShowProgramList(HWND hDlg, const SettingText& programs)
 {
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     SendMessageW(hList, LB_RESETCONTENT, 0, 0);
     wchar_t szName[kProgramNameChars];
     for (size_t i = 0; ProgramAt(programs.text, i, szName, kProgramNameChars); ++i)
@@ -134,7 +134,7 @@ void ShowProgramList(HWND hDlg, const SettingText& programs)
 SettingText ReadProgramList(HWND hDlg)
 {
     SettingText programs = {};
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     const LRESULT count = SendMessageW(hList, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         wchar_t szName[kProgramNameChars];
@@ -153,7 +153,7 @@ void AddProgramToList(HWND hDlg)
         return;
     SettingText programs = ReadProgramList(hDlg);
     const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     if (result == AddResult::Full) {
         ShowUserMessage(hDlg, UserText(IDS_LIST_FULL), MB_ICONINFORMATION | MB_OK);
         return;
@@ -169,7 +169,7 @@ void AddProgramToList(HWND hDlg)
 // The next name is selected, so that Remove pressed again goes on down.
 void RemoveProgramFromList(HWND hDlg)
 {
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     const LRESULT index = SendMessageW(hList, LB_GETCURSEL, 0, 0);
     if (index < 0)
         return;
@@ -182,7 +182,7 @@ void RemoveProgramFromList(HWND hDlg)
 // answer is the list box's (-2 handled, -1 its own behaviour).
 INT_PTR OnListKey(HWND hDlg, HWND hList, WORD vk)
 {
-    if (hList != GetDlgItem(hDlg, IDC_EXCLUDED_LIST))
+    if (hList != GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST))
         return -1;
     if (vk == VK_INSERT)
         AddProgramToList(hDlg);
@@ -232,6 +232,7 @@ SettingsForm FillSettingsControls(HWND hDlg)
     SetRadioCheck(hDlg, IDC_COLOR_GRAY, form.gray);
     SetRadioCheck(hDlg, IDC_COLOR_WHITE, form.white);
     ShowProgramList(hDlg, form.programs);
+    SetCheck(hDlg, IDC_STEP_ASIDE_FULL_SCREEN, form.fullScreen);
     SetRadioTabStops(hDlg, form);
     return form;
 }
@@ -251,6 +252,7 @@ SettingsForm ReadSettingsControls(HWND hDlg)
     form.gray = GetCheck(hDlg, IDC_COLOR_GRAY);
     form.white = GetCheck(hDlg, IDC_COLOR_WHITE);
     form.programs = ReadProgramList(hDlg);
+    form.fullScreen = GetCheck(hDlg, IDC_STEP_ASIDE_FULL_SCREEN);
     return form;
 }
 
@@ -364,8 +366,8 @@ void RunSettingsCommand(HWND hDlg, WORD id)
     case IDC_COLOR_BLACK:
     case IDC_COLOR_GRAY:
     case IDC_COLOR_WHITE: OnRadioClicked(hDlg, id); break;
-    case IDC_EXCLUDED_ADD: AddProgramToList(hDlg); break;
-    case IDC_EXCLUDED_REMOVE: RemoveProgramFromList(hDlg); break;
+    case IDC_STEP_ASIDE_ADD: AddProgramToList(hDlg); break;
+    case IDC_STEP_ASIDE_REMOVE: RemoveProgramFromList(hDlg); break;
     case IDC_START_WITH_WINDOWS:
     case IDC_START_AS_ADMIN: ShowStartChoiceNeeds(hDlg); break;
     default: break;

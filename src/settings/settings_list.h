@@ -19,7 +19,8 @@
     X(EmulateQuickLink, Flag, true, AnyFlag, Always)             \
     X(ColorScheme, Number, 0, ColorIndex, Always)                \
     X(ExtraMoves, Number, 1, OnOff, MayBeMissing)                \
-    X(ExcludedPrograms, Text, {}, ProgramList, MayBeMissing)
+    X(ExcludedPrograms, Text, {}, ProgramList, MayBeMissing)     \
+    X(StepAsideForFullScreen, Number, 1, OnOff, MayBeMissing)
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The programs the keys are left to: file names such as "mstsc.exe",
+// The programs the keys step aside for: file names such as "mstsc.exe",
 // separated by ";", compared without regard to case. A stored list is made
 // clean once, when it is read; everything else works on a clean list.
 #include <cstddef>

@@ -87,6 +87,40 @@ POINT CentreOf(HWND hwnd)
     return pt;
 }
 
+RECT RectOf(HWND hwnd)
+{
+    RECT r = {};
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+// The laptop layout's top-right key, as real key presses.
+constexpr wchar_t kTopRightKey[] = L"keydown ctrl keydown super key 9 keyup super keyup ctrl";
+
+// A copy of the driver's window at 700, 300, brought to the front by real
+// clicks: after a real click into a window of the driver itself, Wine 8
+// printed nothing more of the driver's results.
+bool ClickIntoProgram(ProgramWindow& program, const std::wstring& folder, const wchar_t* fileName)
+{
+    if (!program.Start(folder, fileName))
+        return false;
+    SetWindowPos(program.hwnd(), nullptr, 700, 300, 400, 300, SWP_NOZORDER);
+    const POINT pt = CentreOf(program.hwnd());
+    return WaitFor([&] {
+        return ClickAt(pt, 1) && WaitFor([&] { return GetForegroundWindow() == program.hwnd(); }, 1000);
+    });
+}
+
+// The top-right key moved the window, which stood at 700, 300, into its cell.
+bool MovedTopRight(HWND hwnd)
+{
+    const RECT work = WorkAreaAt(700, 300);
+    return WaitFor([&] {
+        const RECT r = RectOf(hwnd);
+        return r.right == work.right && r.top == work.top;
+    });
+}
+
 class RealInput : public E2E {
 protected:
     void SetUp() override
@@ -213,39 +247,58 @@ TEST_F(RealInput, TypingGoesOnIntoNotepadAfterAMenuIsClosed)
 
 // With notepad listed, a real Ctrl+Windows+9 in notepad is notepad's; a
 // real click into another program's window gives the key back to Tessivo.
-// The laptop layout: whatever Num Lock an earlier test left. The other
-// window is a copy of the driver's: after a real click into a window of the
-// driver itself, Wine 8 printed nothing more of the driver's results.
+// The laptop layout: whatever Num Lock an earlier test left.
 TEST_F(RealInput, AListedProgramGetsTheRealKeysAndAClickElsewhereGivesThemBack)
 {
     tessivo_.Stop();
     StartOn(tessivo_, "[Tessivo]\r\nKeyboardLayout=1\r\nExcludedPrograms=notepad.exe\r\n", L"win7");
-    const auto rectOf = [](HWND hwnd) {
-        RECT r = {};
-        GetWindowRect(hwnd, &r);
-        return r;
-    };
-    const wchar_t kTopRight[] = L"keydown ctrl keydown super key 9 keyup super keyup ctrl";
     FocusNotepad();
-    const RECT before = rectOf(notepadWindow_);
-    ASSERT_TRUE(Xdotool(kTopRight));
+    const RECT before = RectOf(notepadWindow_);
+    ASSERT_TRUE(Xdotool(kTopRightKey));
     testsupport::PumpFor(700);
-    const RECT after = rectOf(notepadWindow_);
+    const RECT after = RectOf(notepadWindow_);
     EXPECT_TRUE(EqualRect(&before, &after)) << "notepad's key: " << Describe(after);
 
     ProgramWindow other;
-    ASSERT_TRUE(other.Start(dir_.path(), L"other.exe"));
-    SetWindowPos(other.hwnd(), nullptr, 700, 300, 400, 300, SWP_NOZORDER);
-    const POINT pt = CentreOf(other.hwnd());
-    ASSERT_TRUE(WaitFor([&] {
-        return ClickAt(pt, 1) && WaitFor([&] { return GetForegroundWindow() == other.hwnd(); }, 1000);
-    }));
-    ASSERT_TRUE(Xdotool(kTopRight));
-    const RECT work = WorkAreaAt(700, 300);
-    EXPECT_TRUE(WaitFor([&] {
-        const RECT r = rectOf(other.hwnd());
-        return r.right == work.right && r.top == work.top;
-    })) << Describe(rectOf(other.hwnd()));
+    ASSERT_TRUE(ClickIntoProgram(other, dir_.path(), L"other.exe"));
+    ASSERT_TRUE(Xdotool(kTopRightKey));
+    EXPECT_TRUE(MovedTopRight(other.hwnd())) << Describe(RectOf(other.hwnd()));
+}
+
+// A window of another program that goes full screen while in front, as a
+// browser at F11 does, gets a real Ctrl+Windows+9; back as a window, the
+// key is Tessivo's again. Full screen here sticks out a little on every
+// side, so the key would move it had Tessivo kept it.
+TEST_F(RealInput, AFullScreenWindowGetsTheRealKeysAndGivesThemBackAsAWindow)
+{
+    tessivo_.Stop();
+    StartOn(tessivo_, "[Tessivo]\r\nKeyboardLayout=1\r\n", L"win7");
+    const auto reshape = [](HWND hwnd, LONG_PTR style, const RECT& r) {
+        SetWindowLongPtrW(hwnd, GWL_STYLE, style | WS_VISIBLE);
+        SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    };
+    ProgramWindow browser;
+    ASSERT_TRUE(ClickIntoProgram(browser, dir_.path(), L"browser.exe"));
+    HWND hwnd = browser.hwnd();
+
+    const RECT monitor = Sized(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const RECT fullScreen = {monitor.left - 8, monitor.top - 8, monitor.right + 8, monitor.bottom + 8};
+    reshape(hwnd, WS_POPUP, fullScreen);
+    const auto isFullScreen = [&] {
+        const RECT r = RectOf(hwnd);
+        return EqualRect(&r, &fullScreen) != FALSE;
+    };
+    ASSERT_TRUE(WaitFor(isFullScreen));
+    ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 1)) == NoneHeld(10); }));
+    ASSERT_TRUE(Xdotool(kTopRightKey));
+    PumpFor(700);
+    EXPECT_TRUE(isFullScreen()) << "the full-screen window's key: " << Describe(RectOf(hwnd));
+
+    reshape(hwnd, WS_OVERLAPPEDWINDOW, Sized(700, 300, 400, 300));
+    ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 1)) == AllHeld(10); }));
+    ASSERT_TRUE(Xdotool(kTopRightKey));
+    EXPECT_TRUE(MovedTopRight(hwnd)) << Describe(RectOf(hwnd));
 }
 
 TEST_F(RealInput, TheKeyboardChoosesAQuickLinkItem)
@@ -408,12 +461,12 @@ TEST_F(RealInputDialogs, TheArrowKeysMoveAndWrapWithinEachRadioGroup)
     // Tab leaves the colour group for the list of programs, and comes back
     // to the checked colour with Shift+Tab.
     ASSERT_TRUE(Xdotool(L"key Tab"));
-    EXPECT_TRUE(FocusIs(settings, ids::kExcludedList));
+    EXPECT_TRUE(FocusIs(settings, ids::kStepAsideList));
     ASSERT_TRUE(Xdotool(L"key shift+Tab"));
     EXPECT_TRUE(FocusIs(settings, ids::kColorWhite));
     // The list's group label takes the keyboard to the list.
     ASSERT_TRUE(Xdotool(L"key alt+k"));
-    EXPECT_TRUE(FocusIs(settings, ids::kExcludedList)) << "focus on " << FocusedId(settings);
+    EXPECT_TRUE(FocusIs(settings, ids::kStepAsideList)) << "focus on " << FocusedId(settings);
 }
 
 TEST_F(RealInputDialogs, ReopenedAfterEscapeTheFocusIsOnTheCheckedButton)

@@ -244,11 +244,11 @@ TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
         const char* snapKeys;
         const char* winX;
     } cases[] = {
-        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\n",
+        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\n",
          "1111", "0"},
-        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\n",
+        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\n",
          "0000", "0"},
-        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\n",
+        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\n",
          "0000", "0"},
     };
     for (const auto& c : cases) {
@@ -256,7 +256,8 @@ TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
         DeleteFileW(IniPath().c_str());
         StartShown("", c.version);
         ASSERT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
-        // Laptop layout with Alt alone, Snap on where offered, Quick Link off, white.
+        // Laptop layout with Alt alone, Snap on where offered, Quick Link off,
+        // white, the keys kept in full-screen programs.
         Click(kLaptop);
         Click(kCtrl);
         Click(kWindows);
@@ -266,6 +267,8 @@ TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
         if (Checked(kQuickLink))
             Click(kQuickLink);
         Click(kWhite);
+        ASSERT_TRUE(Checked(ids::kStepAsideFullScreen)) << "on by default";
+        Click(ids::kStepAsideFullScreen);
         ConfirmAndWaitHidden();
         EXPECT_EQ(ReadIni(), c.ini);
         EXPECT_EQ(Held(GridKeys(MOD_ALT, 1)), AllHeld(10));
@@ -310,7 +313,8 @@ TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsALayoutItC
     ConfirmThroughTheWarning(true);  // the laptop row with Ctrl+Win
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     EXPECT_EQ(ReadIni(), "[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=10\r\nColorScheme=0\r\n"
-                         "EmulateSnap=False\r\nEmulateQuickLink=True\r\nExtraMoves=1\r\nExcludedPrograms=\r\n");
+                         "EmulateSnap=False\r\nEmulateQuickLink=True\r\nExtraMoves=1\r\nExcludedPrograms=\r\n"
+                         "StepAsideForFullScreen=1\r\n");
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
     EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), NoneHeld(10));
 }

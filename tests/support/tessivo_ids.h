@@ -22,11 +22,12 @@ constexpr int kColorGray = 1009;
 constexpr int kColorWhite = 1010;
 constexpr int kExtraMoves = 1011;
 constexpr int kStartWithWindows = 1012;
-constexpr int kExcludedList = 1013;
-constexpr int kExcludedAdd = 1014;
-constexpr int kExcludedRemove = 1015;
+constexpr int kStepAsideList = 1013;
+constexpr int kStepAsideAdd = 1014;
+constexpr int kStepAsideRemove = 1015;
 constexpr int kProgramList = 1016;  // in "Add a Program"
 constexpr int kProgramBrowse = 1017;
+constexpr int kStepAsideFullScreen = 2790;
 
 // Menu commands.
 constexpr UINT kQuickLinkPrograms = 40001;

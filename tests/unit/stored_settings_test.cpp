@@ -43,6 +43,8 @@ TEST(StoredSettings, EveryTextIsCheckedAgainstItsRule)
         {L"ColorScheme", L"-1", 0, false, nullptr},
         {L"ExtraMoves", L"0", 0, false, nullptr},
         {L"ExtraMoves", L"7", 1, false, nullptr},
+        {L"StepAsideForFullScreen", L"0", 0, false, nullptr},
+        {L"StepAsideForFullScreen", L"2", 1, false, nullptr},
         {L"KeyboardLayout", L"1", 1, false, nullptr},
         {L"KeyboardLayout", L"2", 2, false, nullptr},  // any other number means the laptop keys
         {L"EmulateSnap", L"True", 0, true, nullptr},
@@ -87,7 +89,7 @@ TEST(StoredSettings, ATextLongerThanItsSettingMayHoldReadsAsTheDefault)
 TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
 {
     const SettingsRecord defaults;
-    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0", L"1", L""};
+    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0", L"1", L"", L"1"};
     ASSERT_EQ(sizeof expected / sizeof expected[0], static_cast<size_t>(kSettingCount));
     for (int i = 0; i < kSettingCount; ++i) {
         wchar_t text[16];
@@ -104,6 +106,7 @@ TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
     }
     EXPECT_EQ(Named(L"ExtraMoves").inOlderKeys, SettingInOlderKeys::MayBeMissing);
     EXPECT_EQ(Named(L"ExcludedPrograms").inOlderKeys, SettingInOlderKeys::MayBeMissing);
+    EXPECT_EQ(Named(L"StepAsideForFullScreen").inOlderKeys, SettingInOlderKeys::MayBeMissing);
     EXPECT_EQ(Named(L"ColorScheme").inOlderKeys, SettingInOlderKeys::Always);
 }
 

@@ -3,6 +3,7 @@ add_executable(unit_tests
     tests/unit/windows_generation_test.cpp
     tests/unit/text_test.cpp
     tests/unit/program_list_test.cpp
+    tests/unit/step_aside_test.cpp
     tests/unit/dpi_test.cpp
     tests/unit/setting_text_test.cpp
     tests/unit/stored_settings_test.cpp
