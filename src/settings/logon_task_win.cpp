@@ -15,7 +15,7 @@
 #include "settings/stored_settings_win.h"
 
 static_assert(kClassNotRegistered == static_cast<uint32_t>(REGDB_E_CLASSNOTREG), "REGDB_E_CLASSNOTREG");
-static_assert(kSchedulerNotRunning == static_cast<uint32_t>(0x80041315L), "SCHED_E_SERVICE_NOT_RUNNING");
+static_assert(kSchedulerNotRunning == static_cast<uint32_t>(SCHED_E_SERVICE_NOT_RUNNING), "not running");
 static_assert(kServiceDisabled == static_cast<uint32_t>(HRESULT_FROM_WIN32(ERROR_SERVICE_DISABLED)), "disabled");
 static_assert(kServiceNotActive == static_cast<uint32_t>(HRESULT_FROM_WIN32(ERROR_SERVICE_NOT_ACTIVE)), "inactive");
 static_assert(kRpcUnavailable == static_cast<uint32_t>(HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE)), "RPC");

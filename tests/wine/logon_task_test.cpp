@@ -209,8 +209,8 @@ TEST_F(LogonTaskCase, AFailedRegistrationLeavesThePreviousStateAndNamesTheCause)
         bool atRead;
         const wchar_t* cause;
     } cases[] = {
-        {static_cast<HRESULT>(0x80041315L), false, L"The Task Scheduler service is not running"},
-        {static_cast<HRESULT>(0x80041315L), true, L"The Task Scheduler service is not running"},
+        {SCHED_E_SERVICE_NOT_RUNNING, false, L"The Task Scheduler service is not running"},
+        {SCHED_E_SERVICE_NOT_RUNNING, true, L"The Task Scheduler service is not running"},
         {HRESULT_FROM_WIN32(ERROR_SERVICE_DISABLED), true, L"The Task Scheduler service is not running"},
         {E_ACCESSDENIED, false, L"Windows refused Tessivo access to the Task Scheduler"},
         {REGDB_E_CLASSNOTREG, true, L"This Windows has no Task Scheduler"},
