@@ -266,8 +266,7 @@ StartChoice ReadStartChoice(HWND hDlg)
 void ShowStartChoiceNeeds(HWND hDlg)
 {
     const StartChoice choice = ReadStartChoice(hDlg);
-    // The Task Scheduler's interface came with Vista.
-    EnableWindow(GetDlgItem(hDlg, IDC_START_AS_ADMIN), choice.start && WindowsGeneration >= kGenerationVista);
+    EnableWindow(GetDlgItem(hDlg, IDC_START_AS_ADMIN), choice.start);
     const bool shield = PlanStartAtLogon(StartStateShown, choice, LogonCalls.runsElevated()).needsElevation;
     SendMessageW(GetDlgItem(hDlg, IDOK), BCM_SETSHIELD, 0, shield ? TRUE : FALSE);
 }
@@ -295,6 +294,10 @@ void InitSettingsDialog(HWND hDlg, LPARAM applyFunction)
     PictureFrameDpi = DpiOfWindow(hDlg);
     ShownOnce = false;
     FocusedAtHide = 0;
+    // The Task Scheduler's interface came with Vista: an older Windows
+    // shows the dialog as it was.
+    if (WindowsGeneration < kGenerationVista)
+        ShowWindow(GetDlgItem(hDlg, IDC_START_AS_ADMIN), SW_HIDE);
     FillSettingsControls(hDlg);
 }
 

@@ -382,6 +382,16 @@ TEST_F(LogonTaskCase, SettingsShowsWhatStartsThisCopy)
     SendDlgItemMessageW(hDlg, IDC_START_WITH_WINDOWS, BM_CLICK, 0, 0);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDlg, IDC_START_AS_ADMIN)));
     DestroyWindow(hDlg);
+
+    // Before Vista there is no such scheduler: the box is not there at all.
+    for (const Generation generation : {kGenerationOther, kGenerationXp, kGenerationVista}) {
+        WindowsGeneration = generation;
+        hDlg = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_SETTINGS), nullptr, SettingsDlgProc, 0);
+        ShowWindow(hDlg, SW_SHOW);
+        EXPECT_EQ(IsWindowVisible(GetDlgItem(hDlg, IDC_START_AS_ADMIN)) != FALSE, generation == kGenerationVista)
+            << generation;
+        DestroyWindow(hDlg);
+    }
 }
 
 }  // namespace
