@@ -44,6 +44,10 @@
 #define IDC_PROGRAM_BROWSE 1017
 /* Numbered in the block of stepping aside, below, like its texts. */
 #define IDC_STEP_ASIDE_FULL_SCREEN 2790
+/* More ways to place: the fill keys and the pointer. */
+#define IDC_FILL_CELL 1050
+#define IDC_PLACE_AT_POINTER 1051
+#define IDC_POINTER_FOLLOWS 1052
 /* Under "Start with Windows": start as administrator, by a scheduled task. */
 #define IDC_START_AS_ADMIN 2850
 
@@ -149,5 +153,9 @@
 #define IDS_KEY_RIGHT 2937
 #define IDS_KEY_DOWN 2938
 #define IDS_KEY_WINDOWS 2939
+
+/* More ways to place. */
+#define IDS_FILL_BALLOON 2500
+#define IDS_KEY_SHIFT 2501
 
 #endif

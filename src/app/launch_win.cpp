@@ -2,6 +2,9 @@
 // the hot keys, run the one message loop, and release everything in order.
 #include <windows.h>
 
+#include <cstdlib>
+#include <exception>  // declares the terminate handler below
+
 #include "app/apply_settings_win.h"
 #include "app/launch.h"
 #include "app/main_window_win.h"
@@ -25,6 +28,18 @@
 #include "settings/stored_settings_win.h"
 #include "stepaside/step_aside_win.h"
 #include "tray/tray_win.h"
+
+#if defined(__GLIBCXX__)
+// The program throws nothing, and nobody would read what libstdc++'s default
+// terminate handler prints; that handler pulls in the demangler, about
+// 67 KiB of the file. Defined here, the library's own is never linked.
+namespace __gnu_cxx {
+void __verbose_terminate_handler()
+{
+    std::abort();
+}
+}  // namespace __gnu_cxx
+#endif
 
 namespace {
 

@@ -41,23 +41,48 @@ bool IsProgramWindow(HWND hwnd)
     return GetWindow(hwnd, GW_OWNER) == nullptr || (exStyle & WS_EX_APPWINDOW) != 0;
 }
 
+// While the list is filled: a process whose program has been named needs no
+// more questions, so each of its other windows costs one (its process)
+// instead of the dozen that naming it takes; under Wine each is a trip to
+// the server, and a program with hundreds of windows made the dialog slow
+// to open.
+constexpr size_t kNamedProcesses = 256;
+struct ListFill {
+    HWND hList;
+    DWORD named[kNamedProcesses];
+    size_t namedCount;
+};
+
+bool IsNamed(const ListFill& fill, DWORD processId)
+{
+    for (size_t i = 0; i < fill.namedCount; ++i)
+        if (fill.named[i] == processId)
+            return true;
+    return false;
+}
+
 BOOL CALLBACK AddWindowsProgram(HWND hwnd, LPARAM lParam)
 {
-    HWND hList = reinterpret_cast<HWND>(lParam);
+    auto* fill = reinterpret_cast<ListFill*>(lParam);
     DWORD processId = 0;
     GetWindowThreadProcessId(hwnd, &processId);
-    if (processId == GetCurrentProcessId() || !IsProgramWindow(hwnd))
+    if (processId == 0 || processId == GetCurrentProcessId() || IsNamed(*fill, processId) || !IsProgramWindow(hwnd))
         return TRUE;
     wchar_t szPath[kImagePathChars];
-    if (!ProgramOfWindow(hwnd, szPath))
+    bool wholeProcess = false;
+    if (!ProgramOfWindow(hwnd, processId, szPath, &wholeProcess))
         return TRUE;
+    // The process that draws Store apps' frames names another program for
+    // each of its windows.
+    if (wholeProcess && fill->namedCount < kNamedProcesses)
+        fill->named[fill->namedCount++] = processId;
     const wchar_t* name = FileNameOf(szPath);
-    if (name[0] == L'\0' || SendMessageW(hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+    if (name[0] == L'\0' || SendMessageW(fill->hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                          reinterpret_cast<LPARAM>(name)) != LB_ERR)
         return TRUE;
-    const LRESULT index = SendMessageW(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    const LRESULT index = SendMessageW(fill->hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     if (index >= 0)
-        SendMessageW(hList, LB_SETITEMDATA, static_cast<WPARAM>(index),
+        SendMessageW(fill->hList, LB_SETITEMDATA, static_cast<WPARAM>(index),
                      reinterpret_cast<LPARAM>(ProgramIcon(szPath, hwnd)));
     return TRUE;
 }
@@ -77,7 +102,8 @@ void InitPicker(HWND hDlg, LPARAM lParam)
 {
     SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
     HWND hList = GetDlgItem(hDlg, IDC_PROGRAM_LIST);
-    EnumWindows(AddWindowsProgram, reinterpret_cast<LPARAM>(hList));
+    ListFill fill = {hList, {}, 0};
+    EnumWindows(AddWindowsProgram, reinterpret_cast<LPARAM>(&fill));
     SendMessageW(hList, LB_SETCURSEL, 0, 0);
     EnableWindow(GetDlgItem(hDlg, IDOK), SendMessageW(hList, LB_GETCOUNT, 0, 0) > 0);
 }

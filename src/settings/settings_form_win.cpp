@@ -228,6 +228,9 @@ SettingsForm FillSettingsControls(HWND hDlg)
     if (!form.quickLinkEnabled)
         EnableWindow(GetDlgItem(hDlg, IDC_EMULATE_QUICKLINK), FALSE);
     SetCheck(hDlg, IDC_EXTRA_MOVES, form.extraMoves);
+    SetCheck(hDlg, IDC_FILL_CELL, form.fillCell);
+    SetCheck(hDlg, IDC_PLACE_AT_POINTER, form.placeAtPointer);
+    SetCheck(hDlg, IDC_POINTER_FOLLOWS, form.pointerFollows);
     SetRadioCheck(hDlg, IDC_COLOR_BLACK, form.black);
     SetRadioCheck(hDlg, IDC_COLOR_GRAY, form.gray);
     SetRadioCheck(hDlg, IDC_COLOR_WHITE, form.white);
@@ -248,6 +251,9 @@ SettingsForm ReadSettingsControls(HWND hDlg)
     form.snapChecked = GetCheck(hDlg, IDC_EMULATE_SNAP);
     form.quickLinkChecked = GetCheck(hDlg, IDC_EMULATE_QUICKLINK);
     form.extraMoves = GetCheck(hDlg, IDC_EXTRA_MOVES);
+    form.fillCell = GetCheck(hDlg, IDC_FILL_CELL);
+    form.placeAtPointer = GetCheck(hDlg, IDC_PLACE_AT_POINTER);
+    form.pointerFollows = GetCheck(hDlg, IDC_POINTER_FOLLOWS);
     form.black = GetCheck(hDlg, IDC_COLOR_BLACK);
     form.gray = GetCheck(hDlg, IDC_COLOR_GRAY);
     form.white = GetCheck(hDlg, IDC_COLOR_WHITE);

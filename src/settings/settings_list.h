@@ -20,7 +20,10 @@
     X(ColorScheme, Number, 0, ColorIndex, Always)                \
     X(ExtraMoves, Number, 1, OnOff, MayBeMissing)                \
     X(ExcludedPrograms, Text, {}, ProgramList, MayBeMissing)     \
-    X(StepAsideForFullScreen, Number, 1, OnOff, MayBeMissing)
+    X(StepAsideForFullScreen, Number, 1, OnOff, MayBeMissing)    \
+    X(FillCell, Number, 1, OnOff, MayBeMissing)                  \
+    X(PlaceAtPointer, Number, 0, OnOff, MayBeMissing)            \
+    X(PointerFollows, Number, 0, OnOff, MayBeMissing)
 
 #include <cstddef>
 #include <cstdint>

@@ -158,13 +158,14 @@ BOOL ShowStartBalloon(HWND hwnd)
 {
     wchar_t szText[kBalloonTextChars];
     uint32_t held = 0;
-    for (int id = kHotKeyFirstCell; id <= kHotKeyQuit; ++id)
-        held |= HotKeyHeld(id) ? HotKeyBit(id) : 0u;
+    for (int id = kHotKeyFirstCell; id <= kHotKeyFillBottomRight; ++id)
+        held |= (IsLayoutKey(id) || CellOfFillKey(id) != 0) && HotKeyHeld(id) ? HotKeyBit(id) : 0u;
     const UserKeyWords keys;
     const UserText wholeKeypad(IDS_BALLOON_WHOLE_KEYPAD), keypad(IDS_BALLOON_KEYPAD), place(IDS_BALLOON_PLACE),
-        quits(IDS_BALLOON_QUITS), someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING),
+        quits(IDS_BALLOON_QUITS), fill(IDS_FILL_BALLOON), someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING),
         settings(IDS_BALLOON_SETTINGS);
-    const StartBalloonWords words{keys.words(), wholeKeypad, keypad, place, quits, someMissing, allMissing, settings};
+    const StartBalloonWords words{keys.words(), wholeKeypad, keypad, place, quits, fill, someMissing,
+                                  allMissing, settings};
     BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), words, szText,
                           kBalloonTextChars);
     const UserText title(IDS_START_BALLOON_TITLE);

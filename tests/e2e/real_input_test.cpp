@@ -361,6 +361,46 @@ TEST_F(RealInput, AKeypadGridKeyMovesNotepadWithNumLockOnAndUndoPutsItBack)
     })) << "undo: back where it stood";
 }
 
+// The fill chord pressed on the X server's keyboard, by key codes (xdotool
+// would toggle Num Lock around a keypad key sym of its own): keypad 9 with
+// Num Lock off, keypad 1 with it on, and the laptop layout's U.
+TEST_F(RealInput, TheFillChordFillsTheCellOnBothLayouts)
+{
+    const auto notepadRect = [&] {
+        RECT r = {};
+        GetWindowRect(notepadWindow_, &r);
+        return r;
+    };
+    const auto fillsCell = [&](int column, int row) {
+        const RECT w = WorkAreaAt(600, 400);
+        const int cx = w.right - w.left, cy = w.bottom - w.top;
+        const RECT cell = {w.left + cx * column / 3, w.top + cy * row / 3, w.left + cx * (column + 1) / 3,
+                           w.top + cy * (row + 1) / 3};
+        return WaitFor([&] {
+            const RECT r = notepadRect();
+            return EqualRect(&r, &cell) != FALSE;
+        });
+    };
+    // Control_L 37, Super_L 133, Shift_L 50; KP_9 81, KP_1 87, Num_Lock 77, u 30.
+    const auto chord = [](const wchar_t* key) {
+        return Xdotool(std::wstring(L"keydown 37 keydown 133 keydown 50 key ") + key + L" keyup 50 keyup 133 keyup 37");
+    };
+    FocusNotepad();
+    ASSERT_TRUE(chord(L"81"));
+    EXPECT_TRUE(fillsCell(2, 0)) << "keypad 9, Num Lock off: at " << Describe(notepadRect());
+    ASSERT_TRUE(Xdotool(L"key 77"));
+    ASSERT_TRUE(chord(L"87"));
+    EXPECT_TRUE(fillsCell(0, 2)) << "keypad 1, Num Lock on: at " << Describe(notepadRect());
+    ASSERT_TRUE(Xdotool(L"key 77"));
+
+    tessivo_.Stop();
+    StartOn(tessivo_, "[Tessivo]\r\nKeyboardLayout=1\r\n", L"win7");
+    FocusNotepad();
+    ASSERT_TRUE(chord(L"30"));
+    EXPECT_TRUE(fillsCell(0, 1)) << "laptop U: at " << Describe(notepadRect());
+    EXPECT_EQ(EditText(FindWindowExW(notepadWindow_, nullptr, L"Edit", nullptr)), L"") << "nothing typed";
+}
+
 // Settings edited by hand that name no modifier (or only Shift) must never
 // turn letters or keypad digits into hot keys: every character typed reaches
 // notepad, and none ends the program.

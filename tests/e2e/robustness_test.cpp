@@ -229,7 +229,7 @@ TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreReadByTheirRulesAndRepl
     RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr, nullptr,
                      nullptr, nullptr);
     RegCloseKey(key);
-    EXPECT_EQ(values, 9u);
+    EXPECT_EQ(values, 12u);
     EXPECT_EQ(subkeys, 0u);
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
     t.Stop();

@@ -244,11 +244,11 @@ TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
         const char* snapKeys;
         const char* winX;
     } cases[] = {
-        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\n",
+        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
          "1111", "0"},
-        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\n",
+        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
          "0000", "0"},
-        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\n",
+        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
          "0000", "0"},
     };
     for (const auto& c : cases) {
@@ -314,9 +314,43 @@ TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsALayoutItC
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     EXPECT_EQ(ReadIni(), "[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=10\r\nColorScheme=0\r\n"
                          "EmulateSnap=False\r\nEmulateQuickLink=True\r\nExtraMoves=1\r\nExcludedPrograms=\r\n"
-                         "StepAsideForFullScreen=1\r\n");
+                         "StepAsideForFullScreen=1\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n");
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
-    EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), NoneHeld(10));
+    // With Shift they are the fill keys now, the quit key's M excepted.
+    EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), AllHeld(9) + "0");
+}
+
+// Fill on and the two pointer options off by default; each box stores its
+// setting; no two controls of the dialog share an access key.
+TEST_F(SettingsDialog, TheFillAndPointerBoxesStoreTheirSettingsWithAccessKeysOfTheirOwn)
+{
+    StartShown("", L"win7");
+    EXPECT_TRUE(Checked(ids::kFillCell));
+    EXPECT_FALSE(Checked(ids::kPlaceAtPointer));
+    EXPECT_FALSE(Checked(ids::kPointerFollows));
+    std::wstring keys;
+    for (HWND child = GetWindow(dlg_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring text = WindowText(child);
+        const size_t amp = text.find(L'&');
+        if (amp == std::wstring::npos || amp + 1 >= text.size())
+            continue;
+        const wchar_t key = static_cast<wchar_t>(towlower(text[amp + 1]));
+        EXPECT_EQ(keys.find(key), std::wstring::npos) << "two controls on Alt+" << testsupport::Narrow(std::wstring(1, key));
+        keys += key;
+    }
+    EXPECT_NE(keys.find(L'h'), std::wstring::npos);
+    Click(ids::kFillCell);
+    Click(ids::kPlaceAtPointer);
+    Click(ids::kPointerFollows);
+    ConfirmAndWaitHidden();
+    const std::string ini = ReadIni();
+    for (const char* line : {"FillCell=0\r\n", "PlaceAtPointer=1\r\n", "PointerFollows=1\r\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line;
+    EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 0)), NoneHeld(10));
+    Show();
+    EXPECT_FALSE(Checked(ids::kFillCell));
+    EXPECT_TRUE(Checked(ids::kPlaceAtPointer));
+    EXPECT_TRUE(Checked(ids::kPointerFollows));
 }
 
 TEST_F(SettingsDialog, ConfirmingOnWindows7StoresSnapOff)
@@ -338,6 +372,10 @@ TEST_F(SettingsDialog, KeysWindowsUsesAreNamedBeforeTheyApplyWithBothWaysOut)
               L"Ctrl+Win+8: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+9: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+L: Windows locks the\u00a0computer\n"
+              L"Ctrl+Win+Shift+7: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+Shift+8: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+Shift+9: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+Shift+L: Windows locks the\u00a0computer\n"
               L"\nApply these settings anyway? Choose No to change\u00a0them.");
     // No: back to the dialog with the choice kept, nothing stored or changed.
     EXPECT_TRUE(IsShown(dlg_));
@@ -407,12 +445,13 @@ TEST_F(SettingsDialog, TheWarningNamesOnlyClashesAConfirmAdds)
     EXPECT_EQ(ConfirmThroughTheWarning(true), L"<no warning>");
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     EXPECT_NE(ReadIni().find("ExtraMoves=0"), std::string::npos);
-    // Alt added: only the one new clash is named.
+    // Alt added: only the new clashes are named, the fill key's among them.
     Show();
     Click(kAlt);
     EXPECT_EQ(ConfirmThroughTheWarning(true),
               L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n"
               L"Ctrl+Win+Alt+L: Windows locks the\u00a0computer\n"
+              L"Ctrl+Win+Alt+Shift+L: Windows locks the\u00a0computer\n"
               L"\nApply these settings anyway? Choose No to change\u00a0them.");
 }
 

@@ -258,6 +258,23 @@ RECT WorkAreaAt(int x, int y)
     return mi.rcWork;
 }
 
+RECT OtherMonitorWork()
+{
+    RECT other = {};
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
+            MONITORINFO info = {};
+            info.cbSize = sizeof info;
+            GetMonitorInfoW(m, &info);
+            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
+                *reinterpret_cast<RECT*>(l) = info.rcWork;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&other));
+    return other;
+}
+
 TestWindow::TestWindow(int x, int y, int cx, int cy, const wchar_t* className)
 {
     hwnd_ = CreateWindowExW(0, TestWindowClass(className), L"Tessivo test window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,

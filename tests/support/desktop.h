@@ -137,5 +137,7 @@ RECT Sized(int x, int y, int cx, int cy);
 std::string Describe(const RECT& r);
 // The work area of the monitor at a point.
 RECT WorkAreaAt(int x, int y);
+// The work area of the monitor that is not the primary.
+RECT OtherMonitorWork();
 
 }  // namespace e2e

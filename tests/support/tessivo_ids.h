@@ -28,6 +28,9 @@ constexpr int kStepAsideRemove = 1015;
 constexpr int kProgramList = 1016;  // in "Add a Program"
 constexpr int kProgramBrowse = 1017;
 constexpr int kStepAsideFullScreen = 2790;
+constexpr int kFillCell = 1050;
+constexpr int kPlaceAtPointer = 1051;
+constexpr int kPointerFollows = 1052;
 
 // Menu commands.
 constexpr UINT kQuickLinkPrograms = 40001;

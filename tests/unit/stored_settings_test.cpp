@@ -89,7 +89,7 @@ TEST(StoredSettings, ATextLongerThanItsSettingMayHoldReadsAsTheDefault)
 TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
 {
     const SettingsRecord defaults;
-    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0", L"1", L"", L"1"};
+    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0", L"1", L"", L"1", L"1", L"0", L"0"};
     ASSERT_EQ(sizeof expected / sizeof expected[0], static_cast<size_t>(kSettingCount));
     for (int i = 0; i < kSettingCount; ++i) {
         wchar_t text[16];

@@ -18,6 +18,7 @@ const StartBalloonWords kBalloonWords{kEnglishKeyWords,
                                       L"keypad",
                                       L" place the window in front",
                                       L" quits.",
+                                      L" fill the cell",
                                       L" Other programs hold some of its keys.",
                                       L"Other programs hold its keys.",
                                       L" Right-click this icon for Settings."};
@@ -88,6 +89,14 @@ TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
         {kCtrlWin, 0, 1u << 10, false,
          L"Ctrl+Win + keypad 0 quits. Other programs hold some of its keys. Right-click this icon for Settings."},
         {kCtrlWin, 0, 0, false, L"Other programs hold its keys. Right-click this icon for Settings."},
+        // The fill keys are named as the grid keys, with Shift.
+        {kCtrlWin, 0, all | (all << 16 & ~(1u << 26)), true,
+         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
+         L"Ctrl+Win+Shift + keypad 1\u20139 fill the cell. Right-click this icon for Settings."},
+        {kCtrlAlt, 1, all | (onlyMiddleRow << 16 & ~(1u << 26)), false,
+         L"Ctrl+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Alt + M quits. "
+         L"Ctrl+Alt+Shift + U I O fill the cell. Other programs hold some of its keys. "
+         L"Right-click this icon for Settings."},
         // Every grid and quit key held, but another one (the undo key, Win+X) not.
         {kCtrlWin, 0, all, false,
          L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "

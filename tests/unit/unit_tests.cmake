@@ -14,6 +14,7 @@ add_executable(unit_tests
     tests/unit/tray_tip_test.cpp
     tests/unit/key_clashes_test.cpp
     tests/unit/key_names_test.cpp
+    tests/unit/keypad_fill_test.cpp
     tests/unit/undo_history_test.cpp
     tests/unit/tray_callback_test.cpp
     tests/unit/settings_keyboard_test.cpp
