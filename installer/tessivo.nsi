@@ -467,6 +467,10 @@ Section "un.Tessivo" UnSecProgram
     SectionIn RO
     ${If} ${FileExists} "$INSTDIR\tessivo.exe"
         ExecWait '"$INSTDIR\tessivo.exe" x'
+        ; The task that starts this copy as administrator at logon, where
+        ; one does (and its shortcut): the program knows the task's name
+        ; and what it starts.
+        ExecWait '"$INSTDIR\tessivo.exe" ${REMOVE_STARTUP_ARGUMENT}'
     ${EndIf}
     !insertmacro DeleteSoon "$INSTDIR\tessivo.exe"
     Delete "$INSTDIR\README.txt"

@@ -48,6 +48,8 @@
 #define IDC_FILL_CELL 1050
 #define IDC_PLACE_AT_POINTER 1051
 #define IDC_POINTER_FOLLOWS 1052
+/* Under "Start with Windows": start as administrator, by a scheduled task. */
+#define IDC_START_AS_ADMIN 2850
 
 #define ID_QL_PROGRAMS 40001
 #define ID_QL_MOBILITY 40002
@@ -106,6 +108,21 @@
 #define IDS_PICTURE_QUITS 2024
 #define IDS_LINK_ACTION 2025
 #define IDS_STARTUP_FOLDER 2026
+
+/* Start as administrator at logon (settings/logon_task_win.cpp). */
+#define IDS_ADMIN_BOX 2800
+#define IDS_ADMIN_BOX_ELSEWHERE 2801
+#define IDS_ADMIN_RESTART 2802
+#define IDS_ADMIN_NOT_RESTARTED 2803
+#define IDS_ADMIN_NOT_MADE 2804
+#define IDS_ADMIN_NOT_REMOVED 2805
+#define IDS_ADMIN_NO_SCHEDULER 2806
+#define IDS_ADMIN_NO_SERVICE 2807
+#define IDS_ADMIN_ACCESS_DENIED 2808
+#define IDS_ADMIN_ELSEWHERE 2809
+#define IDS_ADMIN_TASK_NAMED 2810
+#define IDS_ADMIN_TASK_STARTS 2811
+#define IDS_ADMIN_ERROR_CODE 2812
 
 #define IDS_KEYS_NOT_HELD 2900
 #define IDS_KEYS_RETAKEN 2901

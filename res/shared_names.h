@@ -12,6 +12,10 @@
 #define TESSIVO_ABOUT_CAPTION "About Tessivo"
 /* The argument of a start at logon: the Startup shortcut's, which shows no balloon. */
 #define TESSIVO_LOGON_ARGUMENT "logon"
+/* The argument that removes what starts a copy at logon: its Startup shortcut and its task. */
+#define TESSIVO_REMOVE_STARTUP_ARGUMENT "remove-startup"
+/* The argument of an elevated copy started to carry out a choice of how to start at logon. */
+#define TESSIVO_START_CHOICE_ARGUMENT "at-logon"
 /* The shortcuts' file name, in the Startup folder and the Start menu. */
 #define TESSIVO_SHORTCUT_NAME "Tessivo.lnk"
 /* The settings key below HKEY_CURRENT_USER. */

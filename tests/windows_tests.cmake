@@ -49,6 +49,7 @@ add_executable(inwine_tests
     tests/wine/key_clash_test.cpp
     tests/wine/message_filter_test.cpp
     tests/wine/script_command_test.cpp
+    tests/wine/logon_task_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
 add_dependencies(inwine_tests tessivo)
@@ -66,6 +67,7 @@ add_executable(tessivo_driver
     tests/e2e/frame_test.cpp
     tests/e2e/scale_test.cpp
     tests/e2e/installer_test.cpp
+    tests/e2e/logon_task_test.cpp
     tests/e2e/first_show_test.cpp
     tests/e2e/library_search_test.cpp
     tests/e2e/step_aside_test.cpp
@@ -129,6 +131,7 @@ tessivo_wine_test(wine.traykeyboard inwine_tests "TrayKeyboard*:TrayPaused*:Dial
 tessivo_wine_test(wine.keyclash inwine_tests "KeyClashWarning*")
 tessivo_wine_test(wine.messagefilter inwine_tests "MessageFilter*")
 tessivo_wine_test(wine.scriptdelivery inwine_tests "ScriptCommandDelivery*:ScriptCommandRefusal*")
+tessivo_wine_test(wine.logontask inwine_tests "LogonTaskCase*")
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
@@ -148,6 +151,7 @@ tessivo_wine_test(e2e.commands.monitors tessivo_driver "ScriptCommandsTwoMonitor
 tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.scale tessivo_driver "Scale.*")
 tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")
+tessivo_wine_test(e2e.logontask tessivo_driver "LogonTask.*")
 tessivo_wine_test(e2e.libraries tessivo_driver "PlantedLibraries.*:RunningCopies.*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)

@@ -8,7 +8,7 @@
 #include "keys/hotkeys_win.h"
 #include "keys/key_clashes_win.h"
 #include "res/resource.h"
-#include "settings/startup_shortcut_win.h"
+#include "settings/logon_task_win.h"
 #include "settings/stored_settings_win.h"
 #include "tray/tray_win.h"
 
@@ -56,43 +56,9 @@ NotSavedText WhatWasNotSaved(const SaveFailure& failure)
     return out;
 }
 
-UINT ShortcutFailureText(ShortcutFailure failure)
-{
-    switch (failure) {
-    case ShortcutFailure::NoFolder:      return IDS_SHORTCUT_WHY_NO_FOLDER;
-    case ShortcutFailure::NotWritten:    return IDS_SHORTCUT_WHY_NOT_WRITTEN;
-    case ShortcutFailure::ReadBackWrong: return IDS_SHORTCUT_WHY_READ_BACK_WRONG;
-    case ShortcutFailure::NotRemoved:    return IDS_SHORTCUT_WHY_NOT_DELETED;
-    case ShortcutFailure::None:          break;
-    }
-    return 0;
-}
-
-// Another copy's shortcut (or another of this copy's) is replaced only when
-// the user says so.
-bool MayReplaceStartupShortcut()
-{
-    wchar_t szTarget[kShortcutPlaceChars];
-    if (!StartupShortcutOfAnother(szTarget))
-        return true;
-    return ShowUserMessage(hwndSettings, UserTextWith(IDS_STARTUP_OTHER_COPY, szTarget), MB_ICONQUESTION | MB_YESNO) ==
-           IDYES;
-}
-
-void ApplyStartWithWindows(bool startWithWindows)
-{
-    if (startWithWindows == StartupShortcutIsOurs() || (startWithWindows && !MayReplaceStartupShortcut()))
-        return;
-    wchar_t szShortcut[kShortcutPlaceChars] = L"";
-    ShortcutFailure why = ShortcutFailure::None;
-    if (!SetStartupShortcut(startWithWindows, szShortcut, &why))
-        ReportFailure(startWithWindows ? IDS_SHORTCUT_NOT_MADE : IDS_SHORTCUT_NOT_REMOVED, szShortcut,
-                      UserText(ShortcutFailureText(why)));
-}
-
 }  // namespace
 
-bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
+bool ApplySettings(const SettingsRecord& confirmed, StartChoice startAtLogon)
 {
     if (!ConfirmKeyClashes(hwndSettings, confirmed))
         return false;
@@ -109,7 +75,8 @@ bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
     OnSettingsApplied();
     if (!saved)
         ReportFailure(IDS_SAVE_FAILED, szPlace, WhatWasNotSaved(failure).text);
-    // After the save: the shortcut starts where the settings now are.
-    ApplyStartWithWindows(startWithWindows);
+    // After the save: the shortcut or the task starts where the settings
+    // now are.
+    ApplyStartAtLogon(hwndSettings, startAtLogon, true);
     return true;
 }

@@ -37,16 +37,6 @@ const Char* ArgumentsOfLine(const Char* commandLine)
     return p;
 }
 
-// The word as Windows users type words: without regard to case, and ended
-// by the text's end or a blank.
-bool IsWord(const char* args, const char* word)
-{
-    size_t i = 0;
-    while (word[i] != '\0' && FoldAsciiCase(args[i]) == word[i])
-        ++i;
-    return word[i] == '\0' && (args[i] == '\0' || args[i] == ' ' || args[i] == '\t');
-}
-
 }  // namespace
 
 const char* ArgumentsOf(const char* commandLine)
@@ -70,10 +60,13 @@ LaunchCommand ClassifyCommandLine(const char* args)
     case 'c': return LaunchCommand::ShowSettings;
     default:  break;
     }
-    if (IsWord(args, kAtLogonWord))
+    // The words as Windows users type words: without regard to case.
+    if (AfterCommandWord(args, kAtLogonWord) != nullptr)
         return LaunchCommand::AtLogon;
-    if (IsWord(args, kRemoveStartupWord))
+    if (AfterCommandWord(args, kRemoveStartupWord) != nullptr)
         return LaunchCommand::RemoveStartup;
+    if (AfterCommandWord(args, TESSIVO_START_CHOICE_ARGUMENT) != nullptr)
+        return LaunchCommand::StartChoice;
     return LaunchCommand::Normal;
 }
 

@@ -9,14 +9,15 @@ enum class LaunchCommand {
     CloseOnly,     // "x": close the running copy and end
     ShowSettings,  // "c": normal start, then per-generation defaults and the Settings dialog
     AtLogon,       // "logon", as the Startup shortcut passes it: a normal start that shows no balloon
-    RemoveStartup, // "remove-startup": remove this copy's Startup shortcut and end, starting nothing
+    RemoveStartup, // "remove-startup": remove this copy's Startup shortcut and its task, and end, starting nothing
+    StartChoice,   // "at-logon ...": a copy started as administrator to carry out how to start at logon
 };
 
 // The word the Startup shortcut passes; it starts with neither "x" nor "c".
 constexpr char kAtLogonWord[] = TESSIVO_LOGON_ARGUMENT;
 // The word a package manager's uninstall script passes before it deletes a
 // portable copy's folder.
-constexpr char kRemoveStartupWord[] = "remove-startup";
+constexpr char kRemoveStartupWord[] = TESSIVO_REMOVE_STARTUP_ARGUMENT;
 
 // The argument text of a full command line: what follows the program name
 // (quoted or not) and the blanks behind it. Bytes above 0x7F are text, never
@@ -26,8 +27,9 @@ const char* ArgumentsOf(const char* commandLine);
 const wchar_t* ArgumentsOf(const wchar_t* commandLine);
 
 // args is the argument text (may be null). Blanks before the letter do not
-// count; only an exact lower-case "x" or "c" does, and "logon" and
-// "remove-startup" only as words of their own, in any case ("Logon", "LOGON").
+// count; only an exact lower-case "x" or "c" does, and "logon",
+// "remove-startup" and the other words only as words of their own, in any
+// case ("Logon", "LOGON").
 LaunchCommand ClassifyCommandLine(const char* args);
 
 // Whether a process's program file (a full or a device path) is a copy of

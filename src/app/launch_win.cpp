@@ -24,6 +24,7 @@
 #include "placement/placement_win.h"
 #include "quicklink/quicklink_win.h"
 #include "res/resource.h"
+#include "settings/logon_task_win.h"
 #include "settings/settings_form_win.h"
 #include "settings/startup_shortcut_win.h"
 #include "settings/stored_settings_win.h"
@@ -154,15 +155,18 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     RestrictLibrarySearch();
     // The runtime's own argument pointer skips bytes above 0x7F as if they
     // were blanks where char is signed; the command line itself is exact.
-    const LaunchCommand command = ClassifyCommandLine(ArgumentsOf(GetCommandLineA()));
+    const char* arguments = ArgumentsOf(GetCommandLineA());
+    const LaunchCommand command = ClassifyCommandLine(arguments);
     hInstance = hInst;
     if (command == LaunchCommand::RemoveStartup) {
         // As unticking "Start with Windows" does: another copy's shortcut
-        // stays. A running copy is left running; 1 says the shortcut stays.
+        // and task stay. A running copy is left running; 1 says the
+        // shortcut or the task stays.
         wchar_t szPlace[kShortcutPlaceChars];
         const bool removed = SetStartupShortcut(false, szPlace);
+        const int taskLeft = RemoveOwnLogonTask();
         ReleaseComApartment();
-        return removed ? 0 : 1;
+        return removed && taskLeft == 0 ? 0 : 1;
     }
     if (command == LaunchCommand::Normal) {
         // A command for the running copy: it neither closes nor becomes one.
@@ -208,8 +212,14 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         return 0;
     }
     DeclareTrayVersion(hwndMain);
+    StartChoice startChoice = {};
     if (command == LaunchCommand::ShowSettings) {
         ApplyGenerationDefaults(WindowsGeneration, Settings.EmulateSnap, Settings.EmulateQuickLink);
+        ShowInFront(hwndSettings);
+    } else if (command == LaunchCommand::StartChoice && ReadStartChoiceArgument(arguments, startChoice)) {
+        // Restarted as administrator to carry out the choice confirmed in
+        // the copy before; Settings then shows how it came out.
+        ApplyStartAtLogon(nullptr, startChoice, false);
         ShowInFront(hwndSettings);
     } else if (command == LaunchCommand::Normal) {
         // Started by hand: say so and which keys to press, since the shell

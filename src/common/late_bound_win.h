@@ -43,6 +43,7 @@ using WineGetVersionType = const char*(__cdecl*)();
     X(L"ole32.dll", CreateStreamOnHGlobal, decltype(&::CreateStreamOnHGlobal), Load)                        \
     X(L"oleaut32.dll", OleLoadPicture, decltype(&::OleLoadPicture), Load)                                   \
     X(L"oleaut32.dll", SysAllocString, decltype(&::SysAllocString), Load)                                   \
+    X(L"oleaut32.dll", SysFreeString, decltype(&::SysFreeString), Load)                                     \
     X(L"ole32.dll", CoInitializeEx, decltype(&::CoInitializeEx), Load)                                      \
     X(L"ole32.dll", CoUninitialize, decltype(&::CoUninitialize), Load)                                      \
     X(L"ole32.dll", CoCreateInstance, decltype(&::CoCreateInstance), Load)                                  \

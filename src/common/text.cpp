@@ -65,3 +65,20 @@ bool FillInText(wchar_t* dest, size_t cchDest, const wchar_t* pattern, const wch
     }
     return whole;
 }
+
+const char* AfterCommandWord(const char* text, const char* word)
+{
+    if (text == nullptr)
+        return nullptr;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    size_t i = 0;
+    while (word[i] != '\0' && FoldAsciiCase(text[i]) == word[i])
+        ++i;
+    if (word[i] != '\0' || (text[i] != '\0' && text[i] != ' ' && text[i] != '\t'))
+        return nullptr;
+    text += i;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    return text;
+}

@@ -28,3 +28,8 @@ Char FoldAsciiCase(Char c)
 {
     return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
 }
+
+// The text behind a command word that text begins with (blanks before it
+// skipped, any ASCII case, the word ending at a blank or the end), its
+// blanks skipped; null where text does not begin with the word.
+const char* AfterCommandWord(const char* text, const char* word);

@@ -1,5 +1,7 @@
 #include "settings/settings_form_win.h"
 
+#include <commctrl.h>
+
 #include "common/dialog_icons_win.h"
 #include "common/dpi.h"
 #include "common/dpi_win.h"
@@ -8,9 +10,9 @@
 #include "common/user_text_win.h"
 #include "res/resource.h"
 #include "settings/layout_art.h"
+#include "settings/logon_task_win.h"
 #include "settings/program_picker_win.h"
 #include "settings/settings_form.h"
-#include "settings/startup_shortcut_win.h"
 #include "stepaside/program_list.h"
 #include "stepaside/program_list_win.h"
 
@@ -28,6 +30,8 @@ ApplySettingsFunction ApplyConfirmed = nullptr;
 bool ShownOnce = false;
 // The control that had the focus when the dialog was last hidden.
 int FocusedAtHide = 0;
+// What started this copy at logon when the dialog was shown.
+StartAtLogon StartStateShown = {LogonTask::None, false};
 
 // The art for each scale, in the order of kLayoutArtSizes.
 const WORD kDefaultArt[kLayoutArtCount] = {IDB_LAYOUT_DEFAULT, IDR_LAYOUT_DEFAULT_120, IDR_LAYOUT_DEFAULT_144,
@@ -259,6 +263,34 @@ SettingsForm ReadSettingsControls(HWND hDlg)
     return form;
 }
 
+StartChoice ReadStartChoice(HWND hDlg)
+{
+    return StartChoice{GetCheck(hDlg, IDC_START_WITH_WINDOWS), GetCheck(hDlg, IDC_START_AS_ADMIN)};
+}
+
+// "as administrator" belongs to "Start with Windows"; OK bears the shield
+// while confirming must start Tessivo as administrator.
+void ShowStartChoiceNeeds(HWND hDlg)
+{
+    const StartChoice choice = ReadStartChoice(hDlg);
+    EnableWindow(GetDlgItem(hDlg, IDC_START_AS_ADMIN), choice.start);
+    const bool shield = PlanStartAtLogon(StartStateShown, choice, LogonCalls.runsElevated()).needsElevation;
+    SendMessageW(GetDlgItem(hDlg, IDOK), BCM_SETSHIELD, 0, shield ? TRUE : FALSE);
+}
+
+// Whatever changed the Startup folder or the Task Scheduler meanwhile (the
+// installer, the user, another copy).
+void ShowStartAtLogon(HWND hDlg)
+{
+    StartStateShown = ReadStartAtLogon();
+    const StartChoice shown = ShownChoice(StartStateShown);
+    SetCheck(hDlg, IDC_START_WITH_WINDOWS, shown.start);
+    SetCheck(hDlg, IDC_START_AS_ADMIN, shown.admin);
+    SetDlgItemTextW(hDlg, IDC_START_AS_ADMIN,
+                    UserText(StartStateShown.task == LogonTask::Elsewhere ? IDS_ADMIN_BOX_ELSEWHERE : IDS_ADMIN_BOX));
+    ShowStartChoiceNeeds(hDlg);
+}
+
 void InitSettingsDialog(HWND hDlg, LPARAM applyFunction)
 {
     ApplyConfirmed = reinterpret_cast<ApplySettingsFunction>(applyFunction);
@@ -269,6 +301,10 @@ void InitSettingsDialog(HWND hDlg, LPARAM applyFunction)
     PictureFrameDpi = DpiOfWindow(hDlg);
     ShownOnce = false;
     FocusedAtHide = 0;
+    // The Task Scheduler's interface came with Vista: an older Windows
+    // shows the dialog as it was.
+    if (WindowsGeneration < kGenerationVista)
+        ShowWindow(GetDlgItem(hDlg, IDC_START_AS_ADMIN), SW_HIDE);
     FillSettingsControls(hDlg);
 }
 
@@ -283,8 +319,7 @@ void OnSettingsShown(HWND hDlg)
     }
     ShownOnce = true;
     const SettingsForm form = FillSettingsControls(hDlg);
-    // Whatever changed the Startup folder meanwhile (the installer, the user).
-    SetCheck(hDlg, IDC_START_WITH_WINDOWS, StartupShortcutIsOurs());
+    ShowStartAtLogon(hDlg);
     // Posted: it runs once the dialog is shown and active, after the
     // system has put back the focus it saved, which may be a radio button
     // the refill has just unchecked.
@@ -318,7 +353,7 @@ void ConfirmSettings(HWND hDlg)
         return;
     }
     if (ApplyConfirmed != nullptr &&
-        !ApplyConfirmed(SettingsFromForm(form, Settings), GetCheck(hDlg, IDC_START_WITH_WINDOWS)))
+        !ApplyConfirmed(SettingsFromForm(form, Settings), ReadStartChoice(hDlg)))
         return;
     ShowWindow(hDlg, SW_HIDE);
 }
@@ -343,6 +378,8 @@ void RunSettingsCommand(HWND hDlg, WORD id)
     case IDC_COLOR_WHITE: OnRadioClicked(hDlg, id); break;
     case IDC_STEP_ASIDE_ADD: AddProgramToList(hDlg); break;
     case IDC_STEP_ASIDE_REMOVE: RemoveProgramFromList(hDlg); break;
+    case IDC_START_WITH_WINDOWS:
+    case IDC_START_AS_ADMIN: ShowStartChoiceNeeds(hDlg); break;
     default: break;
     }
 }

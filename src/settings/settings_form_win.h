@@ -3,12 +3,14 @@
 // choice to the function given as the dialog's creation parameter.
 #include <windows.h>
 
+#include "settings/logon_task.h"
 #include "settings/settings_record.h"
 
 // False when the dialog is to stay open with the user's choices.
-// startWithWindows: the "Start with Windows" box, which is no setting: the
-// Startup folder's shortcut is its state.
-using ApplySettingsFunction = bool (*)(const SettingsRecord& confirmed, bool startWithWindows);
+// startAtLogon: the "Start with Windows" box and "as administrator" under
+// it, which are no settings: the Startup folder's shortcut and the Task
+// Scheduler's task are their state.
+using ApplySettingsFunction = bool (*)(const SettingsRecord& confirmed, StartChoice startAtLogon);
 
 // Create with CreateDialogParamW, passing the ApplySettingsFunction as its
 // last argument.

@@ -343,6 +343,21 @@ TEST_F(Installer, AFolderWithSpacesAndAccentsAndFilesDeletedByHand)
     EXPECT_EQ(testsupport::ReadFileBytes(folder + L"\\notes.txt"), "mine") << "nothing of the user's is touched";
 }
 
+// A copy installed and started as administrator at logon: the uninstaller
+// removes its task with it.
+TEST_F(Installer, TheUninstallerRemovesTheTaskThatStartsTheInstalledCopy)
+{
+    Install(L"");
+    const std::wstring exe = DefaultInstallFolder() + L"\\tessivo.exe";
+    ASSERT_TRUE(installed_.Start("at-logon task", DefaultInstallFolder(), exe.c_str()));
+    ASSERT_TRUE(installed_.WaitReady());
+    ASSERT_TRUE(WaitFor([&] { return FileExists(StoredLogonTask()); }));
+    EXPECT_FALSE(FileExists(StartupShortcut()));
+    ASSERT_TRUE(Uninstall(DefaultInstallFolder()));
+    EXPECT_FALSE(FileExists(StoredLogonTask()));
+    EXPECT_FALSE(FileExists(exe));
+}
+
 // An upgrade shows the Startup box as the Startup folder has it: a silent
 // one keeps the shortcut, and /NOSTARTUP removes it.
 TEST_F(Installer, AnUpgradeKeepsOrRemovesTheStartupShortcutAsAsked)

@@ -1,5 +1,6 @@
 // The ANSI command line any caller can pass.
 #include "app/launch.h"
+#include "settings/logon_task.h"
 
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             : command == LaunchCommand::ShowSettings ? *first == 'c'
                                                                      : *first != 'x' && *first != 'c';
     if (!consistent)
+        std::abort();
+    // The choice an elevated copy carries out is read only from its own word.
+    StartChoice choice = {};
+    if (ReadStartChoiceArgument(args, choice) && command != LaunchCommand::StartChoice)
         std::abort();
     return 0;
 }

@@ -417,4 +417,22 @@ std::wstring StartupShortcut()
     return std::wstring(path) + L"\\Tessivo.lnk";
 }
 
+std::wstring StoredLogonTask()
+{
+    HANDLE token = nullptr;
+    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+    BYTE buffer[SECURITY_MAX_SID_SIZE + sizeof(TOKEN_USER)];
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size);
+    CloseHandle(token);
+    wchar_t name[256] = L"", domain[256] = L"";
+    DWORD cchName = 256, cchDomain = 256;
+    SID_NAME_USE use;
+    LookupAccountSidW(nullptr, reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, name, &cchName, domain, &cchDomain,
+                      &use);
+    wchar_t system[MAX_PATH] = L"";
+    GetSystemDirectoryW(system, MAX_PATH);
+    return std::wstring(system) + L"\\tasks\\Tessivo (" + domain + L"-" + name + L")";
+}
+
 }  // namespace e2e

@@ -111,6 +111,9 @@ Shortcut ReadShortcut(const std::wstring& path);
 bool WriteShortcut(const std::wstring& path, const Shortcut& s);
 // Tessivo.lnk in the user's Startup folder.
 std::wstring StartupShortcut();
+// Where the Task Scheduler keeps the task that starts Tessivo as
+// administrator at logon for this user (Wine's: C:\windows\system32\tasks).
+std::wstring StoredLogonTask();
 
 // A visible pop-up menu of process pid, or null.
 HWND OpenMenu(DWORD pid);

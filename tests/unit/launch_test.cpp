@@ -34,6 +34,10 @@ TEST(CommandLine, OnlyTheFirstLowerCaseLetterCounts)
         {"LOGON", LaunchCommand::AtLogon},
         {"lOgOn\t", LaunchCommand::AtLogon},
         {"logons", LaunchCommand::Normal},
+        // The elevated copy's and the uninstaller's words, the same way.
+        {"at-logon task", LaunchCommand::StartChoice},
+        {"AT-LOGON none", LaunchCommand::StartChoice},
+        {"at-logons", LaunchCommand::Normal},
         {"log", LaunchCommand::Normal},
         {"l", LaunchCommand::Normal},
         {"L", LaunchCommand::Normal},

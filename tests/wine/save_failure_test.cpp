@@ -65,7 +65,7 @@ TEST(SaveFailure, ARefusedRegistryWriteIsSaidAndTheSettingsStayInForce)
     {
         testsupport::Replaced refuse(System.regSetValue, RefuseWrite);
         const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseBox);
-        ApplySettings(chosen, false);
+        ApplySettings(chosen, StartChoice{false, false});
         KillTimer(nullptr, timer);
     }
 
