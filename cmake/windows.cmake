@@ -31,7 +31,11 @@ else()
                            -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
     # The program's own code is built for size, for the program and the
     # tests that link it alike; the tests' code keeps the build type's.
-    target_compile_options(tessivo_core PRIVATE -Os)
+    # It throws nothing and asks no type of its objects; its statics are
+    # made on its one GUI thread. Without the runtime's exception handling,
+    # type information and guarded statics, none of the POSIX threads under
+    # them is linked either (harness.size).
+    target_compile_options(tessivo_core PRIVATE -Os -fno-exceptions -fno-rtti -fno-threadsafe-statics)
     # The static runtime: the program is one file with no DLLs of ours
     # beside it. No link time in the file header, for the same reason as
     # the paths.
@@ -46,7 +50,7 @@ if(NOT MSVC)
     # Sections at page-aligned file offsets can be mapped from the file:
     # Wine copies a section that is not into private memory (the
     # resources, most of the file).
-    target_compile_options(tessivo PRIVATE -Os)
+    target_compile_options(tessivo PRIVATE -Os -fno-exceptions -fno-rtti -fno-threadsafe-statics)
     # The link map says what pulled in each part of the runtime
     # (harness.size reads it).
     # Terminal-server aware: a Remote Desktop session gives the program its

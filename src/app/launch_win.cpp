@@ -2,6 +2,7 @@
 // the hot keys, run the one message loop, and release everything in order.
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <exception>  // declares the terminate handler below
 
@@ -42,6 +43,27 @@ void __verbose_terminate_handler()
 }
 }  // namespace __gnu_cxx
 #endif
+
+// The one object the program allocates (the About link's accessible
+// object) comes from these: libstdc++'s own operator new throws bad_alloc,
+// and with it comes the whole of the runtime's exception handling and the
+// POSIX threads under it, about 30 KiB of a program that throws nothing.
+void* operator new(std::size_t size)
+{
+    if (void* p = std::malloc(size != 0 ? size : 1))
+        return p;
+    std::abort();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
