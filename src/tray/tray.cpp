@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "keys/hotkeys.h"
 #include "keys/key_names.h"
+#include "res/resource.h"
 
 void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
 {
@@ -128,4 +129,9 @@ TrayDecision DecideTrayCallback(bool version4, uint64_t wParam, uint32_t event, 
         d.fromKeyboard = true;
     }
     return d;
+}
+
+bool TrayCommandShowsWindow(uint32_t id)
+{
+    return id == ID_TRAY_SETTINGS || id == ID_TRAY_ABOUT;
 }

@@ -58,3 +58,7 @@ uint32_t TrayEventOf(bool version4, uint64_t wParam, uint64_t lParam);
 // key). Before version 4 the menu opens at the button-up, as it always
 // has, and the context-menu event that follows is left alone.
 TrayDecision DecideTrayCallback(bool version4, uint64_t wParam, uint32_t event, uint32_t previousEvent);
+
+// The tray menu's commands that bring a window of the program's to the
+// front (Settings, About).
+bool TrayCommandShowsWindow(uint32_t id);

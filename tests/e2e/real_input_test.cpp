@@ -248,6 +248,41 @@ TEST_F(RealInput, AListedProgramGetsTheRealKeysAndAClickElsewhereGivesThemBack)
     })) << Describe(rectOf(other.hwnd()));
 }
 
+// The tray menu as a mouse user opens it: a real right click on the icon
+// in Wine's notification area, then Escape. Typing goes on into notepad,
+// and the next grid key moves notepad, never the hidden About box.
+TEST_F(RealInput, TheTrayMenuOpenedByARightClickGivesNotepadBackTheKeyboardAndTheKeys)
+{
+    HWND edit = FindWindowExW(notepadWindow_, nullptr, L"Edit", nullptr);
+    ASSERT_NE(edit, nullptr);
+    FocusNotepad();
+    // The keypad's digits for the grid key, and Num Lock off again for the
+    // tests after this one, however this one ends.
+    ASSERT_TRUE(Xdotool(L"key Num_Lock"));
+    struct NumLockOff {
+        ~NumLockOff() { Xdotool(L"key Num_Lock"); }
+    } numLockOff;
+    ASSERT_TRUE(Xdotool(L"type ab"));
+    ASSERT_TRUE(WaitFor([&] { return EditText(edit) == L"ab"; })) << testsupport::Narrow(EditText(edit));
+    RightClickTrayIcon();
+    ASSERT_NE(WaitMenu(), nullptr);
+    ASSERT_TRUE(Xdotool(L"key Escape"));
+    ASSERT_TRUE(MenuGone());
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepadWindow_; }));
+    ASSERT_TRUE(Xdotool(L"type cd"));
+    EXPECT_TRUE(WaitFor([&] { return EditText(edit) == L"abcd"; })) << testsupport::Narrow(EditText(edit));
+
+    ASSERT_TRUE(Xdotool(L"keydown ctrl keydown super key KP_7 keyup super keyup ctrl"));
+    const RECT work = WorkAreaAt(300, 500);
+    EXPECT_TRUE(WaitFor([&] {
+        RECT r = {};
+        GetWindowRect(notepadWindow_, &r);
+        return r.left == work.left && r.top == work.top;
+    })) << "notepad at the top-left cell";
+    EXPECT_FALSE(IsShown(tessivo_.MainWindow())) << "the key showed the hidden About box";
+    EXPECT_TRUE(ChildrenOf(tessivo_.pid()).empty()) << "dismissing runs no command";
+}
+
 TEST_F(RealInput, TheKeyboardChoosesAQuickLinkItem)
 {
     const struct {

@@ -17,6 +17,7 @@ add_executable(unit_tests
     tests/unit/tray_callback_test.cpp
     tests/unit/settings_keyboard_test.cpp
     tests/unit/anchor_color_test.cpp
+    tests/unit/keyboard_menu_test.cpp
 )
 target_link_libraries(unit_tests PRIVATE tessivo_pure GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
