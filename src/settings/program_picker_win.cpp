@@ -10,6 +10,18 @@
 
 namespace {
 
+// What the dialog works with: the caller's buffer for the name chosen,
+// kProgramNameChars long, and the programs listed already.
+struct Picking {
+    wchar_t* name;
+    const wchar_t* listed;
+};
+
+Picking* PickingOf(HWND hDlg)
+{
+    return reinterpret_cast<Picking*>(GetWindowLongPtrW(hDlg, DWLP_USER));
+}
+
 // The icon a program file shows in Explorer; where the file cannot be read
 // (XP names processes by device paths), its window's class icon, else the
 // system's application icon. Always the list's own copy, freed with it.
@@ -42,7 +54,8 @@ bool IsProgramWindow(HWND hwnd)
 
 BOOL CALLBACK AddWindowsProgram(HWND hwnd, LPARAM lParam)
 {
-    HWND hList = reinterpret_cast<HWND>(lParam);
+    HWND hDlg = reinterpret_cast<HWND>(lParam);
+    HWND hList = GetDlgItem(hDlg, IDC_PROGRAM_LIST);
     DWORD processId = 0;
     GetWindowThreadProcessId(hwnd, &processId);
     if (processId == GetCurrentProcessId() || !IsProgramWindow(hwnd))
@@ -51,8 +64,10 @@ BOOL CALLBACK AddWindowsProgram(HWND hwnd, LPARAM lParam)
     if (!ProgramOfWindow(hwnd, szPath))
         return TRUE;
     const wchar_t* name = FileNameOf(szPath);
-    if (name[0] == L'\0' || SendMessageW(hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                         reinterpret_cast<LPARAM>(name)) != LB_ERR)
+    // Offered once, and not at all when listed already: choosing it would
+    // change nothing.
+    if (name[0] == L'\0' || ProgramListed(PickingOf(hDlg)->listed, name) ||
+        SendMessageW(hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name)) != LB_ERR)
         return TRUE;
     const LRESULT index = SendMessageW(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     if (index >= 0)
@@ -76,7 +91,7 @@ void InitPicker(HWND hDlg, LPARAM lParam)
 {
     SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
     HWND hList = GetDlgItem(hDlg, IDC_PROGRAM_LIST);
-    EnumWindows(AddWindowsProgram, reinterpret_cast<LPARAM>(hList));
+    EnumWindows(AddWindowsProgram, reinterpret_cast<LPARAM>(hDlg));
     SendMessageW(hList, LB_SETCURSEL, 0, 0);
     EnableWindow(GetDlgItem(hDlg, IDOK), SendMessageW(hList, LB_GETCOUNT, 0, 0) > 0);
 }
@@ -120,10 +135,9 @@ void DrawItem(const DRAWITEMSTRUCT* item)
         DrawFocusRect(item->hDC, &item->rcItem);
 }
 
-// The caller's buffer for the name chosen, kProgramNameChars long.
 wchar_t* ChosenNameOf(HWND hDlg)
 {
-    return reinterpret_cast<wchar_t*>(GetWindowLongPtrW(hDlg, DWLP_USER));
+    return PickingOf(hDlg)->name;
 }
 
 void ChooseSelected(HWND hDlg)
@@ -194,10 +208,11 @@ INT_PTR CALLBACK PickerDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-bool PickProgram(HWND hwndOwner, wchar_t (&name)[kProgramNameChars])
+bool PickProgram(HWND hwndOwner, const wchar_t* listed, wchar_t (&name)[kProgramNameChars])
 {
     name[0] = L'\0';
+    Picking picking = {name, listed};
     return DialogBoxParamW(hInstance, MAKEINTRESOURCEW(IDD_ADD_PROGRAM), hwndOwner, PickerDlgProc,
-                           reinterpret_cast<LPARAM>(name)) == IDOK &&
+                           reinterpret_cast<LPARAM>(&picking)) == IDOK &&
            name[0] != L'\0';
 }

@@ -5,5 +5,6 @@
 
 #include "stepaside/program_list.h"
 
-// True when the user chose a program; name then holds its file name.
-bool PickProgram(HWND hwndOwner, wchar_t (&name)[kProgramNameChars]);
+// True when the user chose a program; name then holds its file name. The
+// programs already in listed (the setting's text) are not offered again.
+bool PickProgram(HWND hwndOwner, const wchar_t* listed, wchar_t (&name)[kProgramNameChars]);

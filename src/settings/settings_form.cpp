@@ -64,22 +64,6 @@ int ColorTabStop(const SettingsForm& f)
     return f.white ? IDC_COLOR_WHITE : IDC_COLOR_BLACK;
 }
 
-int FocusOnShow(int focusedId, const SettingsForm& f)
-{
-    switch (focusedId) {
-    case 0:
-    case IDC_LAYOUT_DEFAULT:
-    case IDC_LAYOUT_LAPTOP:
-        return LayoutTabStop(f);
-    case IDC_COLOR_BLACK:
-    case IDC_COLOR_GRAY:
-    case IDC_COLOR_WHITE:
-        return ColorTabStop(f);
-    default:
-        return focusedId;
-    }
-}
-
 namespace {
 
 // "Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits", from the layout's keys.

@@ -24,8 +24,6 @@ PictureSize PictureFrame = {0, 0};
 uint32_t PictureFrameDpi = kDesignDpi;
 ApplySettingsFunction ApplyConfirmed = nullptr;
 bool ShownOnce = false;
-// The control that had the focus when the dialog was last hidden.
-int FocusedAtHide = 0;
 
 // The art for each scale, in the order of kLayoutArtSizes.
 const WORD kDefaultArt[kLayoutArtCount] = {IDB_LAYOUT_DEFAULT, IDR_LAYOUT_DEFAULT_120, IDR_LAYOUT_DEFAULT_144,
@@ -137,12 +135,24 @@ SettingText ReadProgramList(HWND hDlg)
     return programs;
 }
 
+// Remove has something to take off only while a name is selected.
+void EnableRemove(HWND hDlg)
+{
+    const LRESULT selected = SendMessageW(GetDlgItem(hDlg, IDC_EXCLUDED_LIST), LB_GETCURSEL, 0, 0);
+    HWND hRemove = GetDlgItem(hDlg, IDC_EXCLUDED_REMOVE);
+    // A button disabled while it has the focus would leave the keyboard
+    // nowhere: the focus goes to the list, which still has names or not.
+    if (selected < 0 && GetFocus() == hRemove)
+        SendMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, IDC_EXCLUDED_LIST)), TRUE);
+    EnableWindow(hRemove, selected >= 0);
+}
+
 void AddProgramToList(HWND hDlg)
 {
-    wchar_t szName[kProgramNameChars];
-    if (!PickProgram(hDlg, szName))
-        return;
     SettingText programs = ReadProgramList(hDlg);
+    wchar_t szName[kProgramNameChars];
+    if (!PickProgram(hDlg, programs.text, szName))
+        return;
     const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
     HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
     if (result == AddResult::Full) {
@@ -156,6 +166,7 @@ void AddProgramToList(HWND hDlg)
     const LRESULT index = SendMessageW(hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                        reinterpret_cast<LPARAM>(FileNameOf(szName)));
     SendMessageW(hList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    EnableRemove(hDlg);
 }
 
 // The next name is selected, so that Remove pressed again goes on down.
@@ -168,6 +179,7 @@ void RemoveProgramFromList(HWND hDlg)
     const LRESULT left = SendMessageW(hList, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
     if (left > 0)
         SendMessageW(hList, LB_SETCURSEL, static_cast<WPARAM>(index < left ? index : left - 1), 0);
+    EnableRemove(hDlg);
 }
 
 // In the list, Insert adds and Delete removes, as in a file list; the
@@ -224,6 +236,7 @@ SettingsForm FillSettingsControls(HWND hDlg)
     SetRadioCheck(hDlg, IDC_COLOR_GRAY, form.gray);
     SetRadioCheck(hDlg, IDC_COLOR_WHITE, form.white);
     ShowProgramList(hDlg, form.programs);
+    EnableRemove(hDlg);
     SetRadioTabStops(hDlg, form);
     return form;
 }
@@ -255,7 +268,6 @@ void InitSettingsDialog(HWND hDlg, LPARAM applyFunction)
     PictureFrame = PictureSize{rect.right, rect.bottom};
     PictureFrameDpi = DpiOfWindow(hDlg);
     ShownOnce = false;
-    FocusedAtHide = 0;
     FillSettingsControls(hDlg);
 }
 
@@ -272,17 +284,17 @@ void OnSettingsShown(HWND hDlg)
     const SettingsForm form = FillSettingsControls(hDlg);
     // Whatever changed the Startup folder meanwhile (the installer, the user).
     SetCheck(hDlg, IDC_START_WITH_WINDOWS, StartupShortcutIsOurs());
-    // Posted: it runs once the dialog is shown and active, after the
-    // system has put back the focus it saved, which may be a radio button
-    // the refill has just unchecked.
-    const int focus = FocusOnShow(FocusedAtHide, form);
-    PostMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, focus)), TRUE);
+    // Every showing starts as the first: the focus on the layout's checked
+    // button and OK the default, whatever push button had the focus when
+    // the dialog was hidden (else Enter would press that one). Posted: it
+    // runs once the dialog is shown and active, after the system has put
+    // back the focus it saved.
+    SendMessageW(hDlg, DM_SETDEFID, IDOK, 0);
+    PostMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, LayoutTabStop(form))), TRUE);
 }
 
 void OnSettingsHidden(HWND hDlg)
 {
-    HWND hFocus = GetFocus();
-    FocusedAtHide = hFocus != nullptr && IsChild(hDlg, hFocus) ? GetDlgCtrlID(hFocus) : 0;
     FillSettingsControls(hDlg);
 }
 
@@ -329,6 +341,7 @@ void RunSettingsCommand(HWND hDlg, WORD id)
     case IDC_COLOR_BLACK:
     case IDC_COLOR_GRAY:
     case IDC_COLOR_WHITE: OnRadioClicked(hDlg, id); break;
+    case IDC_EXCLUDED_LIST: EnableRemove(hDlg); break;
     case IDC_EXCLUDED_ADD: AddProgramToList(hDlg); break;
     case IDC_EXCLUDED_REMOVE: RemoveProgramFromList(hDlg); break;
     default: break;

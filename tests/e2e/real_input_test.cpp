@@ -451,16 +451,39 @@ TEST_F(RealInputDialogs, TheArrowKeysMoveAndWrapWithinEachRadioGroup)
     EXPECT_TRUE(FocusIs(settings, ids::kExcludedList)) << "focus on " << FocusedId(settings);
 }
 
-TEST_F(RealInputDialogs, ReopenedAfterEscapeTheFocusIsOnTheCheckedButton)
+// Each showing starts as the first: the focus on the layout's checked
+// button and Enter is OK, whichever control the user left it on, Add a
+// Program's button among them.
+TEST_F(RealInputDialogs, ReopenedAfterEscapeSettingsStartsAsAtItsFirstShowing)
 {
     HWND settings = Open(ids::kTraySettings, tessivo_.SettingsWindow());
+    ASSERT_TRUE(FocusIs(settings, ids::kLayoutDefault));
     ASSERT_TRUE(Xdotool(L"key alt+g"));
     ASSERT_TRUE(FocusIs(settings, ids::kColorGray));
     ASSERT_TRUE(Xdotool(L"key Escape"));
     ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
     Open(ids::kTraySettings, settings);
     EXPECT_TRUE(Checked(settings, ids::kColorBlack)) << "Escape dropped the choice";
-    EXPECT_TRUE(FocusIs(settings, ids::kColorBlack)) << "focus on " << FocusedId(settings);
+    EXPECT_TRUE(FocusIs(settings, ids::kLayoutDefault)) << "focus on " << FocusedId(settings);
+
+    // Alt+P is Add a Program's button; Escape there, then in Settings.
+    const auto picker = [&] {
+        const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
+        return found.empty() || !IsShown(found[0]) ? nullptr : found[0];
+    };
+    ASSERT_TRUE(Xdotool(L"key alt+p"));
+    ASSERT_TRUE(WaitFor([&] { return picker() != nullptr; }));
+    ASSERT_TRUE(Xdotool(L"key Escape"));
+    ASSERT_TRUE(WaitFor([&] { return picker() == nullptr; }));
+    ASSERT_TRUE(FocusIs(settings, ids::kExcludedAdd));
+    ASSERT_TRUE(Xdotool(L"key Escape"));
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
+    Open(ids::kTraySettings, settings);
+    EXPECT_TRUE(FocusIs(settings, ids::kLayoutDefault)) << "focus on " << FocusedId(settings);
+    EXPECT_EQ(LOWORD(SendMessageW(settings, DM_GETDEFID, 0, 0)), IDOK);
+    ASSERT_TRUE(Xdotool(L"key Return"));
+    EXPECT_TRUE(WaitFor([&] { return !IsShown(settings); })) << "Enter is OK";
+    EXPECT_EQ(picker(), nullptr) << "Enter opened Add a Program";
 }
 
 TEST_F(RealInputDialogs, EnterAndEscapeCloseTheAboutBox)
