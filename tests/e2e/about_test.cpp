@@ -130,38 +130,27 @@ TEST_F(About, TheLinkIsExactlyAsLargeAsItsText)
     })) << (r.right - r.left) << "x" << (r.bottom - r.top) << ", text " << size.cx << "x" << size.cy;
 }
 
-// Where the link's text is drawn, as the screen shows it: the columns of r
-// that hold a pixel of colour c, from its left edge; -1 for none.
-int RightmostColumnIn(const RECT& r, COLORREF c)
-{
-    int rightmost = -1;
-    for (int x = r.left; x < r.right; ++x) {
-        const RECT column = {x, r.top, x + 1, r.bottom};
-        if (CountPixels(column, c) > 0)
-            rightmost = x - r.left;
-    }
-    return rightmost;
-}
-
-// The label is fitted with the font it is drawn with: given room to spare,
-// the text and its underline end where the fitted label ends.
-TEST_F(About, TheLinkIsDrawnWithinTheWidthItIsFittedTo)
+// The label is fitted with the font it is drawn with: given 40 pixels more
+// room, the label draws the same text, underline and all (a label fitted
+// too narrow for its font wraps the address and cuts it off).
+TEST_F(About, TheLinkIsFittedWithTheFontItIsDrawnWith)
 {
     StartAndShow();
     HWND link = GetDlgItem(box_, kLink);
     ASSERT_TRUE(LinkDrawnIn(RGB(0, 0, 255)));
     const RECT fitted = LinkRect();
-    const int width = fitted.right - fitted.left;
-    // Wider by 40 pixels, drawn again without a refit (the box does not
-    // paint, only the label).
-    SetWindowPos(link, nullptr, 0, 0, width + 40, fitted.bottom - fitted.top, SWP_NOMOVE | SWP_NOZORDER);
+    const int fittedInk = CountPixels(fitted, RGB(0, 0, 255));
+    // Wider, drawn again without a refit (the box does not paint, only the
+    // label).
+    SetWindowPos(link, nullptr, 0, 0, fitted.right - fitted.left + 40, fitted.bottom - fitted.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
     RedrawWindow(link, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     PumpFor(300);
     RECT room = fitted;
     room.right += 40;
-    const int drawn = RightmostColumnIn(room, RGB(0, 0, 255));
-    EXPECT_GE(drawn, width - 4) << "the underline reaches the end of the text";
-    EXPECT_LT(drawn, width) << "drawn " << drawn + 1 << " pixels wide, fitted to " << width;
+    EXPECT_EQ(CountPixels(room, RGB(0, 0, 255)), fittedInk) << "link pixels with more room and as fitted";
+    const RECT beyond = {fitted.right, fitted.top, room.right, room.bottom};
+    EXPECT_EQ(CountPixels(beyond, RGB(0, 0, 255)), 0) << "drawn past the fitted label";
 }
 
 TEST_F(About, TheLinkUsesTheBrowsersDefaultColours)
