@@ -79,13 +79,19 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
     wchar_t mods[kKeyNameChars];
     BuildShortModifierText(modifiers, mods, kKeyNameChars);
     const bool laptop = keyboardLayout != 0;
-    const bool grid = (held & kGridKeys) != 0, quit = Holds(held, 10);
+    const bool grid = (held & kGridKeys) != 0, quit = Holds(held, 10), undo = Holds(held, kHotKeyUndo);
     text[0] = L'\0';
     if (grid) {
         AppendText(text, cchText, mods);
         AppendText(text, cchText, L" + ");
         AppendGridKeys(laptop, held, text, cchText);
         AppendText(text, cchText, L" place the window in front");
+        AppendText(text, cchText, quit || undo ? L", " : L".");
+    }
+    if (undo) {
+        // The keypad's "." or the one below L.
+        AppendText(text, cchText, mods);
+        AppendText(text, cchText, laptop ? L" + . undoes a move" : L" + keypad . undoes a move");
         AppendText(text, cchText, quit ? L", " : L".");
     }
     if (quit) {

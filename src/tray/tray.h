@@ -14,8 +14,9 @@ void BuildTrayTip(uint32_t modifiers, bool paused, wchar_t* tip, size_t cchTip);
 
 // The balloon of a start by hand: that Tessivo runs and which of its keys
 // to press. held: bit n for each identifier n it holds (1 to 9 the grid, 10
-// quit); allHeld: it holds every key it tried. A key another program holds
-// is not offered, and a short line says that some are missing.
+// quit, 16 undo); allHeld: it holds every key it tried. A key another
+// program holds is not offered, and a short line says that some are
+// missing. The longest text fits the balloon (255 characters).
 constexpr wchar_t kStartBalloonTitle[] = L"Tessivo is running";
 constexpr size_t kBalloonTextChars = 256;
 constexpr uint32_t kAllGridAndQuit = 0x7FE;  // identifiers 1 to 10

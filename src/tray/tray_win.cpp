@@ -176,7 +176,8 @@ BOOL ShowStartBalloon(HWND hwnd)
 {
     wchar_t szText[kBalloonTextChars];
     uint32_t held = 0;
-    for (int id = 1; id <= 10; ++id)
+    static const int kNamedKeys[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, kHotKeyQuit, kHotKeyUndo};
+    for (int id : kNamedKeys)
         held |= HotKeyHeld(id) ? 1u << id : 0u;
     BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), szText,
                           kBalloonTextChars);
