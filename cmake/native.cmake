@@ -46,6 +46,9 @@ if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
     add_test(NAME harness.manifests
              COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/validate_manifests.py
                      ${TESSIVO_WIN_BUILD} ${TESSIVO_SCHEMAS})
+    add_test(NAME harness.accesskeys
+             COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/access_keys.py
+                     ${CMAKE_SOURCE_DIR}/res/tessivo.rc)
     add_test(NAME harness.imports COMMAND ${CMAKE_SOURCE_DIR}/tests/build/imports.sh ${TESSIVO_WIN_BUILD}/tessivo.exe)
     add_test(NAME harness.reproducible COMMAND ${CMAKE_SOURCE_DIR}/tests/build/reproducible.sh ${CMAKE_SOURCE_DIR})
     set_tests_properties(harness.manifests harness.reproducible PROPERTIES SKIP_RETURN_CODE 77)
