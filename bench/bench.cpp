@@ -5,7 +5,7 @@
 // (bare.exe) too; also the memory after heavy use. Prints one table of
 // ratios with their targets and bootstrap intervals; exits non-zero only
 // when it could not measure.
-//   tessivo_bench.exe [--quick] [--latency-only | --startup-only]
+//   tessivo_bench.exe [--quick] [--latency-only | --startup-only | --memory-only]
 #include <windows.h>
 #include <psapi.h>
 

@@ -49,9 +49,14 @@ if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
     add_test(NAME harness.accesskeys
              COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/access_keys.py
                      ${CMAKE_SOURCE_DIR}/res/tessivo.rc)
+    add_test(NAME harness.manifests.final
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/build/final_manifests.sh ${TESSIVO_WIN_BUILD} ${TESSIVO_SCHEMAS})
     add_test(NAME harness.imports COMMAND ${CMAKE_SOURCE_DIR}/tests/build/imports.sh ${TESSIVO_WIN_BUILD}/tessivo.exe)
+    add_test(NAME harness.usertexts
+             COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/user_texts.py
+                     ${CMAKE_SOURCE_DIR}/res/resource.h ${CMAKE_SOURCE_DIR}/res/tessivo.rc)
     add_test(NAME harness.reproducible COMMAND ${CMAKE_SOURCE_DIR}/tests/build/reproducible.sh ${CMAKE_SOURCE_DIR})
-    set_tests_properties(harness.manifests harness.reproducible PROPERTIES SKIP_RETURN_CODE 77)
+    set_tests_properties(harness.manifests harness.manifests.final harness.reproducible PROPERTIES SKIP_RETURN_CODE 77)
     set_tests_properties(harness.reproducible PROPERTIES TIMEOUT 900 PROCESSORS 4)
 endif()
 

@@ -43,14 +43,18 @@ if(NOT MSVC)
     # Wine copies a section that is not into private memory (the
     # resources, most of the file).
     target_compile_options(tessivo PRIVATE -Os)
-    target_link_options(tessivo PRIVATE -s -Wl,--file-alignment=0x1000)
+    # Terminal-server aware: a Remote Desktop session gives the program its
+    # own fonts and INI paths as they are, with no compatibility shims.
+    target_link_options(tessivo PRIVATE -s -Wl,--file-alignment=0x1000 -Wl,--tsaware)
+else()
+    target_link_options(tessivo PRIVATE /TSAWARE)
 endif()
 # The resource object holds the manifest and every art file; windres reports
 # none of them as dependencies, so they are listed here.
 file(GLOB TESSIVO_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/art/*.ico ${CMAKE_SOURCE_DIR}/res/art/*.bmp
      ${CMAKE_SOURCE_DIR}/res/art/*.jpg)
 set_source_files_properties(res/tessivo.rc PROPERTIES
-    OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h;${TESSIVO_ART}")
+    OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h;${CMAKE_SOURCE_DIR}/res/shared_names.h;${TESSIVO_ART}")
 set_target_properties(tessivo PROPERTIES OUTPUT_NAME tessivo RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 if(MSVC)
     # The manifest comes from the resource script; the linker must not add its own.
@@ -62,8 +66,15 @@ endif()
 # the installer, SHA256SUMS and the winget and Scoop manifests
 # (cmake --build BUILD --target release).
 configure_file(${CMAKE_SOURCE_DIR}/docs/README.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+# The licence beside the program as a text file Notepad opens, and holding
+# the copyright that the version resource and the manifests name.
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE TESSIVO_LICENSE_COPYRIGHT REGEX "^Copyright ")
+if(NOT TESSIVO_LICENSE_COPYRIGHT STREQUAL "Copyright (c) ${TESSIVO_COPYRIGHT_YEAR} ${TESSIVO_PUBLISHER}")
+    message(FATAL_ERROR "LICENSE says \"${TESSIVO_LICENSE_COPYRIGHT}\", not the year and publisher set in CMakeLists.txt")
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(TARGETS tessivo RUNTIME DESTINATION .)
-install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
 
 # The time every file of the release carries: SOURCE_DATE_EPOCH where the
 # caller sets it, else the commit's, else a fixed one. Kept in a file, so a
@@ -85,44 +96,75 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt CONTEN
 find_program(TESSIVO_MAKENSIS makensis)
 find_program(TESSIVO_PYTHON python3)
 if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
-    set(TESSIVO_SETUP ${CMAKE_BINARY_DIR}/tessivo-${TESSIVO_VERSION_FILE}-win64-setup.exe)
+    set(TESSIVO_SETUP ${CMAKE_BINARY_DIR}/tessivo-${TESSIVO_VERSION}-win64-setup.exe)
     set(TESSIVO_STAGE ${CMAKE_BINARY_DIR}/installer-files)
+    # What a silent installer that refuses to replace a newer copy exits
+    # with; the winget manifest names it.
+    set(TESSIVO_DOWNGRADE_EXIT_CODE 3)
     # The installer's defaults and checks, from the program's one list of settings.
     set(TESSIVO_SETTINGS_NSH ${CMAKE_BINARY_DIR}/generated/settings.nsh)
     add_custom_command(OUTPUT ${TESSIVO_SETTINGS_NSH}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py
                 ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h ${TESSIVO_SETTINGS_NSH}
-        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h
+        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/scripts/generated_file.py
+                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h
+        VERBATIM)
+    # The names the installer shares with the program, from the program's list of them.
+    set(TESSIVO_NAMES_NSH ${CMAKE_BINARY_DIR}/generated/names.nsh)
+    add_custom_command(OUTPUT ${TESSIVO_NAMES_NSH}
+        COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/installer-names.py
+                ${CMAKE_SOURCE_DIR}/res/shared_names.h ${TESSIVO_NAMES_NSH}
+        DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-names.py ${CMAKE_SOURCE_DIR}/scripts/generated_file.py
+                ${CMAKE_SOURCE_DIR}/res/shared_names.h
         VERBATIM)
     add_custom_command(OUTPUT ${TESSIVO_SETUP}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${TESSIVO_SOURCE_DATE_EPOCH}
                 ${TESSIVO_STAGE} $<TARGET_FILE:tessivo> ${CMAKE_BINARY_DIR}/README.txt
-                ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
+                ${CMAKE_BINARY_DIR}/LICENSE.txt ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
         COMMAND ${TESSIVO_MAKENSIS} -V2 "-DVERSION_TEXT=${TESSIVO_VERSION_TEXT}"
-                "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=${TESSIVO_STAGE}/tessivo.exe"
-                "-DREADME=${TESSIVO_STAGE}/README.txt" "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
-                "-DWIZARD=${TESSIVO_STAGE}/wizard.bmp" "-DSETTINGS=${TESSIVO_SETTINGS_NSH}"
+                "-DVERSION_NUMBER=${PROJECT_VERSION}.0" "-DVERSION=${TESSIVO_VERSION}"
+                "-DDISPLAY_VERSION=${TESSIVO_WINGET_VERSION}" "-DVERSION_ORDER=${TESSIVO_VERSION_ORDER}"
+                "-DOUTFILE=${TESSIVO_SETUP}" "-DEXE=${TESSIVO_STAGE}/tessivo.exe"
+                "-DREADME=${TESSIVO_STAGE}/README.txt" "-DLICENSE=${TESSIVO_STAGE}/LICENSE.txt"
+                "-DCOPYRIGHT=Copyright (C) ${TESSIVO_COPYRIGHT_YEAR} ${TESSIVO_PUBLISHER}"
+                "-DICON=${CMAKE_SOURCE_DIR}/res/art/tessivo-black.ico"
+                "-DWIZARD=${TESSIVO_STAGE}/wizard.bmp" "-DSETTINGS=${TESSIVO_SETTINGS_NSH}" "-DNAMES=${TESSIVO_NAMES_NSH}"
                 "-DPUBLISHER=${TESSIVO_PUBLISHER}" "-DPRODUCT_CODE=${TESSIVO_PRODUCT_CODE}"
+                "-DHOMEPAGE=${TESSIVO_HOMEPAGE}" "-DSUPPORT_URL=${TESSIVO_SUPPORT_URL}"
+                "-DDOWNGRADE_EXIT_CODE=${TESSIVO_DOWNGRADE_EXIT_CODE}"
                 ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
         DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
-                ${TESSIVO_SETTINGS_NSH}
-                ${CMAKE_BINARY_DIR}/README.txt
+                ${TESSIVO_SETTINGS_NSH} ${TESSIVO_NAMES_NSH}
+                ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt
                 ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
         VERBATIM)
     # In "all": the installer tests run it.
     add_custom_target(installer ALL DEPENDS ${TESSIVO_SETUP})
 
-    set(TESSIVO_ZIP tessivo-${TESSIVO_VERSION_FILE}-win64.zip)
+    set(TESSIVO_ZIP tessivo-${TESSIVO_VERSION}-win64.zip)
+    # The release's facts, one argument a line, in a file: the build passes
+    # them to release-files.py, and harness.manifests.final passes them again
+    # with a final release's version.
+    set(TESSIVO_RELEASE_ARGS ${CMAKE_BINARY_DIR}/generated/release-files.args)
+    string(JOIN "\n" release_args
+        --out=${CMAKE_BINARY_DIR} --exe=$<TARGET_FILE:tessivo> --readme=${CMAKE_BINARY_DIR}/README.txt
+        --license-file=${CMAKE_BINARY_DIR}/LICENSE.txt
+        --setup=${TESSIVO_SETUP} --zip-name=${TESSIVO_ZIP} --epoch=${TESSIVO_SOURCE_DATE_EPOCH}
+        --version=${TESSIVO_VERSION} --winget-version=${TESSIVO_WINGET_VERSION}
+        --prerelease=${TESSIVO_PRERELEASE} --package-suffix=${TESSIVO_PACKAGE_SUFFIX}
+        --scoop-name=${TESSIVO_SCOOP_NAME}
+        --release-url=${TESSIVO_RELEASE_URL} --releases-url=${TESSIVO_RELEASES_URL} --homepage=${TESSIVO_HOMEPAGE}
+        --publisher=${TESSIVO_PUBLISHER} --product-code=${TESSIVO_PRODUCT_CODE}
+        --publisher-url=${TESSIVO_PUBLISHER_URL} --support-url=${TESSIVO_SUPPORT_URL}
+        --license=${TESSIVO_LICENSE} --license-url=${TESSIVO_LICENSE_URL}
+        "--copyright=Copyright (c) ${TESSIVO_COPYRIGHT_YEAR} ${TESSIVO_PUBLISHER}"
+        --downgrade-exit-code=${TESSIVO_DOWNGRADE_EXIT_CODE})
+    file(GENERATE OUTPUT ${TESSIVO_RELEASE_ARGS} CONTENT "${release_args}\n")
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS
-        COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/release-files.py
-                --out ${CMAKE_BINARY_DIR} --exe $<TARGET_FILE:tessivo> --readme ${CMAKE_BINARY_DIR}/README.txt
-                --setup ${TESSIVO_SETUP} --zip-name ${TESSIVO_ZIP} --epoch ${TESSIVO_SOURCE_DATE_EPOCH}
-                --version ${TESSIVO_VERSION_FILE} "--display-version=${TESSIVO_VERSION_TEXT}"
-                --release-url ${TESSIVO_RELEASE_URL} --releases-url ${TESSIVO_RELEASES_URL} --homepage ${TESSIVO_HOMEPAGE}
-                --publisher ${TESSIVO_PUBLISHER} --product-code ${TESSIVO_PRODUCT_CODE}
-                --publisher-url ${TESSIVO_PUBLISHER_URL} --license ${TESSIVO_LICENSE}
-        DEPENDS tessivo ${TESSIVO_SETUP} ${CMAKE_BINARY_DIR}/README.txt
+        COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/release-files.py @${TESSIVO_RELEASE_ARGS}
+        DEPENDS tessivo ${TESSIVO_SETUP} ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt
                 ${CMAKE_SOURCE_DIR}/scripts/release-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt
+                ${TESSIVO_RELEASE_ARGS}
         VERBATIM)
     add_custom_target(release ALL DEPENDS ${CMAKE_BINARY_DIR}/${TESSIVO_ZIP} ${CMAKE_BINARY_DIR}/SHA256SUMS)
     # The installer is made once, by its own target, first: the rule for a

@@ -2,12 +2,18 @@
 ; user's own folders and registry. Built by CMake (target "installer") with
 ; makensis -DVERSION_TEXT=... -DVERSION_NUMBER=... -DOUTFILE=... -DEXE=... -DREADME=... -DICON=... -DWIZARD=...
 ;          -DSETTINGS=... (the list of settings, written by the build from the program's)
+;          -DNAMES=... (the names shared with the program, written by the build from its list)
 ;          -DPUBLISHER=... -DPRODUCT_CODE=... (the uninstall key's name)
+;          -DVERSION=... (as the files are named) -DDISPLAY_VERSION=... (the Apps list's, as winget sorts it)
+;          -DVERSION_ORDER=... (dotted numbers that sort releases) -DDOWNGRADE_EXIT_CODE=...
+;          -DLICENSE=... -DCOPYRIGHT=... -DHOMEPAGE=... -DSUPPORT_URL=...
 ; The installer stores each file's time: CMake hands it copies that carry
 ; the commit's time, so two builds of one commit are the same bytes.
 ;
 ; Silent use: setup.exe /S [/STARTUP | /NOSTARTUP] [/D=folder]   (/D last, unquoted)
-;             An upgrade keeps a Startup shortcut that exists unless /NOSTARTUP.
+;             An upgrade goes to the installed copy's folder unless /D= says otherwise, and
+;             keeps a Startup shortcut that starts it unless /NOSTARTUP. Over a newer copy
+;             it asks first; silently it refuses and exits with DOWNGRADE_EXIT_CODE.
 ;             uninstall.exe /S [/REMOVESETTINGS]
 Unicode true
 Target amd64-unicode
@@ -18,35 +24,48 @@ SetCompressor /SOLID lzma
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "Sections.nsh"
+!include "WordFunc.nsh"
 !include "${SETTINGS}"
+!include "${NAMES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT_CODE}"
-!define SETTINGS_KEY "Software\${PUBLISHER}\Tessivo"
 
 Name "Tessivo"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Tessivo"
+; An upgrade goes where the installed copy lives (an explicit /D= still
+; wins), so that one copy stays, with its Apps-list entry and its shortcuts.
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+; Sharp at every scale: the system does not stretch the wizard's pages.
+ManifestDPIAware true
 BrandingText "Tessivo ${VERSION_TEXT}"
 VIProductVersion "${VERSION_NUMBER}"
 VIAddVersionKey "ProductName" "Tessivo"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "FileDescription" "Tessivo setup"
-VIAddVersionKey "FileVersion" "${VERSION_TEXT}"
-VIAddVersionKey "ProductVersion" "${VERSION_TEXT}"
-VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 
 Var WasRunning
 Var IsUpgrade
 Var SettingsKeyEmpty
+Var UnFinishText
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${WIZARD}"
 !define MUI_COMPONENTSPAGE_NODESC
 ; Not the stock text: nothing else need be closed, no system file changes,
 ; and no restart follows.
 !define MUI_WELCOMEPAGE_TEXT "Setup will install Tessivo ${VERSION_TEXT}, a small tray utility that moves the window in front to the cells of a 3-by-3 grid of its screen from the keyboard.$\r$\n$\r$\nTessivo is installed for you alone, in your own folders. It needs no administrator rights, changes no system file, and needs no restart.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
+; The licence grants rights and asks nothing of a user: Next, not "I Agree".
+!define MUI_LICENSEPAGE_TEXT_TOP "Tessivo is free software under the MIT licence."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "You may use, copy, change and pass on Tessivo on these terms. Click Next to continue."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
@@ -58,6 +77,9 @@ Var SettingsKeyEmpty
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.ComponentsShow
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
+; Says where kept settings are, and that a portable copy then uses them.
+!define MUI_FINISHPAGE_TEXT "$UnFinishText"
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "English"
 
 ; Starts the installed program in its folder, as the shortcuts do.
@@ -65,6 +87,45 @@ Var SettingsKeyEmpty
     SetOutPath "$INSTDIR"
     Exec '"$INSTDIR\tessivo.exe"'
 !macroend
+
+; $0 becomes 1 where the Startup folder's Tessivo.lnk starts this folder's
+; tessivo.exe, else 0: a shortcut that starts another copy (a portable one,
+; Scoop's) is that copy's, and is left alone.
+!macro StartupShortcutCheck UN
+Function ${UN}StartupShortcutStartsThisCopy
+    Push $1
+    Push $2
+    Push $3
+    Push $4
+    StrCpy $0 0
+    ${If} ${FileExists} "$SMSTARTUP\${SHORTCUT_NAME}"
+        ; CLSID_ShellLink, IID_IShellLinkW; IPersistFile::Load is method 5,
+        ; IShellLinkW::GetPath method 3 (SLGP_RAWPATH 4).
+        System::Call "ole32::CoCreateInstance(g '{00021401-0000-0000-C000-000000000046}', p 0, i 1, g '{000214F9-0000-0000-C000-000000000046}', *p .r1) i .r4"
+        ${If} $4 = 0
+            System::Call "$1->0(g '{0000010B-0000-0000-C000-000000000046}', *p .r2) i .r4"
+            ${If} $4 = 0
+                System::Call "$2->5(w '$SMSTARTUP\${SHORTCUT_NAME}', i 0) i .r4"
+                ${If} $4 = 0
+                    System::Call "$1->3(w .r3, i ${NSIS_MAX_STRLEN}, p 0, i 4) i .r4"
+                    ${If} $4 = 0
+                    ${AndIf} $3 == "$INSTDIR\tessivo.exe"
+                        StrCpy $0 1
+                    ${EndIf}
+                ${EndIf}
+                System::Call "$2->2()"
+            ${EndIf}
+            System::Call "$1->2()"
+        ${EndIf}
+    ${EndIf}
+    Pop $4
+    Pop $3
+    Pop $2
+    Pop $1
+FunctionEnd
+!macroend
+!insertmacro StartupShortcutCheck ""
+!insertmacro StartupShortcutCheck "un."
 
 ; A stored number as the program reads it, written back as the program
 ; writes it ("%d"): leading blanks, one sign, digits up to the first other
@@ -181,7 +242,7 @@ FunctionEnd
         Call SettingNumber
         Pop $1
         !if "${RULE}" == "HoldsModifier"
-            IntOp $2 $1 & 11  ; Alt, Ctrl, Windows
+            IntOp $2 $1 & ${SETTING_MODIFIER_BITS}  ; Alt, Ctrl, Windows
             ${If} $2 = 0
                 StrCpy $1 "${DEFAULT}"
             ${EndIf}
@@ -205,8 +266,8 @@ FunctionEnd
 ; in the install folder. The original settings are written only into a key
 ; that holds nothing yet; one that came later is added where it is missing
 ; and never changed where it exists.
-!macro InstallSetting NAME KIND DEFAULT RULE SINCE
-    !if "${SINCE}" == "Later"
+!macro InstallSetting NAME KIND DEFAULT RULE IN_OLDER_KEYS
+    !if "${IN_OLDER_KEYS}" == "MayBeMissing"
         ClearErrors
         ReadRegStr $0 HKCU "${SETTINGS_KEY}" "${NAME}"
         ${If} ${Errors}
@@ -214,7 +275,7 @@ FunctionEnd
         ${If} $SettingsKeyEmpty == 1
     !endif
         ClearErrors
-        ReadINIStr $1 "$INSTDIR\Tessivo.ini" "Tessivo" "${NAME}"
+        ReadINIStr $1 "$INSTDIR\${INI_NAME}" "${INI_SECTION}" "${NAME}"
         ${If} ${Errors}
             StrCpy $1 "${DEFAULT}"
         ${Else}
@@ -233,7 +294,7 @@ Section "Tessivo" SecProgram
     ${If} ${FileExists} "$INSTDIR\tessivo.exe"
         StrCpy $IsUpgrade 1
     ${EndIf}
-    FindWindow $0 "#32770" "About Tessivo"
+    FindWindow $0 "#32770" "${ABOUT_CAPTION}"
     ${If} $0 <> 0
         StrCpy $WasRunning 1
     ${EndIf}
@@ -244,8 +305,9 @@ Section "Tessivo" SecProgram
     SetOutPath "$INSTDIR"
     File "${EXE}"
     File "${README}"
+    File "${LICENSE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
-    CreateShortCut "$SMPROGRAMS\Tessivo.lnk" "$INSTDIR\tessivo.exe"
+    CreateShortCut "$SMPROGRAMS\${SHORTCUT_NAME}" "$INSTDIR\tessivo.exe"
 
     ClearErrors
     EnumRegValue $0 HKCU "${SETTINGS_KEY}" 0
@@ -256,7 +318,11 @@ Section "Tessivo" SecProgram
     !insertmacro TessivoSettings InstallSetting
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Tessivo"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION_TEXT}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${DISPLAY_VERSION}"
+    ; What a later installer compares its own version with.
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "VersionOrder" "${VERSION_ORDER}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${HOMEPAGE}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "HelpLink" "${SUPPORT_URL}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tessivo.exe,0"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
@@ -271,14 +337,17 @@ SectionEnd
 Section /o "Start Tessivo when Windows starts" SecStartup
     SetOutPath "$INSTDIR"
     ; "logon": a start that shows no balloon; the user did not ask for it.
-    CreateShortCut "$SMSTARTUP\Tessivo.lnk" "$INSTDIR\tessivo.exe" "logon"
+    CreateShortCut "$SMSTARTUP\${SHORTCUT_NAME}" "$INSTDIR\tessivo.exe" "${LOGON_ARGUMENT}"
 SectionEnd
 
 ; Unticked on an upgrade, the box removes the shortcut it showed.
 Section "-nostartup"
     ${IfNot} ${SectionIsSelected} ${SecStartup}
     ${AndIf} $IsUpgrade == 1
-        Delete "$SMSTARTUP\Tessivo.lnk"
+        Call StartupShortcutStartsThisCopy
+        ${If} $0 == 1
+            Delete "$SMSTARTUP\${SHORTCUT_NAME}"
+        ${EndIf}
     ${EndIf}
 SectionEnd
 
@@ -289,10 +358,30 @@ Section "-restart"
 SectionEnd
 
 Function .onInit
-    ; An upgrade shows the box as the Startup folder has it.
+    ; An older installer over a newer copy: asked, the user decides;
+    ; silently (a script, a package manager) it refuses, with an exit code
+    ; that says why.
+    ReadRegStr $R0 HKCU "${UNINSTALL_KEY}" "VersionOrder"
+    ${If} $R0 != ""
+        ${VersionCompare} "$R0" "${VERSION_ORDER}" $R1
+        ${If} $R1 == 1
+            SetErrorLevel ${DOWNGRADE_EXIT_CODE}
+            ${If} ${Silent}
+                Quit
+            ${EndIf}
+            ReadRegStr $R2 HKCU "${UNINSTALL_KEY}" "DisplayVersion"
+            MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "A newer Tessivo ($R2) is installed.$\r$\n$\r$\nReplace it with the older Tessivo ${VERSION_TEXT}?" IDYES downgrade
+            Quit
+        downgrade:
+            SetErrorLevel 0
+        ${EndIf}
+    ${EndIf}
+    ; An upgrade shows the box as the Startup folder has it for this copy.
     ${If} ${FileExists} "$INSTDIR\tessivo.exe"
-    ${AndIf} ${FileExists} "$SMSTARTUP\Tessivo.lnk"
-        !insertmacro SelectSection ${SecStartup}
+        Call StartupShortcutStartsThisCopy
+        ${If} $0 == 1
+            !insertmacro SelectSection ${SecStartup}
+        ${EndIf}
     ${EndIf}
     ${GetParameters} $R0
     ClearErrors
@@ -379,18 +468,25 @@ Section "un.Tessivo" UnSecProgram
     ${EndIf}
     !insertmacro DeleteSoon "$INSTDIR\tessivo.exe"
     Delete "$INSTDIR\README.txt"
+    Delete "$INSTDIR\LICENSE.txt"
     !insertmacro DeleteSoon "$INSTDIR\uninstall.exe"
-    Delete "$SMPROGRAMS\Tessivo.lnk"
-    Delete "$SMSTARTUP\Tessivo.lnk"
+    Delete "$SMPROGRAMS\${SHORTCUT_NAME}"
+    ; Only this copy's: another copy's shortcut still starts that copy.
+    Call un.StartupShortcutStartsThisCopy
+    ${If} $0 == 1
+        Delete "$SMSTARTUP\${SHORTCUT_NAME}"
+    ${EndIf}
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     !insertmacro RemoveFolderSoon
+    StrCpy $UnFinishText "Tessivo has been removed from your computer.$\r$\n$\r$\nYour settings were kept in the registry (HKEY_CURRENT_USER\${SETTINGS_KEY}) for a later install. While they are there, a portable copy of Tessivo (from the ZIP or Scoop) uses them too, not its own ${INI_NAME}. To remove them, install again and uninstall with $\"Remove my settings$\" ticked.$\r$\n$\r$\nClick Finish to close this wizard."
 SectionEnd
 
 Section /o "un.Remove my settings" UnSecSettings
     DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey /ifempty HKCU "Software\${PUBLISHER}"
-    Delete "$INSTDIR\Tessivo.ini"
+    Delete "$INSTDIR\${INI_NAME}"
     RMDir "$INSTDIR"
+    StrCpy $UnFinishText "Tessivo and its settings have been removed from your computer.$\r$\n$\r$\nClick Finish to close this wizard."
 SectionEnd
 
 Function un.onInit

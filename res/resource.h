@@ -71,5 +71,65 @@
    2500 placement, 2600 commands from scripts, 2700 stepping aside,
    2800 start as administrator, 2900 the keys and their clashes. */
 #define IDS_APP_TITLE 2000
+/* The one text a user still reads when the program cannot use its own
+   resources has a built-in copy too (app/launch_win.cpp). */
+#define IDS_FATAL_TITLE 2001
+#define IDS_FATAL_TEXT 2002
+#define IDS_SAVE_FAILED 2003
+#define IDS_SHORTCUT_NOT_MADE 2004
+#define IDS_SHORTCUT_NOT_REMOVED 2005
+#define IDS_REFUSED_MOVE 2006
+#define IDS_LIST_FULL 2007
+#define IDS_NO_MODIFIER 2008
+#define IDS_BROWSE_TITLE 2009
+/* The file dialog's filter, "|" where the dialog takes a NUL. */
+#define IDS_BROWSE_FILTER 2010
+#define IDS_START_BALLOON_TITLE 2011
+#define IDS_TIP_PAUSED 2012
+#define IDS_BALLOON_WHOLE_KEYPAD 2013
+#define IDS_BALLOON_KEYPAD 2014
+#define IDS_BALLOON_PLACE 2015
+#define IDS_BALLOON_QUITS 2016
+#define IDS_BALLOON_UNDOES 2100
+#define IDS_BALLOON_SOME_MISSING 2017
+#define IDS_BALLOON_ALL_MISSING 2018
+#define IDS_BALLOON_SETTINGS 2019
+#define IDS_PICTURE_KEYPAD 2020
+#define IDS_PICTURE_LAPTOP 2021
+#define IDS_PICTURE_KEYPAD_QUIT 2022
+#define IDS_PICTURE_LAPTOP_QUIT 2023
+#define IDS_PICTURE_QUITS 2024
+#define IDS_LINK_ACTION 2025
+#define IDS_STARTUP_FOLDER 2026
+
+#define IDS_KEYS_NOT_HELD 2900
+#define IDS_KEYS_RETAKEN 2901
+#define IDS_CLASH_INTRO 2902
+#define IDS_CLASH_TYPES 2903
+#define IDS_CLASH_QUESTION 2904
+/* What Windows itself does with a key (keys/key_clashes.cpp). */
+#define IDS_CLASH_LOCKS 2910
+#define IDS_CLASH_MINIMISES 2911
+#define IDS_CLASH_EASE_OF_ACCESS 2912
+#define IDS_CLASH_TASKBAR_START 2913
+#define IDS_CLASH_TASKBAR_SWITCH 2914
+#define IDS_CLASH_JUMP_LIST 2915
+#define IDS_CLASH_ON_SCREEN_KEYBOARD 2916
+#define IDS_CLASH_MICROPHONE 2917
+#define IDS_CLASH_SETTINGS 2918
+#define IDS_CLASH_ORIENTATION 2919
+#define IDS_CLASH_CAST 2920
+#define IDS_CLASH_EMOJI 2921
+/* The words of the keys' names (keys/key_names.h). */
+#define IDS_KEY_CTRL 2930
+#define IDS_KEY_WIN 2931
+#define IDS_KEY_ALT 2932
+#define IDS_KEY_NUM 2933
+#define IDS_KEY_NUM_DEL 2934
+#define IDS_KEY_LEFT 2935
+#define IDS_KEY_UP 2936
+#define IDS_KEY_RIGHT 2937
+#define IDS_KEY_DOWN 2938
+#define IDS_KEY_WINDOWS 2939
 
 #endif

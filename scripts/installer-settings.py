@@ -3,15 +3,20 @@
 
     installer-settings.py SETTINGS_LIST_HEADER OUT_NSH
 
-Each row X(name, kind, default, rule, since) of the header becomes one
+Each row X(name, kind, default, rule, inOlderKeys) of the header becomes one
 !insertmacro line of the macro TessivoSettings, which the installer expands
 with a macro of its own for every setting; the longest text a text setting
-may hold becomes SETTING_TEXT_MAX."""
+may hold becomes SETTING_TEXT_MAX, and the bits HoldsModifier looks at
+SETTING_MODIFIER_BITS."""
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from generated_file import write_if_changed  # noqa: E402
+
 TEXT_MAX = re.compile(r"^\s*constexpr size_t kSettingTextMax = (\d+);")
-ROW = re.compile(r"^\s*X\((\w+),\s*(Number|Flag|Text),\s*(-?\w+|\{\}),\s*(\w+),\s*(Original|Later)\)\s*\\?\s*$")
+MODIFIER_BITS = re.compile(r"^\s*constexpr uint32_t kHeldModifierBits = (0x[0-9A-Fa-f]+|\d+);")
+ROW = re.compile(r"^\s*X\((\w+),\s*(Number|Flag|Text),\s*(-?\w+|\{\}),\s*(\w+),\s*(Always|MayBeMissing)\)\s*\\?\s*$")
 
 
 def default_text(kind, default):
@@ -30,31 +35,29 @@ def main():
     header, out = sys.argv[1], sys.argv[2]
     rows = []
     text_max = None
+    modifier_bits = None
     with open(header, encoding="utf-8") as f:
         for line in f:
             t = TEXT_MAX.match(line)
             if t:
                 text_max = int(t.group(1))
+            b = MODIFIER_BITS.match(line)
+            if b:
+                modifier_bits = int(b.group(1), 0)
             m = ROW.match(line)
             if m:
-                name, kind, default, rule, since = m.groups()
-                rows.append((name, kind, default_text(kind, default), rule, since))
-    if not rows or text_max is None:
-        sys.exit(f"{header}: no settings or no kSettingTextMax found")
+                name, kind, default, rule, in_older_keys = m.groups()
+                rows.append((name, kind, default_text(kind, default), rule, in_older_keys))
+    if not rows or text_max is None or modifier_bits is None:
+        sys.exit(f"{header}: no settings, or no kSettingTextMax or kHeldModifierBits found")
     lines = [f"; Made by the build from src/{header.split('/src/')[-1]}: change the list there.",
              f"!define SETTING_TEXT_MAX {text_max}",
+             f"!define SETTING_MODIFIER_BITS {modifier_bits}",
              "!macro TessivoSettings MACRO"]
     lines += [f'    !insertmacro ${{MACRO}} "{n}" "{k}" "{d}" "{r}" "{s}"' for n, k, d, r, s in rows]
     lines += ["!macroend", ""]
     text = "\n".join(lines)
-    try:
-        with open(out, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(out, text)
 
 
 if __name__ == "__main__":

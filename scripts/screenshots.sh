@@ -34,24 +34,44 @@ shoot() {  # scene, output file[, dpi]
         wait $pid' "$build/tessivo_driver.exe" "$1" "$out/$2" "${3:-}"
     echo "wrote $out/$2"
 }
-# The installer's first page, cropped to its window.
-shoot_installer() {  # output file
+# The installer's pages, then the uninstaller's, each cropped to its window:
+# Enter takes the default button from page to page, as a user clicking Next.
+shoot_installer() {
     "$root/scripts/winebench" bash -c '
         set -e
         cd "$(mktemp -d)"
+        find_window() {  # title; the uninstaller starts a copy of itself first
+            for _ in $(seq 300); do
+                id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+                [ -n "$id" ] && return 0
+                sleep 0.1
+            done
+            echo "no window \"$1\"" >&2
+            return 1
+        }
+        snap() {  # output file
+            sleep 1.5
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            import -window root shot.png
+            convert shot.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -bordercolor "#2d2d2d" -border 6 "$1/$2"
+            echo "wrote $1/$2"
+        }
         wine "$0" & pid=$!
-        id=""
-        for _ in $(seq 100); do
-            id=$(xdotool search --name "^Tessivo Setup$" 2>/dev/null | head -1)
-            [ -n "$id" ] && break
-            sleep 0.1
-        done
-        sleep 1.5
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        import -window root shot.png
-        convert shot.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -bordercolor "#2d2d2d" -border 6 "$1"
-        kill $pid 2>/dev/null || true' "$(ls "$build"/tessivo-*-win64-setup.exe | head -1)" "$out/$1"
-    echo "wrote $out/$1"
+        find_window "Tessivo Setup"
+        snap "$1" installer-welcome.png
+        xdotool key Return && snap "$1" installer-licence.png
+        xdotool key Return && sleep 1.5
+        xdotool key Return && snap "$1" installer-components.png
+        xdotool key Return && sleep 3 && snap "$1" installer-finish.png
+        xdotool key space key Return  # without starting the program
+        wait $pid
+        wine "$(ls "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Tessivo/uninstall.exe | head -1)" &
+        find_window "Tessivo Uninstall ?"  # its caption ends in a blank
+        snap "$1" uninstaller.png
+        xdotool key Return && sleep 3
+        find_window "Tessivo Uninstall ?"
+        snap "$1" uninstaller-finish.png
+        xdotool key Return' "$(ls "$build"/tessivo-*-win64-setup.exe | head -1)" "$out"
 }
 shoot settings settings-default.png
 shoot settings-laptop settings-laptop.png
@@ -62,7 +82,7 @@ shoot menu-winx quick-link-menu.png
 for c in 0 1 2; do shoot "tray-$c" "tray-icon-$c.png"; done
 for c in 0 1 2; do shoot "tray-paused-$c" "tray-paused-$c.png"; done
 shoot add-program add-program.png
-shoot_installer installer-welcome.png
+shoot_installer
 for dpi in 144 192; do
     shoot settings "settings-default-$dpi.png" "$dpi"
     shoot settings-laptop "settings-laptop-$dpi.png" "$dpi"

@@ -72,8 +72,9 @@ add_executable(tessivo_driver
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support ole32 oleaut32 uuid)
 target_include_directories(tessivo_driver PRIVATE tests/standin src)
-target_compile_definitions(tessivo_driver PRIVATE "TESSIVO_VERSION_FILE_W=L\"${TESSIVO_VERSION_FILE}\""
-                                                  "TESSIVO_VERSION_TEXT_W=L\"${TESSIVO_VERSION_TEXT}\"")
+target_compile_definitions(tessivo_driver PRIVATE "TESSIVO_VERSION_W=L\"${TESSIVO_VERSION}\""
+                                                  "TESSIVO_WINGET_VERSION_W=L\"${TESSIVO_WINGET_VERSION}\""
+                                                  "TESSIVO_PACKAGE_SUFFIX_W=L\"${TESSIVO_PACKAGE_SUFFIX}\"")
 if(TARGET installer)
     add_dependencies(tessivo_driver installer)
 endif()

@@ -273,7 +273,7 @@ void OnAboutDpiChanged(HWND hwnd, uint32_t dpi)
     FitLinkToText(GetDlgItem(hwnd, IDC_LINK));
 }
 
-void PaintLink(HWND hLabel)
+void UseUnderlinedLinkFont(HWND hLabel)
 {
     // The system may have given the label another font (a change of scale).
     HFONT hFont = reinterpret_cast<HFONT>(SendMessageW(hLabel, WM_GETFONT, 0, 0));

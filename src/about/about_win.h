@@ -20,7 +20,9 @@ void OnAboutShown(HWND hwnd);
 bool OnAboutActivated(HWND hwnd, bool active);
 // The box moved to a monitor of another scale: the icon is chosen again.
 void OnAboutDpiChanged(HWND hwnd, uint32_t dpi);
-void PaintLink(HWND hLabel);
+// At each paint: the link's label gets its font underlined, made afresh
+// when the system has given the label another font.
+void UseUnderlinedLinkFont(HWND hLabel);
 HBRUSH LinkCtlColor(HDC hdc);
 // The system's settings or colours changed (WM_SETTINGCHANGE,
 // WM_SYSCOLORCHANGE): the link's colours, brush and font are made afresh

@@ -4,6 +4,7 @@
 
 #include "common/com_apartment_win.h"
 #include "common/late_bound_win.h"
+#include "common/user_text_win.h"
 #include "res/resource.h"
 
 namespace {
@@ -97,7 +98,7 @@ public:
     {
         if (!IsSelf(child))
             return standard_->get_accDefaultAction(child, action);
-        *action = NewText(L"Jump");  // as Windows names a link's action
+        *action = NewText(UserText(IDS_LINK_ACTION));  // as Windows names a link's action
         return *action != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override

@@ -4,8 +4,10 @@
 
 #include "common/globals_win.h"
 #include "common/text.h"
+#include "common/user_text_win.h"
 #include "keys/hotkeys_win.h"
 #include "keys/key_clashes_win.h"
+#include "res/resource.h"
 #include "settings/startup_shortcut_win.h"
 #include "settings/stored_settings_win.h"
 #include "tray/tray_win.h"
@@ -15,13 +17,13 @@ namespace {
 constexpr size_t kSaveFailureChars = 400;
 
 // A choice that is lost at the next start must not look saved.
-void ReportFailure(const wchar_t* what, const wchar_t* place)
+void ReportFailure(UINT what, const wchar_t* place)
 {
     wchar_t szMessage[kSaveFailureChars];
-    CopyText(szMessage, kSaveFailureChars, what);
+    LoadUserText(what, szMessage, kSaveFailureChars);
     AppendText(szMessage, kSaveFailureChars, L"\n\n");
     AppendText(szMessage, kSaveFailureChars, place);
-    MessageBoxW(hwndSettings, szMessage, L"Tessivo", MB_ICONWARNING | MB_OK);
+    ShowUserMessage(hwndSettings, szMessage, MB_ICONWARNING | MB_OK);
 }
 
 }  // namespace
@@ -41,12 +43,10 @@ bool ApplySettings(const SettingsRecord& confirmed, bool startWithWindows)
     SetTrayIcon(hwndMain, Settings.ColorScheme);
     OnSettingsApplied();
     if (!saved)
-        ReportFailure(L"Can't save the settings. They stay in force until Tessivo ends.", szPlace);
+        ReportFailure(IDS_SAVE_FAILED, szPlace);
     // After the save: the shortcut starts where the settings now are.
     wchar_t szShortcut[kShortcutPlaceChars] = L"";
     if (startWithWindows != StartupShortcutIsOurs() && !SetStartupShortcut(startWithWindows, szShortcut))
-        ReportFailure(startWithWindows ? L"Can't make the shortcut that starts Tessivo with Windows."
-                                       : L"Can't remove the shortcut that starts Tessivo with Windows.",
-                      szShortcut);
+        ReportFailure(startWithWindows ? IDS_SHORTCUT_NOT_MADE : IDS_SHORTCUT_NOT_REMOVED, szShortcut);
     return true;
 }

@@ -13,6 +13,16 @@ bool IsBlank(char c)
     return u != 0 && u <= ' ';
 }
 
+// The word as Windows users type words: without regard to case, and ended
+// by the text's end or a blank.
+bool IsWord(const char* args, const char* word)
+{
+    size_t i = 0;
+    while (word[i] != '\0' && FoldAsciiCase(args[i]) == word[i])
+        ++i;
+    return word[i] == '\0' && (args[i] == '\0' || args[i] == ' ' || args[i] == '\t');
+}
+
 }  // namespace
 
 const char* ArgumentsOf(const char* commandLine)
@@ -47,12 +57,11 @@ LaunchCommand ClassifyCommandLine(const char* args)
     case 'c': return LaunchCommand::ShowSettings;
     default:  break;
     }
-    // The word as Windows users type words: without regard to case.
-    size_t i = 0;
-    while (kAtLogonWord[i] != '\0' && FoldAsciiCase(args[i]) == kAtLogonWord[i])
-        ++i;
-    const bool wholeWord = kAtLogonWord[i] == '\0' && (args[i] == '\0' || args[i] == ' ' || args[i] == '\t');
-    return wholeWord ? LaunchCommand::AtLogon : LaunchCommand::Normal;
+    if (IsWord(args, kAtLogonWord))
+        return LaunchCommand::AtLogon;
+    if (IsWord(args, kRemoveStartupWord))
+        return LaunchCommand::RemoveStartup;
+    return LaunchCommand::Normal;
 }
 
 bool IsCopyOfTessivo(const wchar_t* imagePath, const wchar_t* ownPath)

@@ -2,15 +2,21 @@
 // Start-up decisions that depend only on what the system reports.
 #include <cstdint>
 
+#include "res/shared_names.h"
+
 enum class LaunchCommand {
     Normal,        // any other text, or none
     CloseOnly,     // "x": close the running copy and end
     ShowSettings,  // "c": normal start, then per-generation defaults and the Settings dialog
     AtLogon,       // "logon", as the Startup shortcut passes it: a normal start that shows no balloon
+    RemoveStartup, // "remove-startup": remove this copy's Startup shortcut and end, starting nothing
 };
 
 // The word the Startup shortcut passes; it starts with neither "x" nor "c".
-constexpr char kAtLogonWord[] = "logon";
+constexpr char kAtLogonWord[] = TESSIVO_LOGON_ARGUMENT;
+// The word a package manager's uninstall script passes before it deletes a
+// portable copy's folder.
+constexpr char kRemoveStartupWord[] = "remove-startup";
 
 // The argument text of a full command line: what follows the program name
 // (quoted or not) and the blanks behind it. Bytes above 0x7F are text, never
@@ -18,8 +24,8 @@ constexpr char kAtLogonWord[] = "logon";
 const char* ArgumentsOf(const char* commandLine);
 
 // args is the argument text (may be null). Blanks before the letter do not
-// count; only an exact lower-case "x" or "c" does, and "logon" only as a
-// word of its own, in any case ("Logon", "LOGON").
+// count; only an exact lower-case "x" or "c" does, and "logon" and
+// "remove-startup" only as words of their own, in any case ("Logon", "LOGON").
 LaunchCommand ClassifyCommandLine(const char* args);
 
 // Whether a process's program file (a full or a device path) is a copy of

@@ -11,6 +11,8 @@
 #include "common/globals_win.h"
 #include "common/late_bound_win.h"
 #include "common/show_in_front_win.h"
+#include "common/text.h"
+#include "common/user_text_win.h"
 #include "generation/windows_generation.h"
 #include "keys/hotkeys.h"
 #include "keys/hotkeys_win.h"
@@ -18,6 +20,7 @@
 #include "quicklink/quicklink_win.h"
 #include "res/resource.h"
 #include "settings/settings_form_win.h"
+#include "settings/startup_shortcut_win.h"
 #include "settings/stored_settings_win.h"
 #include "stepaside/step_aside_win.h"
 #include "tray/tray_win.h"
@@ -81,14 +84,26 @@ void RunMessageLoop()
     }
 }
 
+// The one text kept in the code as well as in the table: a dialog that
+// cannot be made may mean that the program's own resources cannot be used,
+// and then the table cannot be read either, while the user must still
+// learn why the program ends.
+void ShowFatalMessage()
+{
+    wchar_t szTitle[kUserTextChars], szText[kUserTextChars];
+    if (LoadUserText(IDS_FATAL_TITLE, szTitle, kUserTextChars)[0] == L'\0')
+        CopyText(szTitle, kUserTextChars, L"Fatal Error");
+    if (LoadUserText(IDS_FATAL_TEXT, szText, kUserTextChars)[0] == L'\0')
+        CopyText(szText, kUserTextChars, L"Can't initialize Tessivo. The program will close.");
+    MessageBoxW(hwndMain, szText, szTitle, MB_ICONERROR | MB_OK);
+}
+
 void Shutdown()
 {
     StopSteppingAside();
     UnregisterHotKeys(hwndMain);
-    if (hQuickLinkMenu != nullptr) {
+    if (hQuickLinkMenu != nullptr)
         FreeQuickLinkMenu();
-        UnregisterHotKey(hwndMain, kHotKeyQuickLink);
-    }
     if (hwndSettings != nullptr)
         DestroyWindow(hwndSettings);
     if (hwndMain != nullptr) {
@@ -102,10 +117,18 @@ void Shutdown()
 
 int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
 {
+    RestrictLibrarySearch();
     // The runtime's own argument pointer skips bytes above 0x7F as if they
     // were blanks where char is signed; the command line itself is exact.
-    RestrictLibrarySearch();
     const LaunchCommand command = ClassifyCommandLine(ArgumentsOf(GetCommandLineA()));
+    if (command == LaunchCommand::RemoveStartup) {
+        // As unticking "Start with Windows" does: another copy's shortcut
+        // stays. A running copy is left running; 1 says the shortcut stays.
+        wchar_t szPlace[kShortcutPlaceChars];
+        const bool removed = SetStartupShortcut(false, szPlace);
+        ReleaseComApartment();
+        return removed ? 0 : 1;
+    }
     RunningCopies copies;
     copies.Close();
     if (command == LaunchCommand::CloseOnly) {
@@ -129,8 +152,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         // No icon stays behind for a program that is not running.
         if (hwndMain != nullptr)
             RemoveTrayIcon(hwndMain);
-        MessageBoxW(hwndMain, L"Can't initialize Tessivo. The program will close.", L"Fatal Error",
-                    MB_ICONERROR | MB_OK);
+        ShowFatalMessage();
         return 0;
     }
     DeclareTrayVersion(hwndMain);

@@ -4,9 +4,11 @@
 #include "common/dpi_win.h"
 #include "common/globals_win.h"
 #include "common/quit_win.h"
+#include "common/user_text_win.h"
 #include "keys/hotkeys.h"
 #include "placement/placement.h"
 #include "placement/placement_win.h"
+#include "quicklink/quicklink.h"
 #include "quicklink/quicklink_win.h"
 #include "res/resource.h"
 #include "stepaside/step_aside_win.h"
@@ -14,9 +16,6 @@
 
 namespace {
 
-const wchar_t kRefusedMoveText[] =
-    L"Tessivo can't move windows of programs that run as administrator. To move them too, start "
-    L"Tessivo as administrator.";
 bool RefusedMoveExplained = false;
 
 // The user hears once per run why a key did nothing to such a window.
@@ -25,7 +24,7 @@ void ExplainRefusedMove()
     if (RefusedMoveExplained)
         return;
     RefusedMoveExplained = true;
-    ShowTrayBalloon(hwndMain, kRefusedMoveText);
+    ShowTrayBalloon(hwndMain, UserText(IDS_REFUSED_MOVE));
 }
 
 void OnHotKey(int id)
@@ -47,7 +46,7 @@ void RunMainCommand(HWND hwnd, WORD id)
         ShowWindow(hwndMain, SW_HIDE);
     else if (id == IDC_LINK)
         OnLinkClicked(GetDlgItem(hwnd, IDC_LINK));
-    else if (id >= ID_QL_PROGRAMS && id <= ID_QL_DESKTOP)
+    else if (id >= kQuickLinkFirst && id <= kQuickLinkLast)
         RunQuickLinkCommand(id);
     else if (id == ID_TRAY_PAUSE)
         TogglePause();
@@ -82,7 +81,7 @@ INT_PTR CALLBACK MainDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ACTIVATE:
         return OnAboutActivated(hwnd, LOWORD(wParam) != WA_INACTIVE) ? TRUE : FALSE;
     case WM_PAINT:
-        PaintLink(GetDlgItem(hwnd, IDC_LINK));
+        UseUnderlinedLinkFont(GetDlgItem(hwnd, IDC_LINK));
         return FALSE;
     case WM_QUIT:  // only ever sent, never posted, to reach a dialog procedure
         RequestQuit();

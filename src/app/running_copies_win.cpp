@@ -2,7 +2,9 @@
 
 #include "app/launch.h"
 #include "common/globals_win.h"
+#include "common/own_path_win.h"
 #include "common/system_calls_win.h"
+#include "res/shared_names.h"
 #include "stepaside/window_program_win.h"
 
 #include <initializer_list>
@@ -22,13 +24,11 @@ void RunningCopies::Close()
     CloseMessage = RegisterWindowMessageW(L"Tessivo.Close");
     if (CloseMessage == 0)
         return;
-    wchar_t szOwnPath[kImagePathChars] = L"";
-    const DWORD ownLength = GetModuleFileNameW(nullptr, szOwnPath, kImagePathChars);
-    if (ownLength == 0 || ownLength >= kImagePathChars)
-        szOwnPath[0] = L'\0';
+    wchar_t szOwnPath[kOwnPathChars];
+    ReadOwnPath(szOwnPath);
     HWND hwnd = nullptr;
     while (count_ < MAXIMUM_WAIT_OBJECTS &&
-           (hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"About Tessivo")) != nullptr) {
+           (hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"" TESSIVO_ABOUT_CAPTION)) != nullptr) {
         DWORD processId = 0;
         GetWindowThreadProcessId(hwnd, &processId);
         if (processId == 0 || processId == GetCurrentProcessId())

@@ -12,7 +12,7 @@ constexpr size_t kUserTextChars = 512;
 const wchar_t* LoadUserText(UINT id, wchar_t* text, size_t cchText);
 
 // One string of the table for the length of a call:
-// MessageBoxW(hwnd, UserText(IDS_...), UserText(IDS_APP_TITLE), ...).
+// ShowUserMessage(hwnd, UserText(IDS_...), MB_OK).
 class UserText {
 public:
     explicit UserText(UINT id) { LoadUserText(id, text_, kUserTextChars); }
@@ -22,3 +22,6 @@ public:
 private:
     wchar_t text_[kUserTextChars];
 };
+
+// A message box of text under the program's title (IDS_APP_TITLE).
+int ShowUserMessage(HWND hwnd, const wchar_t* text, UINT type);

@@ -7,9 +7,10 @@ static_assert(SettingsRecord{}.Modifiers == (kModControl | kModWin), "the defaul
 
 namespace {
 
-// Row 0 the numeric keypad, row 1 the laptop keys; column = identifier - 1.
+// Row 0 the numeric keypad, row 1 the laptop keys; a column for each
+// identifier from the first cell.
 // The keypad's rows from the top: 7 8 9, 4 5 6, 1 2 3, then 0.
-constexpr uint32_t kGridKeys[2][10] = {
+constexpr uint32_t kLayoutKeys[2][kHotKeyQuit] = {
     {kVkNumpad0 + 7, kVkNumpad0 + 8, kVkNumpad0 + 9, kVkNumpad0 + 4, kVkNumpad0 + 5, kVkNumpad0 + 6,
      kVkNumpad0 + 1, kVkNumpad0 + 2, kVkNumpad0 + 3, kVkNumpad0},
     {'7', '8', '9', 'U', 'I', 'O', 'J', 'K', 'L', 'M'},
@@ -21,12 +22,12 @@ constexpr int RowOf(uint32_t keyboardLayout) { return keyboardLayout == 0 ? 0 : 
 
 uint32_t GridKey(uint32_t keyboardLayout, int id)
 {
-    return id >= 1 && id <= 10 ? kGridKeys[RowOf(keyboardLayout)][id - 1] : 0;
+    return IsLayoutKey(id) ? kLayoutKeys[RowOf(keyboardLayout)][id - kHotKeyFirstCell] : 0;
 }
 
 wchar_t KeyCap(uint32_t keyboardLayout, int id)
 {
-    if (id < 1 || id > 10)
+    if (!IsLayoutKey(id))
         return L'?';
     const uint32_t vk = GridKey(keyboardLayout, id);
     return static_cast<wchar_t>(keyboardLayout == 0 ? L'0' + (vk - kVkNumpad0) : vk);
@@ -41,7 +42,7 @@ HotKeySet SelectHotKeys(uint32_t keyboardLayout, uint32_t modifiers,
                         bool emulateSnap, bool emulateQuickLink, uint32_t generation, bool extraMoves)
 {
     HotKeySet set{};
-    for (int id = 1; id <= 10; ++id)
+    for (int id = kHotKeyFirstCell; id <= kHotKeyQuit; ++id)
         set.keys[set.count++] = HotKey{id, modifiers, GridKey(keyboardLayout, id)};
     if (extraMoves)
         set.keys[set.count++] = HotKey{kHotKeyUndo, modifiers, UndoKeyOf(keyboardLayout)};

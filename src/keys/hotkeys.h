@@ -11,7 +11,11 @@ constexpr uint32_t kModControl = 0x0002;
 constexpr uint32_t kModShift = 0x0004;
 constexpr uint32_t kModWin = 0x0008;
 
-// Identifiers 1..9 are the grid cells in reading order.
+// Identifiers kHotKeyFirstCell..kHotKeyLastCell are the grid cells in
+// reading order; the quit key follows them.
+constexpr int kHotKeyFirstCell = 1;
+constexpr int kHotKeyMiddleCell = 5;
+constexpr int kHotKeyLastCell = 9;
 constexpr int kHotKeyQuit = 10;
 constexpr int kHotKeyQuickLink = 11;
 constexpr int kHotKeySnapLeft = 12;
@@ -25,7 +29,6 @@ constexpr uint32_t kVkX = 0x58;
 // Keypad 0; keypad 1 to 9 follow it.
 constexpr uint32_t kVkNumpad0 = 0x60;
 constexpr uint32_t kVkDecimal = 0x6E;     // the keypad's "."
-constexpr uint32_t kVkOemComma = 0xBC;    // ","
 constexpr uint32_t kVkOemPeriod = 0xBE;   // "."
 
 // The key of grid identifier 1 to 10 in a layout (0 the numeric keypad,
@@ -44,7 +47,21 @@ struct HotKey {
     uint32_t vk;
 };
 
-constexpr size_t kMaxHotKeys = 16;
+// A set holds each identifier at most once, and the undo key's is the last.
+constexpr size_t kMaxHotKeys = kHotKeyUndo;
+
+constexpr bool IsCellKey(int id) { return id >= kHotKeyFirstCell && id <= kHotKeyLastCell; }
+// The keys a keyboard layout chooses: the cells and the quit key.
+constexpr bool IsLayoutKey(int id) { return id >= kHotKeyFirstCell && id <= kHotKeyQuit; }
+
+// A mask of identifiers: bit n for identifier n.
+constexpr uint32_t HotKeyBit(int id) { return 1u << id; }
+constexpr uint32_t HotKeyBits(int first, int last)
+{
+    return first > last ? 0 : HotKeyBit(first) | HotKeyBits(first + 1, last);
+}
+constexpr uint32_t kCellKeyBits = HotKeyBits(kHotKeyFirstCell, kHotKeyLastCell);
+constexpr uint32_t kCellAndQuitKeyBits = kCellKeyBits | HotKeyBit(kHotKeyQuit);
 
 struct HotKeySet {
     HotKey keys[kMaxHotKeys];

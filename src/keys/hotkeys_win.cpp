@@ -2,15 +2,17 @@
 
 #include "common/globals_win.h"
 #include "common/text.h"
+#include "common/user_text_win.h"
 #include "keys/hotkeys.h"
-#include "keys/key_names.h"
+#include "keys/key_names_win.h"
+#include "res/resource.h"
 
 static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT && kModWin == MOD_WIN,
               "modifier bits must match the system's");
 static_assert(kVkLeft == VK_LEFT && kVkUp == VK_UP && kVkRight == VK_RIGHT && kVkDown == VK_DOWN && kVkX == 'X',
               "key codes must match the system's");
 static_assert(kVkNumpad0 == VK_NUMPAD0 && kVkNumpad0 + 9 == VK_NUMPAD9, "key codes must match the system's");
-static_assert(kVkDecimal == VK_DECIMAL && kVkOemComma == VK_OEM_COMMA && kVkOemPeriod == VK_OEM_PERIOD,
+static_assert(kVkDecimal == VK_DECIMAL && kVkOemPeriod == VK_OEM_PERIOD,
               "key codes must match the system's");
 
 namespace {
@@ -19,7 +21,7 @@ HotKeySet RegisteredKeys = {};
 bool Held[kMaxHotKeys] = {};
 // The keys already named to the user as not held.
 uint32_t NamedMissing = 0;
-constexpr size_t kFailureMessageChars = 100 + 16 * kKeyNameChars;
+constexpr size_t kFailureMessageChars = 100 + kMaxHotKeys * kKeyNameChars;
 
 // Attempts the whole set the shared settings select; answers the keys not
 // held, as bits by identifier.
@@ -31,7 +33,7 @@ uint32_t TakeHotKeys(HWND hwnd)
         const HotKey& key = RegisteredKeys.keys[i];
         Held[i] = RegisterHotKey(hwnd, key.id, key.modifiers, key.vk) != FALSE;
         if (!Held[i])
-            missing |= 1u << key.id;
+            missing |= HotKeyBit(key.id);
     }
     return missing;
 }
@@ -39,12 +41,13 @@ uint32_t TakeHotKeys(HWND hwnd)
 // A name a line: a message box breaks lines at a "+" too.
 void AppendKeyNames(uint32_t ids, wchar_t* text, size_t cchText)
 {
+    const UserKeyWords keys;
     for (size_t i = 0; i < RegisteredKeys.count; ++i) {
         const HotKey& key = RegisteredKeys.keys[i];
-        if ((ids & (1u << key.id)) == 0)
+        if ((ids & HotKeyBit(key.id)) == 0)
             continue;
         wchar_t szName[kKeyNameChars];
-        BuildKeyName(key.modifiers, key.vk, szName, kKeyNameChars);
+        BuildKeyName(key.modifiers, key.vk, keys.words(), szName, kKeyNameChars);
         AppendText(text, cchText, L"\n");
         AppendText(text, cchText, szName);
     }
@@ -67,10 +70,9 @@ void RegisterHotKeys(HWND hwnd, HWND hwndMessageOwner)
     // The message names every key that could not be held, so the user
     // knows what to change.
     wchar_t szMessage[kFailureMessageChars];
-    CopyText(szMessage, kFailureMessageChars,
-             L"Can't register some of the hot keys. Please check your settings.\n\nNot held:");
+    LoadUserText(IDS_KEYS_NOT_HELD, szMessage, kFailureMessageChars);
     AppendKeyNames(missing, szMessage, kFailureMessageChars);
-    MessageBoxW(hwndMessageOwner, szMessage, L"Tessivo", MB_ICONERROR | MB_OK);
+    ShowUserMessage(hwndMessageOwner, szMessage, MB_ICONERROR | MB_OK);
 }
 
 bool RetakeHotKeys(HWND hwnd, wchar_t* newlyMissing, size_t cchNewlyMissing)

@@ -3,29 +3,27 @@
 #include "common/text.h"
 #include "generation/windows_generation.h"
 #include "keys/key_names.h"
+#include "res/resource.h"
 
 namespace {
 
-const wchar_t kShortcutsPage[] = L"Microsoft, Keyboard shortcuts in Windows";
-
+// From Microsoft's "Keyboard shortcuts in Windows", except where a row says.
 const WindowsShortcut kShortcuts[] = {
-    {kModWin, 'L', 'L', true, kGenerationXp, L"Windows locks the computer", kShortcutsPage},
-    {kModWin, 'M', 'M', false, kGenerationXp, L"Windows minimises every window", kShortcutsPage},
-    {kModWin, 'U', 'U', false, kGenerationXp, L"Windows opens Ease of Access", kShortcutsPage},
-    {kModWin, '7', '9', false, kGenerationSeven, L"Windows starts a taskbar program", kShortcutsPage},
-    {kModControl | kModWin, '7', '9', false, kGenerationSeven,
-     L"Windows switches to a taskbar program", kShortcutsPage},
-    {kModAlt | kModWin, '7', '9', false, kGenerationSeven, L"Windows opens a taskbar program's jump list",
-     kShortcutsPage},
-    {kModControl | kModWin, 'O', 'O', false, kGenerationEightAndLater, L"Windows turns the On-Screen Keyboard on",
-     L"Microsoft, Windows keyboard shortcuts for accessibility (Windows 10 and 11); field reports"},
-    {kModAlt | kModWin, 'K', 'K', false, kGenerationEightAndLater, L"Windows mutes the microphone",
-     L"Microsoft, Keyboard shortcuts in Windows (Windows 11)"},
-    {kModWin, 'I', 'I', false, kGenerationEightAndLater, L"Windows opens Settings", kShortcutsPage},
-    {kModWin, 'O', 'O', false, kGenerationEightAndLater, L"Windows locks the screen's orientation", kShortcutsPage},
-    {kModWin, 'K', 'K', false, kGenerationEightAndLater, L"Windows opens Cast", kShortcutsPage},
-    {kModWin, kVkOemPeriod, kVkOemPeriod, false, kGenerationEightAndLater, L"Windows opens the emoji panel",
-     kShortcutsPage},
+    {kModWin, 'L', 'L', true, kGenerationXp, IDS_CLASH_LOCKS},
+    {kModWin, 'M', 'M', false, kGenerationXp, IDS_CLASH_MINIMISES},
+    {kModWin, 'U', 'U', false, kGenerationXp, IDS_CLASH_EASE_OF_ACCESS},
+    {kModWin, '7', '9', false, kGenerationSeven, IDS_CLASH_TASKBAR_START},
+    {kModControl | kModWin, '7', '9', false, kGenerationSeven, IDS_CLASH_TASKBAR_SWITCH},
+    {kModAlt | kModWin, '7', '9', false, kGenerationSeven, IDS_CLASH_JUMP_LIST},
+    // Microsoft's "Windows keyboard shortcuts for accessibility" (Windows 10
+    // and 11), and reports from the field.
+    {kModControl | kModWin, 'O', 'O', false, kGenerationEightAndLater, IDS_CLASH_ON_SCREEN_KEYBOARD},
+    // The page's Windows 11 part.
+    {kModAlt | kModWin, 'K', 'K', false, kGenerationEightAndLater, IDS_CLASH_MICROPHONE},
+    {kModWin, 'I', 'I', false, kGenerationEightAndLater, IDS_CLASH_SETTINGS},
+    {kModWin, 'O', 'O', false, kGenerationEightAndLater, IDS_CLASH_ORIENTATION},
+    {kModWin, 'K', 'K', false, kGenerationEightAndLater, IDS_CLASH_CAST},
+    {kModWin, kVkOemPeriod, kVkOemPeriod, false, kGenerationEightAndLater, IDS_CLASH_EMOJI},
 };
 
 constexpr uint32_t kChordModifiers = kModAlt | kModControl | kModWin;
@@ -56,6 +54,8 @@ bool ModifiersTypeCharacters(uint32_t modifiers)
 }
 
 namespace {
+
+constexpr size_t kClashDescriptionChars = 128;
 
 // The last two words stay on one line: a message box that wraps the line
 // leaves no word alone on the next.
@@ -99,22 +99,23 @@ size_t WithoutClashesInForce(KeyClash* clashes, size_t count, const HotKeySet& i
     return kept;
 }
 
-void BuildClashWarning(const KeyClash* clashes, size_t count, wchar_t* text, size_t cchText)
+void BuildClashWarning(const KeyClash* clashes, size_t count, const ClashWarningWords& words, wchar_t* text,
+                       size_t cchText)
 {
-    CopyText(text, cchText,
-             L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n");
+    CopyText(text, cchText, words.intro);
     for (size_t i = 0; i < count; ++i) {
         wchar_t name[kKeyNameChars];
-        BuildKeyName(clashes[i].key.modifiers, clashes[i].key.vk, name, kKeyNameChars);
+        BuildKeyName(clashes[i].key.modifiers, clashes[i].key.vk, words.keys, name, kKeyNameChars);
         AppendText(text, cchText, name);
         AppendText(text, cchText, L": ");
         if (clashes[i].shortcut != nullptr) {
-            AppendDescription(text, cchText, clashes[i].shortcut->what);
+            wchar_t what[kClashDescriptionChars];
+            AppendDescription(text, cchText, words.describe(clashes[i].shortcut->what, what, kClashDescriptionChars));
         } else {
-            AppendText(text, cchText, L"types ");
+            AppendText(text, cchText, words.types);
             AppendText(text, cchText, clashes[i].typed);
         }
         AppendText(text, cchText, L"\n");
     }
-    AppendText(text, cchText, L"\nApply these settings anyway? Choose No to change\u00a0them.");
+    AppendText(text, cchText, words.question);
 }

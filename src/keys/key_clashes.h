@@ -6,14 +6,14 @@
 #include <cstdint>
 
 #include "keys/hotkeys.h"
+#include "keys/key_names.h"
 
 struct WindowsShortcut {
     uint32_t modifiers;
     uint32_t vkFirst, vkLast;   // a key, or a run of them (the digits)
     bool withAnyModifiers;      // Windows takes it whatever else is held with these
     uint32_t fromGeneration;    // see generation/windows_generation.h
-    const wchar_t* what;        // what Windows does then
-    const wchar_t* source;      // where we learnt it
+    unsigned what;              // what Windows does then: its text in the STRINGTABLE
 };
 
 // What Windows itself does with the key on this generation, or null. The
@@ -45,6 +45,17 @@ size_t FindKeyClashes(const HotKeySet& set, uint32_t generation, KeyTypesCall ke
 // asks only about what it adds. Keeps their order; returns how many remain.
 size_t WithoutClashesInForce(KeyClash* clashes, size_t count, const HotKeySet& inForce);
 
-// "Windows itself uses ... :", a line for each clash, then the question.
+// The words of the warning, which the caller takes from the STRINGTABLE;
+// describe gives the text of a shortcut's what.
+struct ClashWarningWords {
+    KeyWords keys;
+    const wchar_t* intro;     // "Windows itself uses ... :" and a blank line
+    const wchar_t* types;     // "types ", before the character a key types
+    const wchar_t* question;  // a blank line, then "Apply these settings anyway? ..."
+    const wchar_t* (*describe)(unsigned what, wchar_t* text, size_t cchText);
+};
+
+// The intro, a line for each clash, then the question.
 constexpr size_t kClashWarningChars = 2048;
-void BuildClashWarning(const KeyClash* clashes, size_t count, wchar_t* text, size_t cchText);
+void BuildClashWarning(const KeyClash* clashes, size_t count, const ClashWarningWords& words, wchar_t* text,
+                       size_t cchText);

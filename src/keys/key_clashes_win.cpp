@@ -2,8 +2,11 @@
 
 #include "common/globals_win.h"
 #include "common/system_calls_win.h"
+#include "common/user_text_win.h"
 #include "keys/hotkeys_win.h"
 #include "keys/key_clashes.h"
+#include "keys/key_names_win.h"
+#include "res/resource.h"
 
 size_t FindKeyClashes(const SettingsRecord& record, KeyClash* clashes)
 {
@@ -17,6 +20,9 @@ bool ConfirmKeyClashes(HWND hwnd, const SettingsRecord& record)
     if (count == 0)
         return true;
     wchar_t szText[kClashWarningChars];
-    BuildClashWarning(clashes, count, szText, kClashWarningChars);
-    return MessageBoxW(hwnd, szText, L"Tessivo", MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2) == IDYES;
+    const UserKeyWords keys;
+    const UserText intro(IDS_CLASH_INTRO), types(IDS_CLASH_TYPES), question(IDS_CLASH_QUESTION);
+    BuildClashWarning(clashes, count, ClashWarningWords{keys.words(), intro, types, question, LoadUserText}, szText,
+                      kClashWarningChars);
+    return ShowUserMessage(hwnd, szText, MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }

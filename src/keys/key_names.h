@@ -8,12 +8,27 @@
 
 constexpr size_t kKeyNameChars = 40;
 
+// The words of the keys' names, which the caller takes from the STRINGTABLE
+// (keys/key_names_win.h). Letters, digits and "." name themselves.
+struct KeyWords {
+    const wchar_t* ctrl;    // "Ctrl"
+    const wchar_t* win;     // "Win", the Windows key in a key's name
+    const wchar_t* alt;     // "Alt"
+    const wchar_t* num;     // "Num" and a no-break space, before a keypad digit
+    const wchar_t* numDel;  // "Num Del", the keypad's "."
+    const wchar_t* left;
+    const wchar_t* up;
+    const wchar_t* right;
+    const wchar_t* down;
+};
+
 // Ctrl, Win and Alt in that order, "+" between them and before the key.
-void BuildKeyName(uint32_t modifiers, uint32_t vk, wchar_t* name, size_t cchName);
+void BuildKeyName(uint32_t modifiers, uint32_t vk, const KeyWords& words, wchar_t* name, size_t cchName);
 
 // The modifiers alone in the same words: "Ctrl+Win".
-void BuildShortModifierText(uint32_t modifiers, wchar_t* text, size_t cchText);
+void BuildShortModifierText(uint32_t modifiers, const KeyWords& words, wchar_t* text, size_t cchText);
 
 // Ctrl, the Windows key as windowsWord, and Alt, in that order with "+"
 // between them; other bits (Shift among them) do not show.
-void BuildModifierWords(uint32_t modifiers, const wchar_t* windowsWord, wchar_t* text, size_t cchText);
+void BuildModifierWords(uint32_t modifiers, const KeyWords& words, const wchar_t* windowsWord, wchar_t* text,
+                        size_t cchText);

@@ -33,12 +33,17 @@ bool Fills(const Rect& window, const Placement& half)
            Height(window) == half.cy;
 }
 
+// Where a cell's identifier stands in the grid: 0 to 2 from the left and
+// from the top.
+constexpr int ColumnOf(int id) { return (id - kHotKeyFirstCell) % 3; }
+constexpr int RowOf(int id) { return (id - kHotKeyFirstCell) / 3; }
+
 Placement GridCell(int id, const Rect& window, const Rect& work)
 {
     const int32_t w = Width(window);
     const int32_t h = Height(window);
-    const int column = (id - 1) % 3;
-    const int row = (id - 1) / 3;
+    const int column = ColumnOf(id);
+    const int row = RowOf(id);
     const int32_t xs[3] = {work.left, work.left + Half(Width(work) - w), work.right - w};
     const int32_t ys[3] = {work.top, work.top + Half(Height(work) - h), work.bottom - h};
     return MoveTo(xs[column], ys[row], w, h);
@@ -47,8 +52,11 @@ Placement GridCell(int id, const Rect& window, const Rect& work)
 // The cell a walking key puts the frame in on the neighbour.
 int FacingCell(int id)
 {
-    static const int kFacing[10] = {0, 3, 8, 1, 6, 5, 4, 9, 2, 7};
-    return id >= 1 && id <= 9 ? kFacing[id] : id;
+    // Across a side the column or the row mirrors: left and right, top and bottom.
+    if (!IsCellKey(id))
+        return id;
+    const int column = ColumnOf(id), row = RowOf(id);
+    return column == 1 ? kHotKeyFirstCell + (2 - row) * 3 + column : kHotKeyFirstCell + row * 3 + (2 - column);
 }
 
 // The decision for the visible frame, as if it were the window rectangle.
@@ -65,7 +73,7 @@ Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
     if (!in.hasWork)
         return none;
     Point probe;
-    if (in.id <= 9 && in.extraMoves && WalkProbePoint(in.id, frame, in.work, &probe)) {
+    if (IsCellKey(in.id) && in.extraMoves && WalkProbePoint(in.id, frame, in.work, &probe)) {
         if (!in.hasNeighbour)
             return none;
         if (in.state == ShowState::Maximized) {
@@ -78,7 +86,7 @@ Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
         walk.walked = true;
         return walk;
     }
-    if (in.id <= 9)
+    if (IsCellKey(in.id))
         return GridCell(in.id, frame, in.work);
 
     if (!DockingProbePoint(in.id, frame, in.work, &probe))
@@ -96,7 +104,7 @@ Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
 
 bool IsPlacementKey(int id)
 {
-    return (id >= 1 && id <= 9) || (id >= kHotKeySnapLeft && id <= kHotKeySnapDown);
+    return IsCellKey(id) || (id >= kHotKeySnapLeft && id <= kHotKeySnapDown);
 }
 
 FrameInsets InsetsOfFrame(const Rect& window, const Rect& frame)
@@ -132,16 +140,17 @@ bool DockingProbePoint(int id, const Rect& frame, const Rect& work, Point* probe
 
 bool WalkProbePoint(int id, const Rect& frame, const Rect& work, Point* probe)
 {
-    if (id < 1 || id > 9 || id == 5 || !Fills(frame, GridCell(id, frame, work)))
+    if (!IsCellKey(id) || id == kHotKeyMiddleCell || !Fills(frame, GridCell(id, frame, work)))
         return false;
     const int32_t midX = frame.left + Half(Width(frame));
     const int32_t midY = frame.top + Half(Height(frame));
-    switch (id) {
-    case 2: *probe = Point{midX, frame.top - 1}; break;     // top centre: up
-    case 8: *probe = Point{midX, frame.bottom + 1}; break;  // bottom centre: down
-    case 1: case 4: case 7: *probe = Point{frame.left - 1, midY}; break;
-    default: *probe = Point{frame.right + 1, midY}; break;  // 3, 6, 9
-    }
+    const int column = ColumnOf(id);
+    if (column == 0)
+        *probe = Point{frame.left - 1, midY};
+    else if (column == 2)
+        *probe = Point{frame.right + 1, midY};
+    else  // the centre column: up from the top, down from the bottom
+        *probe = Point{midX, RowOf(id) == 0 ? frame.top - 1 : frame.bottom + 1};
     return true;
 }
 

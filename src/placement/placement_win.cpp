@@ -55,10 +55,19 @@ struct Target {
     bool otherThread;
 };
 
+}  // namespace
+
+bool IsOtherThread(DWORD threadId)
+{
+    return threadId != GetCurrentThreadId();
+}
+
 bool IsOtherThreads(HWND hwnd)
 {
-    return hwnd != nullptr && GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId();
+    return hwnd != nullptr && IsOtherThread(GetWindowThreadProcessId(hwnd, nullptr));
 }
+
+namespace {
 
 // The system keeps a window's restored rectangle in workspace coordinates
 // for a window that is no tool window: off from the screen's by the taskbar
@@ -203,7 +212,7 @@ void UndoLastMove(HWND hwnd, const WindowIdentity& window)
     WindowPlace place;
     if (hwnd == nullptr || !History.TakeLast(window, &place))
         return;
-    const Target target{hwnd, window.thread != GetCurrentThreadId()};
+    const Target target{hwnd, IsOtherThread(window.thread)};
     if (place.state == ShowState::Maximized) {
         // Maximised again on the monitor it was maximised on, wherever a
         // grid key moved it or a walk maximised it since.
@@ -331,7 +340,7 @@ KeyOutcome PlaceForegroundWindow(int id)
     }
     const KeyPress press = DecideKeyPress(in);
     SetLastError(ERROR_SUCCESS);
-    const bool done = Apply(Target{hwnd, front.window.thread != GetCurrentThreadId()}, press.placement);
+    const bool done = Apply(Target{hwnd, IsOtherThread(front.window.thread)}, press.placement);
     const DWORD error = GetLastError();
     if (done && press.recordsUndo) {
         // A new window needs room: closed windows make it first, the one

@@ -16,6 +16,11 @@ KeyOutcome PlaceForegroundWindow(int id);
 // The undo key pressed: the window in front goes back to where it stood
 // before Tessivo's last move of it, wherever the user has dragged it since.
 void UndoForegroundMove();
+// Whether a window, or a window of the thread, belongs to another thread
+// than this one: such a window takes the asynchronous calls, so that a hung
+// program cannot hold this one.
+bool IsOtherThread(DWORD threadId);
+bool IsOtherThreads(HWND hwnd);
 // The window the keys act on: the one in front, unless that is the desktop
 // or a taskbar; null when there is none.
 HWND WindowInFront();

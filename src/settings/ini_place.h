@@ -1,6 +1,7 @@
 #pragma once
 // Which Tessivo.ini a portable copy uses: the one in the current folder
-// where there is one, as it always was, else the one beside the program.
+// where there is one, so that a shortcut's folder to start in chooses the
+// settings, else the one beside the program.
 // Neither the Windows folder nor a system folder ever holds it: started as
 // administrator from Explorer, the current folder is System32.
 #include <cstddef>

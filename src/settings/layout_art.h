@@ -26,5 +26,5 @@ struct ArtChoice {
 
 // The smallest art that covers the frame, reduced to it unless it fits
 // exactly; for a frame larger than every size (or an empty one), the art
-// closest to it at its own size, as the dialog has always shown it.
+// closest to it at its own size: enlarged, a picture only blurs.
 ArtChoice ChooseLayoutArt(PictureSize frame);

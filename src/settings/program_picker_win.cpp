@@ -5,6 +5,7 @@
 #include "common/globals_win.h"
 #include "common/late_bound_win.h"
 #include "common/text.h"
+#include "common/user_text_win.h"
 #include "res/resource.h"
 #include "stepaside/window_program_win.h"
 
@@ -162,10 +163,17 @@ void Browse(HWND hDlg)
     ZeroMemory(&ofn, sizeof ofn);
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = hDlg;
-    ofn.lpstrFilter = L"Programs (*.exe)\0*.exe\0All files (*.*)\0*.*\0";
+    // The table cannot hold a NUL; "|" stands where the dialog takes one.
+    wchar_t szFilter[kUserTextChars];
+    LoadUserText(IDS_BROWSE_FILTER, szFilter, kUserTextChars);
+    for (wchar_t* c = szFilter; *c != L'\0'; ++c)
+        if (*c == L'|')
+            *c = L'\0';
+    const UserText title(IDS_BROWSE_TITLE);
+    ofn.lpstrFilter = szFilter;
     ofn.lpstrFile = szFile;
     ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrTitle = L"Add a Program";
+    ofn.lpstrTitle = title;
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
     if (!open(&ofn))
         return;

@@ -64,30 +64,16 @@ int ColorTabStop(const SettingsForm& f)
     return f.white ? IDC_COLOR_WHITE : IDC_COLOR_BLACK;
 }
 
-namespace {
-
-// "Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits", from the layout's keys.
-void BuildPictureName(bool laptop, wchar_t* name, size_t cchName)
+void BuildLayoutPictureName(bool laptop, const PictureNameWords& words, wchar_t* name, size_t cchName)
 {
     const uint32_t layout = laptop ? 1 : 0;
-    CopyText(name, cchName, laptop ? L"Keys" : L"Keypad");
-    for (int id = 1; id <= 9; ++id) {
+    CopyText(name, cchName, words.keys);
+    for (int id = kHotKeyFirstCell; id <= kHotKeyLastCell; ++id) {
         // A row a group: "7 8 9, 4 5 6".
-        AppendText(name, cchName, id > 1 && id % 3 == 1 ? L", " : L" ");
+        AppendText(name, cchName, id > kHotKeyFirstCell && (id - kHotKeyFirstCell) % 3 == 0 ? L", " : L" ");
         AppendChar(name, cchName, KeyCap(layout, id));
     }
-    AppendText(name, cchName, laptop ? L"; " : L"; keypad ");
-    AppendChar(name, cchName, KeyCap(layout, 10));
-    AppendText(name, cchName, L" quits");
-}
-
-}  // namespace
-
-const wchar_t* LayoutPictureName(bool laptop)
-{
-    static wchar_t szNames[2][kPictureNameChars] = {};
-    wchar_t* name = szNames[laptop ? 1 : 0];
-    if (name[0] == L'\0')
-        BuildPictureName(laptop, name, kPictureNameChars);
-    return name;
+    AppendText(name, cchName, words.quitKey);
+    AppendChar(name, cchName, KeyCap(layout, kHotKeyQuit));
+    AppendText(name, cchName, words.quits);
 }

@@ -33,6 +33,15 @@ SettingsRecord SettingsFromForm(const SettingsForm& form, const SettingsRecord& 
 int LayoutTabStop(const SettingsForm& form);
 int ColorTabStop(const SettingsForm& form);
 
-// What a screen reader says for the layout picture: the keys it shows.
+// The words of the layout picture's name for one layout, which the caller
+// takes from the STRINGTABLE.
+struct PictureNameWords {
+    const wchar_t* keys;     // "Keypad", before the cells' keys
+    const wchar_t* quitKey;  // "; keypad ", before the quit key
+    const wchar_t* quits;    // " quits"
+};
+
+// What a screen reader says for the layout picture: the keys it shows,
+// "Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits".
 constexpr size_t kPictureNameChars = 48;
-const wchar_t* LayoutPictureName(bool laptop);
+void BuildLayoutPictureName(bool laptop, const PictureNameWords& words, wchar_t* name, size_t cchName);

@@ -5,6 +5,7 @@
 #include "common/dpi_win.h"
 #include "common/globals_win.h"
 #include "common/picture_win.h"
+#include "common/user_text_win.h"
 #include "res/resource.h"
 #include "settings/layout_art.h"
 #include "settings/program_picker_win.h"
@@ -88,7 +89,11 @@ void ShowLayoutPicture(HWND hDlg, bool laptop)
                  reinterpret_cast<LPARAM>(laptop ? hbmLayoutLaptop : hbmLayoutDefault));
     // A screen reader names a static by its text. A picture static takes
     // WM_SETTEXT for the name of a new image, so the text is stored past it.
-    DefWindowProcW(hPicture, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(LayoutPictureName(laptop)));
+    const UserText keys(laptop ? IDS_PICTURE_LAPTOP : IDS_PICTURE_KEYPAD),
+        quitKey(laptop ? IDS_PICTURE_LAPTOP_QUIT : IDS_PICTURE_KEYPAD_QUIT), quits(IDS_PICTURE_QUITS);
+    wchar_t szName[kPictureNameChars];
+    BuildLayoutPictureName(laptop, PictureNameWords{keys, quitKey, quits}, szName, kPictureNameChars);
+    DefWindowProcW(hPicture, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(szName));
 }
 
 void SetTabStop(HWND hDlg, int id, bool stop)
@@ -156,8 +161,7 @@ void AddProgramToList(HWND hDlg)
     const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
     HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
     if (result == AddResult::Full) {
-        MessageBoxW(hDlg, L"The list is full. Remove a program to add another.", L"Tessivo",
-                    MB_ICONINFORMATION | MB_OK);
+        ShowUserMessage(hDlg, UserText(IDS_LIST_FULL), MB_ICONINFORMATION | MB_OK);
         return;
     }
     if (result == AddResult::Added)
@@ -313,8 +317,7 @@ void ConfirmSettings(HWND hDlg)
     } guard(confirming);
     const SettingsForm form = ReadSettingsControls(hDlg);
     if (FormModifiers(form) == 0) {
-        MessageBoxW(hDlg, L"At least one of the Hot Key Modifiers should be selected.", L"Tessivo",
-                    MB_ICONINFORMATION | MB_OK);
+        ShowUserMessage(hDlg, UserText(IDS_NO_MODIFIER), MB_ICONINFORMATION | MB_OK);
         return;
     }
     if (ApplyConfirmed != nullptr &&

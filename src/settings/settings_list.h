@@ -4,24 +4,30 @@
 // reads these rows to write the installer's include
 // (scripts/installer-settings.py), so keep each row on one line, in this form.
 //
-//   X(name, kind, default, rule, since)
+//   X(name, kind, default, rule, inOlderKeys)
 //   kind:  Number (unsigned 32-bit, stored as "%d"), Flag (stored as "True"/"False")
 //          or Text (at most kSettingTextMax characters, stored as they are)
 //   rule:  what a stored value must be; one that is not loads as the default
-//   since: Original, or Later for a setting that came after the first
-//          release: a registry key without it reads its default, and a save
-//          creates it (the original ones are only ever replaced)
+//   inOlderKeys: Always where a registry key any Tessivo created holds the
+//          value, MayBeMissing where an older Tessivo's key lacks it: such a
+//          key reads its default, and a save creates it (one that is always
+//          there is only ever replaced)
 #define TESSIVO_SETTINGS(X)                                      \
-    X(KeyboardLayout, Number, 0, AnyNumber, Original)            \
-    X(Modifiers, Number, 10, HoldsModifier, Original)            \
-    X(EmulateSnap, Flag, false, AnyFlag, Original)               \
-    X(EmulateQuickLink, Flag, true, AnyFlag, Original)           \
-    X(ColorScheme, Number, 0, ColorIndex, Original)              \
-    X(ExtraMoves, Number, 1, OnOff, Later)                       \
-    X(ExcludedPrograms, Text, {}, ProgramList, Later)
+    X(KeyboardLayout, Number, 0, AnyNumber, Always)              \
+    X(Modifiers, Number, 10, HoldsModifier, Always)              \
+    X(EmulateSnap, Flag, false, AnyFlag, Always)                 \
+    X(EmulateQuickLink, Flag, true, AnyFlag, Always)             \
+    X(ColorScheme, Number, 0, ColorIndex, Always)                \
+    X(ExtraMoves, Number, 1, OnOff, MayBeMissing)                \
+    X(ExcludedPrograms, Text, {}, ProgramList, MayBeMissing)
 
 #include <cstddef>
 #include <cstdint>
+
+// The bits HoldsModifier looks at: Alt, Ctrl and Windows, as keys/hotkeys.h
+// has them (stored_settings.cpp ties them); the installer's check reads
+// this line too.
+constexpr uint32_t kHeldModifierBits = 0x000B;
 
 // A stored text longer than this breaks every text setting's rule.
 constexpr size_t kSettingTextMax = 1000;
@@ -44,17 +50,17 @@ enum class SettingKind { Number, Flag, Text };
 // (stepaside/program_list.h).
 enum class SettingRule { AnyNumber, HoldsModifier, ColorIndex, OnOff, AnyFlag, ProgramList };
 
-enum class SettingSince { Original, Later };
+enum class SettingInOlderKeys { Always, MayBeMissing };
 
 // The settings by number, in the list's order.
 enum class SettingId {
-#define TESSIVO_SETTING_ID(name, kind, def, rule, since) name,
+#define TESSIVO_SETTING_ID(name, kind, def, rule, inOlderKeys) name,
     TESSIVO_SETTINGS(TESSIVO_SETTING_ID)
 #undef TESSIVO_SETTING_ID
 };
 
 constexpr int kSettingCount = 0
-#define TESSIVO_SETTING_COUNT(name, kind, def, rule, since) +1
+#define TESSIVO_SETTING_COUNT(name, kind, def, rule, inOlderKeys) +1
     TESSIVO_SETTINGS(TESSIVO_SETTING_COUNT)
 #undef TESSIVO_SETTING_COUNT
     ;

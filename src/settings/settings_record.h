@@ -5,7 +5,7 @@
 #include "settings/settings_list.h"
 
 struct SettingsRecord {
-#define TESSIVO_SETTING_MEMBER(name, kind, def, rule, since) TESSIVO_SETTING_TYPE_##kind name = def;
+#define TESSIVO_SETTING_MEMBER(name, kind, def, rule, inOlderKeys) TESSIVO_SETTING_TYPE_##kind name = def;
     TESSIVO_SETTINGS(TESSIVO_SETTING_MEMBER)
 #undef TESSIVO_SETTING_MEMBER
 };

@@ -6,7 +6,11 @@
 #include "common/com_apartment_win.h"
 #include "common/handles_win.h"
 #include "common/late_bound_win.h"
+#include "common/own_path_win.h"
 #include "common/text.h"
+#include "common/user_text_win.h"
+#include "res/resource.h"
+#include "res/shared_names.h"
 #include "settings/stored_settings_win.h"
 
 namespace {
@@ -18,7 +22,7 @@ bool ShortcutPath(wchar_t (&szPath)[kShortcutPlaceChars])
     if (folderPath == nullptr || FAILED(folderPath(nullptr, CSIDL_STARTUP, nullptr, SHGFP_TYPE_CURRENT, szStartup)))
         return false;
     return CopyText(szPath, kShortcutPlaceChars, szStartup) &&
-           AppendText(szPath, kShortcutPlaceChars, L"\\Tessivo.lnk");
+           AppendText(szPath, kShortcutPlaceChars, L"\\" TESSIVO_SHORTCUT_NAME);
 }
 
 // A new shell link and the file it is loaded from and saved to; empty
@@ -45,21 +49,15 @@ ShellLink NewShellLink()
     return s;
 }
 
-bool OwnPath(wchar_t (&szExe)[MAX_PATH])
-{
-    const DWORD length = GetModuleFileNameW(nullptr, szExe, MAX_PATH);
-    return length > 0 && length < MAX_PATH;
-}
-
 // The shortcut at path starts this program.
 bool StartsThisCopy(const wchar_t* path)
 {
     if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
         return false;
-    wchar_t szExe[MAX_PATH];
+    wchar_t szExe[kOwnPathChars];
     wchar_t szTarget[MAX_PATH] = L"";
     const ShellLink s = NewShellLink();
-    if (!OwnPath(szExe) || !s || FAILED(s.file.get()->Load(path, STGM_READ)) ||
+    if (!ReadOwnPath(szExe) || !s || FAILED(s.file.get()->Load(path, STGM_READ)) ||
         FAILED(s.link.get()->GetPath(szTarget, MAX_PATH, nullptr, SLGP_RAWPATH)))
         return false;
     return lstrcmpiW(szTarget, szExe) == 0;
@@ -67,14 +65,14 @@ bool StartsThisCopy(const wchar_t* path)
 
 bool WriteShortcut(const wchar_t* path)
 {
-    wchar_t szExe[MAX_PATH];
+    wchar_t szExe[kOwnPathChars];
     wchar_t szFolder[kSettingsPlaceChars];
     const ShellLink s = NewShellLink();
-    if (!OwnPath(szExe) || !SettingsFolder(szFolder) || !s)
+    if (!ReadOwnPath(szExe) || !SettingsFolder(szFolder) || !s)
         return false;
     // As the installer makes it: quiet at logon, started where its settings are.
     IShellLinkW* link = s.link.get();
-    return SUCCEEDED(link->SetPath(szExe)) && SUCCEEDED(link->SetArguments(L"logon")) &&
+    return SUCCEEDED(link->SetPath(szExe)) && SUCCEEDED(link->SetArguments(L"" TESSIVO_LOGON_ARGUMENT)) &&
            SUCCEEDED(link->SetWorkingDirectory(szFolder)) && SUCCEEDED(s.file.get()->Save(path, TRUE));
 }
 
@@ -89,7 +87,9 @@ bool StartupShortcutIsOurs()
 bool SetStartupShortcut(bool wanted, wchar_t (&szPlace)[kShortcutPlaceChars])
 {
     if (!ShortcutPath(szPlace)) {
-        CopyText(szPlace, kShortcutPlaceChars, L"Startup\\Tessivo.lnk");
+        // The folder as the user knows it, where the system cannot name its path.
+        LoadUserText(IDS_STARTUP_FOLDER, szPlace, kShortcutPlaceChars);
+        AppendText(szPlace, kShortcutPlaceChars, L"\\" TESSIVO_SHORTCUT_NAME);
         return false;
     }
     if (wanted)

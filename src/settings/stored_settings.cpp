@@ -5,23 +5,25 @@
 #include "settings/setting_text.h"
 #include "stepaside/program_list.h"
 
+static_assert(kHeldModifierBits == (kModControl | kModWin | kModAlt), "the rule holds the hot keys' modifiers");
+
 namespace {
 
 constexpr StoredSetting Row(const wchar_t* name, uint32_t SettingsRecord::*member, SettingRule rule,
-                            SettingSince since)
+                            SettingInOlderKeys inOlderKeys)
 {
-    return StoredSetting{name, SettingKind::Number, rule, since, member, nullptr, nullptr};
+    return StoredSetting{name, SettingKind::Number, rule, inOlderKeys, member, nullptr, nullptr};
 }
 
-constexpr StoredSetting Row(const wchar_t* name, bool SettingsRecord::*member, SettingRule rule, SettingSince since)
+constexpr StoredSetting Row(const wchar_t* name, bool SettingsRecord::*member, SettingRule rule, SettingInOlderKeys inOlderKeys)
 {
-    return StoredSetting{name, SettingKind::Flag, rule, since, nullptr, member, nullptr};
+    return StoredSetting{name, SettingKind::Flag, rule, inOlderKeys, nullptr, member, nullptr};
 }
 
 constexpr StoredSetting Row(const wchar_t* name, SettingText SettingsRecord::*member, SettingRule rule,
-                            SettingSince since)
+                            SettingInOlderKeys inOlderKeys)
 {
-    return StoredSetting{name, SettingKind::Text, rule, since, nullptr, nullptr, member};
+    return StoredSetting{name, SettingKind::Text, rule, inOlderKeys, nullptr, nullptr, member};
 }
 
 #define TESSIVO_WIDE_TEXT(text) L##text
@@ -30,8 +32,8 @@ constexpr StoredSetting Row(const wchar_t* name, SettingText SettingsRecord::*me
 }  // namespace
 
 const StoredSetting kStoredSettings[kSettingCount] = {
-#define TESSIVO_STORED_SETTING(name, kind, def, rule, since) \
-    Row(TESSIVO_WIDE(#name), &SettingsRecord::name, SettingRule::rule, SettingSince::since),
+#define TESSIVO_STORED_SETTING(name, kind, def, rule, inOlderKeys) \
+    Row(TESSIVO_WIDE(#name), &SettingsRecord::name, SettingRule::rule, SettingInOlderKeys::inOlderKeys),
     TESSIVO_SETTINGS(TESSIVO_STORED_SETTING)
 #undef TESSIVO_STORED_SETTING
 };
@@ -40,7 +42,7 @@ uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t default
 {
     bool sound = true;
     switch (rule) {
-    case SettingRule::HoldsModifier: sound = (value & (kModControl | kModWin | kModAlt)) != 0; break;
+    case SettingRule::HoldsModifier: sound = (value & kHeldModifierBits) != 0; break;
     case SettingRule::ColorIndex:    sound = value <= 2; break;
     case SettingRule::OnOff:         sound = value <= 1; break;
     case SettingRule::AnyNumber:

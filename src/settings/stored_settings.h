@@ -11,7 +11,7 @@ struct StoredSetting {
     const wchar_t* name;
     SettingKind kind;
     SettingRule rule;
-    SettingSince since;
+    SettingInOlderKeys inOlderKeys;
     uint32_t SettingsRecord::*number;  // the member of a Number, else null
     bool SettingsRecord::*flag;        // the member of a Flag, else null
     SettingText SettingsRecord::*text; // the member of a Text, else null

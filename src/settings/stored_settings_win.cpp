@@ -1,28 +1,33 @@
 #include "settings/stored_settings_win.h"
 
 #include "common/globals_win.h"
+#include "common/own_path_win.h"
 #include "common/registry_win.h"
 #include "common/text.h"
 #include "settings/ini_place.h"
 #include "settings/setting_text.h"
 #include "settings/stored_settings.h"
+#include "res/shared_names.h"
 #include "version.h"
 
 static_assert(kSettingTextChars == kRegTextChars, "setting texts pass through the registry buffer");
 
 namespace {
 
-const wchar_t kSettingsKey[] = TESSIVO_SETTINGS_KEY;
-const wchar_t kIniName[] = L"Tessivo.ini";
-const wchar_t kCurrentIni[] = L".\\Tessivo.ini";
-const wchar_t kIniSection[] = L"Tessivo";
+const wchar_t kSettingsKey[] = L"" TESSIVO_SETTINGS_KEY;
+const wchar_t kIniName[] = L"" TESSIVO_INI_NAME;
+const wchar_t kCurrentIni[] = L".\\" TESSIVO_INI_NAME;
+const wchar_t kIniSection[] = L"" TESSIVO_INI_SECTION;
+static_assert(kSettingsPlaceChars >= kOwnPathChars + ARRAYSIZE(kIniName), "the INI beside the program has room");
 
 // A text setting's buffer holds one character more than the setting may
 // have, so that a longer stored text shows as longer and breaks the rule.
 constexpr size_t kStoredTextChars = kSettingTextMax + 2;
 
 // How many characters of a setting's stored text are read: a number's or
-// a flag's as they always were, a text setting's up to one too many.
+// a flag's as many as the registry's buffer holds, so that the INI reads
+// what the registry would; a text setting's up to one too many, so that a
+// longer text breaks its rule.
 size_t ReadChars(const StoredSetting& s)
 {
     return s.kind == SettingKind::Text ? kStoredTextChars : kSettingTextChars;
@@ -56,9 +61,8 @@ bool IsSystemFolder(const wchar_t* folder)
 // The folder of tessivo.exe.
 bool ProgramFolder(wchar_t (&szFolder)[kSettingsPlaceChars])
 {
-    wchar_t szProgram[kSettingsPlaceChars];
-    const DWORD length = GetModuleFileNameW(nullptr, szProgram, kSettingsPlaceChars);
-    return length > 0 && length < kSettingsPlaceChars && FolderOf(szProgram, szFolder, kSettingsPlaceChars);
+    wchar_t szProgram[kOwnPathChars];
+    return ReadOwnPath(szProgram) && FolderOf(szProgram, szFolder, kSettingsPlaceChars);
 }
 
 // The INI file's full path, decided afresh at each load and save. False
@@ -103,7 +107,7 @@ void LoadSettings()
         if (fromRegistry) {
             // A missing value reads as empty text, except for a setting that
             // came later, which an older key lacks.
-            if (!ReadRegistryText(s, szText) && s.since == SettingSince::Later)
+            if (!ReadRegistryText(s, szText) && s.inOlderKeys == SettingInOlderKeys::MayBeMissing)
                 CopyText(szText, kStoredTextChars, szDefault);
         } else if (iniUsable) {
             GetPrivateProfileStringW(kIniSection, s.name, szDefault, szText, static_cast<DWORD>(ReadChars(s)),
@@ -129,7 +133,7 @@ bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
         WriteStoredSetting(Settings, s, szText, kStoredTextChars);
         if (toRegistry)
             saved = RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText),
-                                   s.since == SettingSince::Later) != 0 && saved;
+                                   s.inOlderKeys == SettingInOlderKeys::MayBeMissing) != 0 && saved;
         else if (iniUsable)
             saved = WritePrivateProfileStringW(kIniSection, s.name, szText, szPlace) != FALSE && saved;
     }

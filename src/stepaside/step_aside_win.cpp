@@ -6,9 +6,12 @@
 
 #include "common/globals_win.h"
 #include "common/text.h"
+#include "common/user_text_win.h"
 #include "keys/hotkeys_win.h"
 #include "stepaside/program_list.h"
 #include "stepaside/window_program_win.h"
+#include "res/resource.h"
+#include "tray/tray.h"
 #include "tray/tray_win.h"
 
 namespace {
@@ -30,8 +33,6 @@ constexpr UINT kFrontPollMs = 100;
 // the names it is compared with.
 wchar_t ListUpper[kSettingTextMax + 1] = L"";
 
-constexpr wchar_t kRetakeText[] = L"Another program took these hot keys while Tessivo left them free:";
-constexpr size_t kRetakeMessageChars = 256;  // a balloon's text
 
 template <size_t N>
 void UpperCase(wchar_t (&text)[N])
@@ -61,12 +62,14 @@ bool BelongsToListedProgram(HWND hwnd)
 // went to.
 void Retake()
 {
-    wchar_t szMissing[kRetakeMessageChars - ARRAYSIZE(kRetakeText) + 1];
-    if (!RetakeHotKeys(hwndMain, szMissing, ARRAYSIZE(szMissing)))
+    wchar_t szText[kBalloonTextChars];
+    LoadUserText(IDS_KEYS_RETAKEN, szText, kBalloonTextChars);
+    // The names take the room the text leaves.
+    const size_t length = BoundedLength(szText, kBalloonTextChars);
+    wchar_t szMissing[kBalloonTextChars];
+    if (!RetakeHotKeys(hwndMain, szMissing, kBalloonTextChars - length))
         return;
-    wchar_t szText[kRetakeMessageChars];
-    CopyText(szText, kRetakeMessageChars, kRetakeText);
-    AppendText(szText, kRetakeMessageChars, szMissing);
+    AppendText(szText, kBalloonTextChars, szMissing);
     ShowTrayBalloon(hwndMain, szText);
 }
 

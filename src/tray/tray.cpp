@@ -2,47 +2,45 @@
 
 #include "common/text.h"
 #include "keys/hotkeys.h"
-#include "keys/key_names.h"
 #include "res/resource.h"
 
-void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText)
+void BuildModifierText(uint32_t modifiers, const TrayTipWords& words, wchar_t* text, size_t cchText)
 {
-    BuildModifierWords(modifiers, L"Windows", text, cchText);
+    BuildModifierWords(modifiers, words.keys, words.windows, text, cchText);
 }
 
-void BuildTrayTip(uint32_t modifiers, bool paused, wchar_t* tip, size_t cchTip)
+void BuildTrayTip(uint32_t modifiers, bool paused, const TrayTipWords& words, wchar_t* tip, size_t cchTip)
 {
     wchar_t wszModifiers[kModifierTextChars];
-    BuildModifierText(modifiers, wszModifiers, kModifierTextChars);
-    CopyText(tip, cchTip, L"Tessivo (");
+    BuildModifierText(modifiers, words, wszModifiers, kModifierTextChars);
+    CopyText(tip, cchTip, words.title);
+    AppendText(tip, cchTip, L" (");
     AppendText(tip, cchTip, wszModifiers);
     AppendText(tip, cchTip, L")");
     if (paused)
-        AppendText(tip, cchTip, L" (paused)");
+        AppendText(tip, cchTip, words.paused);
 }
 
 namespace {
 
-constexpr uint32_t kGridKeys = 0x3FE;  // identifiers 1 to 9
-
 bool Holds(uint32_t held, int id)
 {
-    return (held & (1u << id)) != 0;
+    return (held & HotKeyBit(id)) != 0;
 }
 
 // The grid keys held, as the user finds them on the keyboard: the keypad's
 // digits in order, or the laptop's rows with the keys missing left out.
-void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
+void AppendGridKeys(bool laptop, uint32_t held, const StartBalloonWords& words, wchar_t* text, size_t cchText)
 {
-    if (!laptop && (held & kGridKeys) == kGridKeys) {
-        AppendText(text, cchText, L"keypad 1\u20139");
+    if (!laptop && (held & kCellKeyBits) == kCellKeyBits) {
+        AppendText(text, cchText, words.wholeKeypad);
         return;
     }
     if (!laptop) {
         // The keypad's digits in their order, whichever cell each is.
-        AppendText(text, cchText, L"keypad");
+        AppendText(text, cchText, words.keypad);
         for (wchar_t digit = L'1'; digit <= L'9'; ++digit) {
-            for (int id = 1; id <= 9; ++id) {
+            for (int id = kHotKeyFirstCell; id <= kHotKeyLastCell; ++id) {
                 if (KeyCap(0, id) != digit || !Holds(held, id))
                     continue;
                 AppendText(text, cchText, L" ");
@@ -55,7 +53,7 @@ void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
     for (int row = 0; row < 3; ++row) {
         bool firstKey = true;
         for (int column = 0; column < 3; ++column) {
-            const int id = row * 3 + column + 1;
+            const int id = kHotKeyFirstCell + row * 3 + column;
             if (!Holds(held, id))
                 continue;
             if (firstKey && !firstRow)
@@ -71,39 +69,48 @@ void AppendGridKeys(bool laptop, uint32_t held, wchar_t* text, size_t cchText)
 
 }  // namespace
 
-void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld, wchar_t* text,
-                           size_t cchText)
+void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
+                           const StartBalloonWords& words, wchar_t* text, size_t cchText)
 {
     if (cchText == 0)
         return;
     wchar_t mods[kKeyNameChars];
-    BuildShortModifierText(modifiers, mods, kKeyNameChars);
+    BuildShortModifierText(modifiers, words.keys, mods, kKeyNameChars);
     const bool laptop = keyboardLayout != 0;
-    const bool grid = (held & kGridKeys) != 0, quit = Holds(held, 10), undo = Holds(held, kHotKeyUndo);
+    const bool grid = (held & kCellKeyBits) != 0, quit = Holds(held, kHotKeyQuit), undo = Holds(held, kHotKeyUndo);
     text[0] = L'\0';
     if (grid) {
         AppendText(text, cchText, mods);
         AppendText(text, cchText, L" + ");
-        AppendGridKeys(laptop, held, text, cchText);
-        AppendText(text, cchText, L" place the window in front");
+        AppendGridKeys(laptop, held, words, text, cchText);
+        AppendText(text, cchText, words.place);
         AppendText(text, cchText, quit || undo ? L", " : L".");
     }
     if (undo) {
         // The keypad's "." or the one below L.
         AppendText(text, cchText, mods);
-        AppendText(text, cchText, laptop ? L" + . undoes a move" : L" + keypad . undoes a move");
+        AppendText(text, cchText, L" + ");
+        if (!laptop) {
+            AppendText(text, cchText, words.keypad);
+            AppendText(text, cchText, L" ");
+        }
+        AppendText(text, cchText, L".");
+        AppendText(text, cchText, words.undoes);
         AppendText(text, cchText, quit ? L", " : L".");
     }
     if (quit) {
         AppendText(text, cchText, mods);
-        AppendText(text, cchText, laptop ? L" + " : L" + keypad ");
-        AppendChar(text, cchText, KeyCap(laptop ? 1 : 0, 10));
-        AppendText(text, cchText, L" quits.");
+        AppendText(text, cchText, L" + ");
+        if (!laptop) {
+            AppendText(text, cchText, words.keypad);
+            AppendText(text, cchText, L" ");
+        }
+        AppendChar(text, cchText, KeyCap(laptop ? 1 : 0, kHotKeyQuit));
+        AppendText(text, cchText, words.quits);
     }
     if (!allHeld)
-        AppendText(text, cchText, text[0] != L'\0' ? L" Other programs hold some of its keys."
-                                                    : L"Other programs hold its keys.");
-    AppendText(text, cchText, L" Right-click this icon for Settings.");
+        AppendText(text, cchText, text[0] != L'\0' ? words.someMissing : words.allMissing);
+    AppendText(text, cchText, words.settings);
 }
 
 uint32_t TrayEventOf(bool version4, uint64_t wParam, uint64_t lParam)

@@ -2,26 +2,51 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "keys/key_names.h"
+
 constexpr size_t kTrayTipChars = 64;
 constexpr size_t kModifierTextChars = 28;
 
+// The words of the tip, which the caller takes from the STRINGTABLE.
+struct TrayTipWords {
+    KeyWords keys;
+    const wchar_t* windows;  // "Windows", the Windows key in the tip
+    const wchar_t* title;    // "Tessivo"
+    const wchar_t* paused;   // " (paused)"
+};
+
 // "Ctrl", "Windows", "Alt" in that order, "+" between two words; other bits
 // (Shift among them) do not show.
-void BuildModifierText(uint32_t modifiers, wchar_t* text, size_t cchText);
+void BuildModifierText(uint32_t modifiers, const TrayTipWords& words, wchar_t* text, size_t cchText);
 
 // "Tessivo (<modifier text>)", and " (paused)" after it while the keys are.
-void BuildTrayTip(uint32_t modifiers, bool paused, wchar_t* tip, size_t cchTip);
+void BuildTrayTip(uint32_t modifiers, bool paused, const TrayTipWords& words, wchar_t* tip, size_t cchTip);
+
+// A balloon's text holds this many characters with its end, as the shell
+// takes it (tray_win.cpp checks it against the system's).
+constexpr size_t kBalloonTextChars = 256;
+
+// The words of the start balloon, which the caller takes from the
+// STRINGTABLE.
+struct StartBalloonWords {
+    KeyWords keys;
+    const wchar_t* wholeKeypad;   // "keypad 1-9", every cell's key held
+    const wchar_t* keypad;        // "keypad", before a keypad key's digit
+    const wchar_t* place;         // " place the window in front"
+    const wchar_t* undoes;        // " undoes a move", after the undo key
+    const wchar_t* quits;         // " quits."
+    const wchar_t* someMissing;   // " Other programs hold some of its keys."
+    const wchar_t* allMissing;    // "Other programs hold its keys."
+    const wchar_t* settings;      // " Right-click this icon for Settings."
+};
 
 // The balloon of a start by hand: that Tessivo runs and which of its keys
-// to press. held: bit n for each identifier n it holds (1 to 9 the grid, 10
-// quit, 16 undo); allHeld: it holds every key it tried. A key another
-// program holds is not offered, and a short line says that some are
+// to press. held: HotKeyBit(id) for each identifier it holds (keys/hotkeys.h):
+// the cells, quit and undo; allHeld: it holds every key it tried. A key
+// another program holds is not offered, and a short line says that some are
 // missing. The longest text fits the balloon (255 characters).
-constexpr wchar_t kStartBalloonTitle[] = L"Tessivo is running";
-constexpr size_t kBalloonTextChars = 256;
-constexpr uint32_t kAllGridAndQuit = 0x7FE;  // identifiers 1 to 10
-void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld, wchar_t* text,
-                           size_t cchText);
+void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
+                           const StartBalloonWords& words, wchar_t* text, size_t cchText);
 
 // What a callback from the notification-area icon asks for. The shell
 // speaks one of two forms, by the version the icon declared:
@@ -56,8 +81,9 @@ uint32_t TrayEventOf(bool version4, uint64_t wParam, uint64_t lParam);
 // previousEvent: the event of the callback before this one. The shell
 // follows a right click (button up) with a context-menu event of its own;
 // a context-menu event alone comes from the keyboard (Shift+F10, the menu
-// key). Before version 4 the menu opens at the button-up, as it always
-// has, and the context-menu event that follows is left alone.
+// key). Before version 4 a callback carries no anchor, so the menu opens
+// at the pointer at the button-up, and the context-menu event that follows
+// is left alone.
 TrayDecision DecideTrayCallback(bool version4, uint64_t wParam, uint32_t event, uint32_t previousEvent);
 
 // The tray menu's commands that bring a window of the program's to the

@@ -10,7 +10,9 @@
 #include "common/quit_win.h"
 #include "common/show_in_front_win.h"
 #include "common/system_calls_win.h"
+#include "common/user_text_win.h"
 #include "keys/hotkeys_win.h"
+#include "keys/key_names_win.h"
 #include "res/resource.h"
 #include "tray/tray.h"
 
@@ -20,6 +22,7 @@ static_assert(sizeof(NOTIFYICONDATAW) == 976, "the newest NOTIFYICONDATAW layout
 static_assert(kWmContextMenu == WM_CONTEXTMENU && kWmLButtonDblClk == WM_LBUTTONDBLCLK &&
                   kWmRButtonUp == WM_RBUTTONUP && kNinSelect == NIN_SELECT && kNinKeySelect == NIN_KEYSELECT,
               "tray events must match the system's");
+static_assert(kBalloonTextChars == ARRAYSIZE(NOTIFYICONDATAW{}.szInfo), "a balloon's text as the shell takes it");
 
 namespace {
 
@@ -150,7 +153,10 @@ void DeclareTrayVersion(HWND hwnd)
 
 void UpdateTrayTip()
 {
-    BuildTrayTip(Settings.Modifiers, IconPaused, TrayTip, kTrayTipChars);
+    const UserKeyWords keys;
+    const UserText windows(IDS_KEY_WINDOWS), title(IDS_APP_TITLE), paused(IDS_TIP_PAUSED);
+    BuildTrayTip(Settings.Modifiers, IconPaused, TrayTipWords{keys.words(), windows, title, paused}, TrayTip,
+                 kTrayTipChars);
 }
 
 void SetTrayIcon(HWND hwnd, UINT colorScheme)
@@ -168,7 +174,8 @@ void ShowTrayPaused(HWND hwnd, bool paused)
 
 BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text)
 {
-    const Balloon warning = {L"Tessivo", text, NIIF_WARNING};
+    const UserText title(IDS_APP_TITLE);
+    const Balloon warning = {title, text, NIIF_WARNING};
     return NotifyTrayIcon(hwnd, NIM_MODIFY, &warning);
 }
 
@@ -176,12 +183,19 @@ BOOL ShowStartBalloon(HWND hwnd)
 {
     wchar_t szText[kBalloonTextChars];
     uint32_t held = 0;
-    static const int kNamedKeys[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, kHotKeyQuit, kHotKeyUndo};
-    for (int id : kNamedKeys)
-        held |= HotKeyHeld(id) ? 1u << id : 0u;
-    BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), szText,
+    for (int id = kHotKeyFirstCell; id <= kHotKeyQuit; ++id)
+        held |= HotKeyHeld(id) ? HotKeyBit(id) : 0u;
+    held |= HotKeyHeld(kHotKeyUndo) ? HotKeyBit(kHotKeyUndo) : 0u;
+    const UserKeyWords keys;
+    const UserText wholeKeypad(IDS_BALLOON_WHOLE_KEYPAD), keypad(IDS_BALLOON_KEYPAD), place(IDS_BALLOON_PLACE),
+        undoes(IDS_BALLOON_UNDOES), quits(IDS_BALLOON_QUITS), someMissing(IDS_BALLOON_SOME_MISSING),
+        allMissing(IDS_BALLOON_ALL_MISSING), settings(IDS_BALLOON_SETTINGS);
+    const StartBalloonWords words{keys.words(), wholeKeypad, keypad, place, undoes,
+                                  quits, someMissing, allMissing, settings};
+    BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), words, szText,
                           kBalloonTextChars);
-    const Balloon start = {kStartBalloonTitle, szText, NIIF_INFO};
+    const UserText title(IDS_START_BALLOON_TITLE);
+    const Balloon start = {title, szText, NIIF_INFO};
     return NotifyTrayIcon(hwnd, NIM_MODIFY, &start);
 }
 

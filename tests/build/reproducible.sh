@@ -27,7 +27,7 @@ build "$work/second-clone-elsewhere"
 
 failed=0 compared=0
 cd "$work/a/out"
-for f in tessivo.exe tessivo-*-win64.zip tessivo-*-win64-setup.exe SHA256SUMS winget/*.yaml scoop/tessivo.json; do
+for f in tessivo.exe tessivo-*-win64.zip tessivo-*-win64-setup.exe SHA256SUMS winget/*.yaml scoop/*.json; do
     compared=$((compared + 1))
     if ! cmp -s "$f" "$work/second-clone-elsewhere/out/$f"; then
         echo "differs between the two builds: $f" >&2

@@ -46,10 +46,20 @@ def main():
             if hashlib.sha256(f.read()).hexdigest() != digest:
                 failures.append("SHA256SUMS: {} does not match".format(name))
 
+    # One package's three manifests, named by its identifier: a pre-release's
+    # ends in ".Beta", and its Scoop manifest is tessivo-beta.json.
+    identifiers = sorted({name.split(".yaml")[0].replace(".installer", "").replace(".locale.en-US", "")
+                          for name in os.listdir(os.path.join(build, "winget"))})
+    if len(identifiers) != 1:
+        print("winget/ holds the manifests of {} packages: {}".format(len(identifiers), identifiers), file=sys.stderr)
+        return 1
+    identifier = identifiers[0]
+    prerelease = identifier.endswith(".Beta")
+    scoop_name = "tessivo-beta.json" if prerelease else "tessivo.json"
     winget = {
-        "Orvandel.Tessivo.yaml": "manifest.version.1.10.0.json",
-        "Orvandel.Tessivo.installer.yaml": "manifest.installer.1.10.0.json",
-        "Orvandel.Tessivo.locale.en-US.yaml": "manifest.defaultLocale.1.10.0.json",
+        identifier + ".yaml": "manifest.version.1.10.0.json",
+        identifier + ".installer.yaml": "manifest.installer.1.10.0.json",
+        identifier + ".locale.en-US.yaml": "manifest.defaultLocale.1.10.0.json",
     }
     versions = set()
     for manifest, schema in winget.items():
@@ -57,6 +67,15 @@ def main():
             document = yaml.safe_load(f)
         check(manifest, document, load_schema("winget-1.10.0", schema))
         versions.add(document.get("PackageVersion"))
+        if document.get("PackageIdentifier") != identifier:
+            failures.append("{}: PackageIdentifier is not {}".format(manifest, identifier))
+        if manifest.endswith(".locale.en-US.yaml"):
+            for field in ("Author", "Description", "Copyright", "License", "LicenseUrl", "ReleaseNotesUrl",
+                          "PublisherSupportUrl", "Tags", "Moniker"):
+                if not document.get(field):
+                    failures.append("{}: no {}".format(manifest, field))
+            if document.get("License") != "MIT":
+                failures.append("{}: License is not MIT".format(manifest))
         if manifest.endswith(".installer.yaml"):
             (installer,) = document["Installers"]
             name = installer["InstallerUrl"].rsplit("/", 1)[-1]
@@ -65,26 +84,42 @@ def main():
     if len(versions) != 1:
         failures.append("winget manifests disagree on PackageVersion: {}".format(sorted(map(str, versions))))
 
-    with open(os.path.join(build, "scoop", "tessivo.json"), encoding="utf-8") as f:
+    if sorted(os.listdir(os.path.join(build, "scoop"))) != [scoop_name]:
+        failures.append("scoop/ holds {}, not {} alone".format(sorted(os.listdir(os.path.join(build, "scoop"))),
+                                                             scoop_name))
+    with open(os.path.join(build, "scoop", scoop_name), encoding="utf-8") as f:
         scoop = json.load(f)
-    check("tessivo.json", scoop, load_schema("scoop", "schema.json"))
+    check(scoop_name, scoop, load_schema("scoop", "schema.json"))
+    if scoop.get("license", {}).get("identifier") != "MIT":
+        failures.append("{}: license is not MIT".format(scoop_name))
+    if "-" in scoop["version"] and not prerelease:
+        failures.append("a pre-release {} builds the final release's manifests".format(scoop["version"]))
+    if prerelease and "-" not in scoop["version"]:
+        failures.append("a final release {} builds the pre-release manifests".format(scoop["version"]))
     download = scoop["architecture"]["64bit"]
     if sums.get(download["url"].rsplit("/", 1)[-1]) != download["hash"]:
-        failures.append("tessivo.json: hash is not the hash of the ZIP it names")
+        failures.append(scoop_name + ": hash is not the hash of the ZIP it names")
     # Settings survive an update, and the manifest can update itself: the
     # new version's address follows from the old one's.
     if scoop.get("persist") != "Tessivo.ini" or "Tessivo.ini" not in scoop.get("pre_install", ""):
-        failures.append("tessivo.json: Tessivo.ini is not persisted, or not made before its first install")
+        failures.append(scoop_name + ": Tessivo.ini is not persisted, or not made before its first install")
     update = scoop.get("autoupdate", {}).get("architecture", {}).get("64bit", {})
     if update.get("url", "").replace("$version", scoop["version"]) != download["url"]:
-        failures.append("tessivo.json: autoupdate does not name this release's ZIP for its version")
+        failures.append(scoop_name + ": autoupdate does not name this release's ZIP for its version")
+    # A Startup shortcut of this copy goes with it, through the program.
+    if "remove-startup" not in "\n".join(scoop.get("pre_uninstall", [])):
+        failures.append(scoop_name + ": pre_uninstall leaves this copy's Startup shortcut behind")
+    import zipfile
+    with zipfile.ZipFile(os.path.join(build, download["url"].rsplit("/", 1)[-1])) as archive:
+        if sorted(archive.namelist()) != ["LICENSE.txt", "README.txt", "tessivo.exe"]:
+            failures.append("the ZIP holds {}".format(archive.namelist()))
     if "SHA256SUMS" not in update.get("hash", {}).get("url", ""):
-        failures.append("tessivo.json: autoupdate takes no hash from SHA256SUMS")
+        failures.append(scoop_name + ": autoupdate takes no hash from SHA256SUMS")
     import re
     page_line = "{}  {}".format(download["hash"], download["url"].rsplit("/", 1)[-1])
     found = re.search(scoop.get("checkver", {}).get("regex", "^$"), page_line)
     if found is None or found.group(1) != scoop["version"]:
-        failures.append("tessivo.json: checkver does not find the version in the ZIP's name")
+        failures.append(scoop_name + ": checkver does not find the version in the ZIP's name")
 
     for failure in failures:
         print(failure, file=sys.stderr)

@@ -48,7 +48,7 @@ DWORD DwordValue(const wchar_t* path, const wchar_t* name)
 }
 
 // Runs a program with arguments and waits for it to end.
-bool RunAndWait(const std::wstring& exe, const std::wstring& args)
+bool RunAndWait(const std::wstring& exe, const std::wstring& args, DWORD* exitCode = nullptr)
 {
     std::wstring commandLine = L"\"" + exe + L"\" " + args;
     STARTUPINFOW si = {};
@@ -57,6 +57,8 @@ bool RunAndWait(const std::wstring& exe, const std::wstring& args)
     if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return false;
     const bool ended = WaitForSingleObject(pi.hProcess, 4 * kPatienceMs) == WAIT_OBJECT_0;
+    if (exitCode != nullptr)
+        GetExitCodeProcess(pi.hProcess, exitCode);
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
     return ended;
@@ -95,7 +97,7 @@ protected:
     {
         E2E::SetUp();
         CoInitialize(nullptr);
-        setup_ = BesideDriver(L"tessivo-" TESSIVO_VERSION_FILE_W L"-win64-setup.exe");
+        setup_ = BesideDriver(L"tessivo-" TESSIVO_VERSION_W L"-win64-setup.exe");
         ASSERT_TRUE(FileExists(setup_)) << testsupport::Narrow(setup_);
     }
     void TearDown() override
@@ -184,7 +186,7 @@ TEST_F(Installer, InstallsForTheUserWithAndWithoutTheStartUpOption)
         EXPECT_EQ(menu.arguments, L"");
 
         EXPECT_EQ(GetString(kUninstallKey, L"DisplayName"), L"Tessivo");
-        EXPECT_EQ(GetString(kUninstallKey, L"DisplayVersion"), L"" TESSIVO_VERSION_TEXT_W);
+        EXPECT_EQ(GetString(kUninstallKey, L"DisplayVersion"), L"" TESSIVO_WINGET_VERSION_W);
         EXPECT_EQ(GetString(kUninstallKey, L"Publisher"), L"Orvandel");
         EXPECT_EQ(Lower(GetString(kUninstallKey, L"DisplayIcon")), Lower(folder + L"\\tessivo.exe,0"));
         EXPECT_EQ(Lower(GetString(kUninstallKey, L"UninstallString")), Lower(L"\"" + folder + L"\\uninstall.exe\""));
@@ -357,12 +359,120 @@ TEST_F(Installer, AnUpgradeKeepsOrRemovesTheStartupShortcutAsAsked)
     EXPECT_FALSE(FileExists(StartupShortcut())) << "and an upgrade without it makes none";
 }
 
+// An upgrade, silent as winget runs it, goes to the folder the installed
+// copy lives in: one copy afterwards, its shortcuts starting the new file.
+// An explicit /D= still chooses the folder.
+TEST_F(Installer, AnUpgradeGoesToTheInstalledCopysFolderUnlessToldOtherwise)
+{
+    const std::wstring folder = dir_.path() + L"\\My Tools";
+    Install(L"/STARTUP", folder);
+    EXPECT_EQ(Lower(GetString(kUninstallKey, L"InstallLocation")), Lower(folder));
+    // The file the upgrade must bring back, so that it shows where it went.
+    ASSERT_TRUE(DeleteFileW((folder + L"\\README.txt").c_str()));
+    ASSERT_TRUE(RunAndWait(setup_, L"/S"));
+    EXPECT_TRUE(FileExists(folder + L"\\README.txt")) << "the upgrade went elsewhere";
+    EXPECT_FALSE(FileExists(DefaultInstallFolder())) << "a second copy:" << Listing(DefaultInstallFolder());
+    EXPECT_EQ(Lower(GetString(kUninstallKey, L"InstallLocation")), Lower(folder));
+    for (const std::wstring& path : {StartMenuShortcut(), StartupShortcut()}) {
+        const Shortcut link = ReadShortcut(path);
+        ASSERT_TRUE(link.loaded) << testsupport::Narrow(path);
+        EXPECT_EQ(Lower(link.target), Lower(folder + L"\\tessivo.exe")) << testsupport::Narrow(path);
+    }
+    EXPECT_EQ(ReadShortcut(StartupShortcut()).arguments, L"logon");
+
+    const std::wstring elsewhere = dir_.path() + L"\\Elsewhere";
+    Install(L"", elsewhere);
+    EXPECT_EQ(Lower(GetString(kUninstallKey, L"InstallLocation")), Lower(elsewhere)) << "/D= wins";
+    EXPECT_EQ(Lower(ReadShortcut(StartMenuShortcut()).target), Lower(elsewhere + L"\\tessivo.exe"));
+}
+
+// The Apps list tells about the program, and the licence is installed
+// beside it.
+TEST_F(Installer, TheAppsListLinksToThePublisherAndTheLicenceIsInstalled)
+{
+    Install(L"");
+    EXPECT_EQ(GetString(kUninstallKey, L"URLInfoAbout"), L"https://www.orvandel.example/tessivo/");
+    EXPECT_EQ(GetString(kUninstallKey, L"HelpLink"), L"https://www.orvandel.example/tessivo/support/");
+    const std::string licence = testsupport::ReadFileBytes(DefaultInstallFolder() + L"\\LICENSE.txt");
+    EXPECT_NE(licence.find("MIT License\r\n\r\nCopyright (c) 2026 Orvandel\r\n"), std::string::npos);
+    ASSERT_TRUE(Uninstall(DefaultInstallFolder()));
+    EXPECT_FALSE(FileExists(DefaultInstallFolder())) << Listing(DefaultInstallFolder());
+}
+
+// An older installer over a newer copy changes nothing unless the user
+// says so: silently it exits with the code the winget manifest names, and
+// asked, No leaves everything as it was.
+TEST_F(Installer, AnOlderInstallerRefusesToReplaceANewerCopy)
+{
+    Install(L"");
+    const std::wstring folder = DefaultInstallFolder();
+    // As a later release registers itself.
+    testsupport::SetString(kUninstallKey, L"VersionOrder", L"1.10.0.9");
+    testsupport::SetString(kUninstallKey, L"DisplayVersion", L"1.10.0");
+    ASSERT_TRUE(DeleteFileW((folder + L"\\README.txt").c_str()));
+    DWORD code = 0;
+    ASSERT_TRUE(RunAndWait(setup_, L"/S", &code));
+    EXPECT_EQ(code, 3u);
+    EXPECT_FALSE(FileExists(folder + L"\\README.txt")) << "nothing is installed";
+    EXPECT_EQ(GetString(kUninstallKey, L"DisplayVersion"), L"1.10.0");
+
+    // Interactively it asks, naming both versions; No ends it.
+    std::wstring commandLine = L"\"" + setup_ + L"\"";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    HWND question = nullptr;
+    EXPECT_TRUE(WaitFor([&] { return (question = FindWindowW(L"#32770", L"Tessivo Setup")) != nullptr; },
+                        4 * kPatienceMs));
+    if (question != nullptr) {
+        wchar_t text[512] = L"";
+        GetDlgItemTextW(question, 0xFFFF, text, 512);
+        EXPECT_NE(std::wstring(text).find(L"A newer Tessivo (1.10.0) is installed."), std::wstring::npos)
+            << testsupport::Narrow(text);
+        EXPECT_NE(std::wstring(text).find(L"older Tessivo"), std::wstring::npos);
+        PostMessageW(question, WM_COMMAND, IDNO, 0);
+    }
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 4 * kPatienceMs), static_cast<DWORD>(WAIT_OBJECT_0));
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    EXPECT_EQ(code, 3u);
+    EXPECT_FALSE(FileExists(folder + L"\\README.txt"));
+
+    // The same or an older version installed: it goes on silently.
+    testsupport::SetString(kUninstallKey, L"VersionOrder", L"0.9.0.9");
+    ASSERT_TRUE(RunAndWait(setup_, L"/S", &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(FileExists(folder + L"\\README.txt"));
+}
+
+// A Startup shortcut that starts another copy (a portable one, Scoop's) is
+// that copy's: neither an upgrade without the box nor the uninstaller
+// removes it.
+TEST_F(Installer, AnotherCopysStartupShortcutIsLeftAlone)
+{
+    Install(L"");
+    Shortcut other;
+    other.target = dir_.path() + L"\\portable\\tessivo.exe";
+    other.arguments = L"logon";
+    other.directory = dir_.path() + L"\\portable";
+    ASSERT_TRUE(WriteShortcut(StartupShortcut(), other));
+    Install(L"/NOSTARTUP");
+    EXPECT_EQ(Lower(ReadShortcut(StartupShortcut()).target), Lower(other.target)) << "the upgrade removed it";
+    ASSERT_TRUE(Uninstall(DefaultInstallFolder()));
+    const Shortcut kept = ReadShortcut(StartupShortcut());
+    ASSERT_TRUE(kept.loaded) << "the uninstaller removed it";
+    EXPECT_EQ(Lower(kept.target), Lower(other.target));
+    EXPECT_EQ(kept.arguments, L"logon");
+}
+
 // What winget finds in the Apps list after a silent install is what its
 // manifest says it will find.
 TEST_F(Installer, TheAppsListEntryIsTheOneTheWingetManifestNames)
 {
     Install(L"");
-    const std::string manifest = testsupport::ReadFileBytes(BesideDriver(L"winget\\Orvandel.Tessivo.installer.yaml"));
+    const std::string manifest = testsupport::ReadFileBytes(BesideDriver(L"winget\\Orvandel.Tessivo" TESSIVO_PACKAGE_SUFFIX_W L".installer.yaml"));
     ASSERT_FALSE(manifest.empty());
     // The value of the first "key: value" line at or after from, quotes removed.
     const auto value = [&](const std::string& key, size_t from) {

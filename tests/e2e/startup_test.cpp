@@ -2,6 +2,7 @@
 // from outside: which hot keys are held, which windows exist, how it ends.
 #include "e2e_fixture.h"
 
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -119,6 +120,57 @@ TEST_F(Startup, CloseLetterEndsTheRunningCopy)
         EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
         EXPECT_TRUE(closer.MainWindow() == nullptr);
     }
+}
+
+// What a package manager runs before it deletes a portable copy: this
+// copy's Startup shortcut goes, another copy's stays, and nothing starts.
+TEST_F(Startup, RemoveStartupRemovesOnlyThisCopysShortcut)
+{
+    CoInitialize(nullptr);
+    const std::wstring shortcut = StartupShortcut();
+    const struct {
+        const wchar_t* target;
+        bool removed;
+    } cases[] = {
+        {L"tessivo.exe", true},  // this copy's, as Settings makes it
+        {L"other\\tessivo.exe", false},
+    };
+    TessivoProcess running;
+    ASSERT_TRUE(running.Start("", dir_.path()));
+    ASSERT_TRUE(running.WaitReady());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(c.target));
+        Shortcut link;
+        link.target = BesideDriver(c.target);
+        link.arguments = L"logon";
+        link.directory = dir_.path();
+        ASSERT_TRUE(WriteShortcut(shortcut, link));
+        TessivoProcess remover;
+        ASSERT_TRUE(remover.Start("remove-startup", dir_.path()));
+        DWORD code = 99;
+        ASSERT_TRUE(remover.Exited(kPatienceMs, &code));
+        EXPECT_EQ(code, 0u);
+        EXPECT_EQ(testsupport::FileExists(shortcut), !c.removed);
+        EXPECT_TRUE(remover.MainWindow() == nullptr);
+    }
+    EXPECT_FALSE(running.Exited(0)) << "a running copy is left running";
+    EXPECT_FALSE(testsupport::FileExists(IniPath()));
+    // Where the shortcut cannot go, the exit code says so.
+    DeleteFileW(shortcut.c_str());
+    Shortcut link;
+    link.target = BesideDriver(L"tessivo.exe");
+    ASSERT_TRUE(WriteShortcut(shortcut, link));
+    HANDLE held = CreateFileW(shortcut.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    TessivoProcess remover;
+    ASSERT_TRUE(remover.Start("remove-startup", dir_.path()));
+    DWORD code = 99;
+    ASSERT_TRUE(remover.Exited(kPatienceMs, &code));
+    CloseHandle(held);
+    EXPECT_EQ(code, 1u);
+    EXPECT_TRUE(testsupport::FileExists(shortcut));
+    DeleteFileW(shortcut.c_str());
+    CoUninitialize();
 }
 
 TEST_F(Startup, OtherTextStartsNormally)

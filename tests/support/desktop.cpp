@@ -360,6 +360,24 @@ Shortcut ReadShortcut(const std::wstring& path)
     return s;
 }
 
+bool WriteShortcut(const std::wstring& path, const Shortcut& s)
+{
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link))))
+        return false;
+    bool saved = false;
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(link->SetPath(s.target.c_str())) && SUCCEEDED(link->SetArguments(s.arguments.c_str())) &&
+        SUCCEEDED(link->SetWorkingDirectory(s.directory.c_str())) &&
+        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+        saved = SUCCEEDED(file->Save(path.c_str(), TRUE));
+        file->Release();
+    }
+    link->Release();
+    return saved;
+}
+
 std::wstring StartupShortcut()
 {
     wchar_t path[MAX_PATH] = L"";

@@ -105,6 +105,8 @@ struct Shortcut {
     std::wstring target, directory, arguments;
 };
 Shortcut ReadShortcut(const std::wstring& path);
+// Saves a shortcut as a user or another copy would make it; false when it cannot.
+bool WriteShortcut(const std::wstring& path, const Shortcut& s);
 // Tessivo.lnk in the user's Startup folder.
 std::wstring StartupShortcut();
 

@@ -1,9 +1,12 @@
 #include "keys/key_clashes.h"
 
+#include "english_words.h"
 #include "generation/windows_generation.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -77,11 +80,6 @@ TEST(KeyClashes, WindowsOwnShortcutsByGeneration)
     for (const auto& c : cases)
         EXPECT_EQ(FindWindowsShortcut(c.modifiers, c.vk, c.generation) != nullptr, c.clashes)
             << "modifiers " << c.modifiers << ", key " << c.vk << " on generation " << c.generation;
-    for (uint32_t vk = '0'; vk <= 'Z'; ++vk) {
-        if (const WindowsShortcut* s = FindWindowsShortcut(kCtrlWin, vk, kGenerationEightAndLater)) {
-            EXPECT_NE(std::wstring(s->source), L"") << "every row says where it comes from";
-        }
-    }
 }
 
 TEST(KeyClashes, OnlyAltGrTypes)
@@ -98,8 +96,18 @@ TEST(KeyClashes, TheWarningNamesEachKeyAndWhatItDoes)
         {HotKey{1, kCtrlWin, '7'}, FindWindowsShortcut(kCtrlWin, '7', kGenerationSeven), {}},
         {HotKey{3, kCtrlAlt, '9'}, nullptr, {L']', 0}},
     };
+    // The words as the program's STRINGTABLE has them.
+    const ClashWarningWords words{
+        kEnglishKeyWords, L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n", L"types ",
+        L"\nApply these settings anyway? Choose No to change\u00a0them.",
+        [](unsigned what, wchar_t* text, size_t cchText) -> const wchar_t* {
+            EXPECT_EQ(what, static_cast<unsigned>(IDS_CLASH_TASKBAR_SWITCH));
+            wcsncpy(text, L"Windows switches to a taskbar program", cchText - 1);
+            text[cchText - 1] = L'\0';
+            return text;
+        }};
     wchar_t text[kClashWarningChars];
-    BuildClashWarning(clashes, 2, text, kClashWarningChars);
+    BuildClashWarning(clashes, 2, words, text, kClashWarningChars);
     EXPECT_EQ(std::wstring(text),
               L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n"
               L"Ctrl+Win+7: Windows switches to a taskbar\u00a0program\n"  // no last word alone on a line

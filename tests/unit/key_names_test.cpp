@@ -1,5 +1,6 @@
 #include "keys/key_names.h"
 
+#include "english_words.h"
 #include "keys/hotkeys.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ constexpr uint32_t kCtrlWin = kModControl | kModWin, kCtrlAlt = kModControl | kM
 std::wstring Name(uint32_t modifiers, uint32_t vk)
 {
     wchar_t name[kKeyNameChars];
-    BuildKeyName(modifiers, vk, name, kKeyNameChars);
+    BuildKeyName(modifiers, vk, kEnglishKeyWords, name, kKeyNameChars);
     return name;
 }
 
@@ -38,7 +39,7 @@ TEST(KeyNames, AsTheReadmeWritesThem)
     for (const auto& c : cases)
         EXPECT_EQ(Name(c.modifiers, c.vk), c.name);
     wchar_t cut[6];
-    BuildKeyName(kCtrlWin, kVkNumpad0 + 7, cut, 6);
+    BuildKeyName(kCtrlWin, kVkNumpad0 + 7, kEnglishKeyWords, cut, 6);
     EXPECT_EQ(std::wstring(cut), L"Ctrl+");
 }
 

@@ -38,6 +38,16 @@ TEST(CommandLine, OnlyTheFirstLowerCaseLetterCounts)
         {"l", LaunchCommand::Normal},
         {"L", LaunchCommand::Normal},
         {"a c x", LaunchCommand::Normal},
+        // A package manager's uninstall script removes this copy's Startup
+        // shortcut; the word alone, in any case, never a prefix of it.
+        {"remove-startup", LaunchCommand::RemoveStartup},
+        {" \tREMOVE-Startup", LaunchCommand::RemoveStartup},
+        {"remove-startup x", LaunchCommand::RemoveStartup},
+        {"remove-startups", LaunchCommand::Normal},
+        {"remove-start", LaunchCommand::Normal},
+        {"remove", LaunchCommand::Normal},
+        {"remove startup", LaunchCommand::Normal},
+        {"\"remove-startup\"", LaunchCommand::Normal},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ClassifyCommandLine(c.args), c.expected) << (c.args ? c.args : "(null)");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(SettingsForm, ShowsTheRecord)
@@ -93,6 +95,24 @@ TEST(SettingsForm, TheExtraMovesBoxOnEveryGeneration)
     SettingsRecord odd = RecordOf(0, 10, false, true, 0);
     odd.ExtraMoves = 7;
     EXPECT_TRUE(FormFromSettings(odd, 3).extraMoves) << "any value but 0 is on";
+}
+
+// A screen reader hears the picture's keys a row a group, the quit key last.
+TEST(SettingsForm, ThePicturesNameSaysItsKeys)
+{
+    const struct {
+        bool laptop;
+        PictureNameWords words;  // as the program's STRINGTABLE has them
+        const wchar_t* name;
+    } cases[] = {
+        {false, {L"Keypad", L"; keypad ", L" quits"}, L"Keypad 7 8 9, 4 5 6, 1 2 3; keypad 0 quits"},
+        {true, {L"Keys", L"; ", L" quits"}, L"Keys 7 8 9, U I O, J K L; M quits"},
+    };
+    for (const auto& c : cases) {
+        wchar_t name[kPictureNameChars];
+        BuildLayoutPictureName(c.laptop, c.words, name, kPictureNameChars);
+        EXPECT_EQ(std::wstring(name), c.name);
+    }
 }
 
 }  // namespace

@@ -102,9 +102,9 @@ TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
         else
             EXPECT_EQ(std::wstring((read.*kStoredSettings[i].text).text), (defaults.*kStoredSettings[i].text).text);
     }
-    EXPECT_EQ(Named(L"ExtraMoves").since, SettingSince::Later);
-    EXPECT_EQ(Named(L"ExcludedPrograms").since, SettingSince::Later);
-    EXPECT_EQ(Named(L"ColorScheme").since, SettingSince::Original);
+    EXPECT_EQ(Named(L"ExtraMoves").inOlderKeys, SettingInOlderKeys::MayBeMissing);
+    EXPECT_EQ(Named(L"ExcludedPrograms").inOlderKeys, SettingInOlderKeys::MayBeMissing);
+    EXPECT_EQ(Named(L"ColorScheme").inOlderKeys, SettingInOlderKeys::Always);
 }
 
 TEST(StoredSettings, WritingNeverPassesTheBuffer)

@@ -1,5 +1,6 @@
 #include "tray/tray.h"
 
+#include "english_words.h"
 #include "keys/hotkeys.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,18 @@
 namespace {
 
 constexpr uint32_t kCtrlWin = kModControl | kModWin, kCtrlAlt = kModControl | kModAlt, kAltWin = kModAlt | kModWin;
+
+// The words as the program's STRINGTABLE has them.
+const TrayTipWords kTipWords{kEnglishKeyWords, L"Windows", L"Tessivo", L" (paused)"};
+const StartBalloonWords kBalloonWords{kEnglishKeyWords,
+                                      L"keypad 1\u20139",
+                                      L"keypad",
+                                      L" place the window in front",
+                                      L" undoes a move",
+                                      L" quits.",
+                                      L" Other programs hold some of its keys.",
+                                      L"Other programs hold its keys.",
+                                      L" Right-click this icon for Settings."};
 
 TEST(TrayTip, ModifierWordsInFixedOrder)
 {
@@ -23,13 +36,13 @@ TEST(TrayTip, ModifierWordsInFixedOrder)
     };
     for (const auto& c : cases) {
         wchar_t text[kModifierTextChars];
-        BuildModifierText(c.modifiers, text, kModifierTextChars);
+        BuildModifierText(c.modifiers, kTipWords, text, kModifierTextChars);
         EXPECT_EQ(std::wstring(text), std::wstring(c.text)) << c.modifiers;
 
         wchar_t tip[kTrayTipChars];
-        BuildTrayTip(c.modifiers, false, tip, kTrayTipChars);
+        BuildTrayTip(c.modifiers, false, kTipWords, tip, kTrayTipChars);
         EXPECT_EQ(std::wstring(tip), L"Tessivo (" + std::wstring(c.text) + L")") << c.modifiers;
-        BuildTrayTip(c.modifiers, true, tip, kTrayTipChars);
+        BuildTrayTip(c.modifiers, true, kTipWords, tip, kTrayTipChars);
         EXPECT_EQ(std::wstring(tip), L"Tessivo (" + std::wstring(c.text) + L") (paused)") << c.modifiers;
     }
 }
@@ -37,16 +50,16 @@ TEST(TrayTip, ModifierWordsInFixedOrder)
 TEST(TrayTip, ShortBuffersAreCutNeverOverrun)
 {
     wchar_t tip[8];
-    BuildTrayTip(11, true, tip, 8);
+    BuildTrayTip(11, true, kTipWords, tip, 8);
     EXPECT_EQ(std::wstring(tip), L"Tessivo");
 }
 
 TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
 {
-    const uint32_t all = kAllGridAndQuit;
+    const uint32_t all = kCellAndQuitKeyBits;
     const uint32_t without7 = all & ~(1u << 1);        // cell 1: keypad 7, laptop 7
     const uint32_t onlyMiddleRow = (1u << 4) | (1u << 5) | (1u << 6) | (1u << 10);
-    const uint32_t withUndo = 1u << kHotKeyUndo;
+    const uint32_t withUndo = HotKeyBit(kHotKeyUndo);
     const struct {
         uint32_t modifiers, layout, held;
         bool allHeld;
@@ -97,7 +110,7 @@ TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
     };
     for (const auto& c : cases) {
         wchar_t text[kBalloonTextChars];
-        BuildStartBalloonText(c.modifiers, c.layout, c.held, c.allHeld, text, kBalloonTextChars);
+        BuildStartBalloonText(c.modifiers, c.layout, c.held, c.allHeld, kBalloonWords, text, kBalloonTextChars);
         EXPECT_EQ(std::wstring(text), c.text);
     }
 }
@@ -106,9 +119,9 @@ TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
 // modifier, the laptop's rows with a key missing and the undo key, is whole.
 TEST(StartBalloon, TheLongestTextFitsTheBalloon)
 {
-    const uint32_t allButOne = (kAllGridAndQuit & ~(1u << 5)) | (1u << kHotKeyUndo);
+    const uint32_t allButOne = (kCellAndQuitKeyBits & ~HotKeyBit(5)) | HotKeyBit(kHotKeyUndo);
     wchar_t text[kBalloonTextChars];
-    BuildStartBalloonText(kAltWin | kModControl, 1, allButOne, false, text, kBalloonTextChars);
+    BuildStartBalloonText(kAltWin | kModControl, 1, allButOne, false, kBalloonWords, text, kBalloonTextChars);
     const std::wstring shown(text);
     EXPECT_LT(shown.size(), kBalloonTextChars);
     EXPECT_EQ(shown.substr(shown.size() - 35), L"Right-click this icon for Settings.");

@@ -18,8 +18,12 @@ add_executable(unit_tests
     tests/unit/settings_keyboard_test.cpp
     tests/unit/anchor_color_test.cpp
     tests/unit/keyboard_menu_test.cpp
+    tests/unit/release_version_test.cpp
 )
 target_link_libraries(unit_tests PRIVATE tessivo_pure GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+# The version's forms are tested as the build makes them: by CMake itself.
+target_compile_definitions(unit_tests PRIVATE "TESSIVO_CMAKE_COMMAND=\"${CMAKE_COMMAND}\""
+                                              "TESSIVO_SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\"")
 include(GoogleTest)
 gtest_discover_tests(unit_tests TEST_PREFIX "unit." DISCOVERY_TIMEOUT 30)

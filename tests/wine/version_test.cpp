@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "version.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,15 +36,25 @@ TEST(VersionInfo, NamesTheProductAndItsVersion)
     EXPECT_EQ(VersionString(info, L"ProductName"), L"Tessivo");
     // Explorer and Task Manager show the description as the program's name.
     EXPECT_EQ(VersionString(info, L"FileDescription"), L"Tessivo");
-    EXPECT_EQ(VersionString(info, L"LegalCopyright"), L"Copyright (C) Orvandel");
+    EXPECT_EQ(VersionString(info, L"LegalCopyright"), L"Copyright (C) 2026 Orvandel");
     EXPECT_EQ(VersionString(info, L"OriginalFilename"), L"tessivo.exe");
-    // The same version the About box names.
-    EXPECT_EQ(VersionString(info, L"FileVersion"), L"1.0 Beta");
-    EXPECT_EQ(VersionString(info, L"ProductVersion"), L"1.0 Beta");
+    // The version the release's files are named by.
+    const std::string version = TESSIVO_VERSION;
+    const std::wstring wideVersion(version.begin(), version.end());
+    EXPECT_EQ(VersionString(info, L"FileVersion"), wideVersion);
+    EXPECT_EQ(VersionString(info, L"ProductVersion"), wideVersion);
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    unsigned major = 0, minor = 0, patch = 0;
+    ASSERT_EQ(sscanf(version.c_str(), "%u.%u.%u", &major, &minor, &patch), 3);
+    EXPECT_EQ(fixed->dwFileVersionMS, (major << 16) | minor);
+    EXPECT_EQ(fixed->dwFileVersionLS, patch << 16);
+    EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+    // Flagged a pre-release exactly when the version has a label.
+    const bool labelled = version.find('-') != std::string::npos;
+    EXPECT_EQ((fixed->dwFileFlags & VS_FF_PRERELEASE) != 0, labelled);
+    EXPECT_EQ(labelled, TESSIVO_PRERELEASE == 1);
 }
 
 // The sizes each icon group holds, read from its directory: the shell takes
