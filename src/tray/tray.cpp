@@ -67,6 +67,19 @@ void AppendGridKeys(bool laptop, uint32_t held, const StartBalloonWords& words, 
     }
 }
 
+// "Ctrl+Win + keypad 0", "Ctrl+Win + M": one key with the modifiers.
+void AppendKey(const wchar_t* mods, bool laptop, wchar_t cap, const StartBalloonWords& words, wchar_t* text,
+               size_t cchText)
+{
+    AppendText(text, cchText, mods);
+    AppendText(text, cchText, L" + ");
+    if (!laptop) {
+        AppendText(text, cchText, words.keypad);
+        AppendText(text, cchText, L" ");
+    }
+    AppendChar(text, cchText, cap);
+}
+
 }  // namespace
 
 void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
@@ -88,24 +101,12 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
     }
     if (undo) {
         // The keypad's "." or the one below L.
-        AppendText(text, cchText, mods);
-        AppendText(text, cchText, L" + ");
-        if (!laptop) {
-            AppendText(text, cchText, words.keypad);
-            AppendText(text, cchText, L" ");
-        }
-        AppendText(text, cchText, L".");
+        AppendKey(mods, laptop, L'.', words, text, cchText);
         AppendText(text, cchText, words.undoes);
         AppendText(text, cchText, quit ? L", " : L".");
     }
     if (quit) {
-        AppendText(text, cchText, mods);
-        AppendText(text, cchText, L" + ");
-        if (!laptop) {
-            AppendText(text, cchText, words.keypad);
-            AppendText(text, cchText, L" ");
-        }
-        AppendChar(text, cchText, KeyCap(laptop ? 1 : 0, kHotKeyQuit));
+        AppendKey(mods, laptop, KeyCap(laptop ? 1 : 0, kHotKeyQuit), words, text, cchText);
         AppendText(text, cchText, words.quits);
     }
     if (!allHeld)
