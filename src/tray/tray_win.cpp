@@ -212,10 +212,10 @@ void HandleTrayNotify(WPARAM wParam, LPARAM lParam)
         POINT pt = {d.x, d.y};
         if (!d.atAnchor)
             GetCursorPos(&pt);
-        // A pop-up menu closes on a click elsewhere only while its owner is
-        // the foreground window.
         // After Win+B the keyboard user was at the icon, in the taskbar.
         HWND hwndBefore = d.fromKeyboard ? GetForegroundWindow() : WindowBeforeTheClick(GetForegroundWindow());
+        // A pop-up menu closes on a click elsewhere only while its owner is
+        // the foreground window.
         SetForegroundWindow(hwndMain);
         ShowTrayMenu(hwndMain, pt, hwndBefore);
         if (d.fromKeyboard)
