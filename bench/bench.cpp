@@ -3,14 +3,19 @@
 // size, and for the latency of a grid key, press by press with the floor
 // running beside it on another modifier set; against the bare placer
 // (bare.exe) too; also the memory after heavy use. Prints one table of
-// ratios with their targets and bootstrap intervals; exits non-zero only
-// when it could not measure.
-//   tessivo_bench.exe [--quick] [--latency-only | --startup-only | --memory-only]
+// ratios with their targets and bootstrap intervals; and what Tessivo costs
+// while nothing happens, beside the floor. Exits non-zero only when it could
+// not measure.
+//   tessivo_bench.exe [--quick] [--latency-only | --startup-only | --memory-only | --idle-only | --picker-only]
 #include <windows.h>
 #include <psapi.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -140,6 +145,14 @@ bool Sizes(const std::wstring& path, double* fileKiB, double* resourceKiB)
 // The floor's keys beside Tessivo's: Ctrl+Alt, which Tessivo does not hold.
 constexpr UINT kFloorModifiers = MOD_CONTROL | MOD_ALT;
 
+// Handles what is waiting in the driver's queue, and nothing more.
+void PumpPending()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
 // One press of a grid key, to the window standing in its cell; negative
 // when it was not answered.
 double PressToMoved(e2e::TestWindow& window, UINT modifiers, bool left, const RECT& work)
@@ -148,9 +161,7 @@ double PressToMoved(e2e::TestWindow& window, UINT modifiers, bool left, const RE
     const double t0 = Now();
     testsupport::PressChord(modifiers, left ? VK_NUMPAD7 : VK_NUMPAD9);
     for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
+        PumpPending();
         const RECT r = window.Rect();
         if (r.left == x && r.top == work.top)
             return Now() - t0;
@@ -202,8 +213,24 @@ std::vector<double> LatencyOf(const Program& program, int presses)
     return times;
 }
 
+// Tessivo as for the key's latency and the floor beside it on Ctrl+Alt,
+// both holding their keys.
+bool StartBeside(e2e::TessivoProcess& tessivo, e2e::TessivoProcess& floor)
+{
+    return StartForKeys(tessivo, kTessivo) && tessivo.WaitReady() && floor.Start("3", Cwd(), kBarePlatform.exe) &&
+           WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); });
+}
+
+// The pairs of each direction apart: [0] to the left, [1] to the right.
 struct Pairs {
-    std::vector<double> tessivo, floor;
+    std::vector<double> tessivo[2], floor[2];
+    size_t size() const { return tessivo[0].size() + tessivo[1].size(); }
+    std::vector<double> All(const std::vector<double> (&times)[2]) const
+    {
+        std::vector<double> all = times[0];
+        all.insert(all.end(), times[1].begin(), times[1].end());
+        return all;
+    }
 };
 
 struct Scenario {
@@ -213,8 +240,12 @@ struct Scenario {
 };
 
 // Tessivo and the floor run at once; each pair presses one of each, in a
-// random order, on the same window, every press moving it to the other
-// side. A pair is dropped whole when one of its presses was not answered.
+// random order, on the same window. Both presses of a pair move it the same
+// way, from the same cell, and the way alternates from pair to pair: with
+// other windows beneath it, a move that uncovers them costs more than the
+// way back, and when the first press of every pair went the same way, the
+// random order decided which program paid for that. A pair is dropped
+// whole when one of its presses was not answered.
 // The pairs are taken in blocks, each with both programs started afresh:
 // how the system happens to schedule one process stays with it for its
 // life, and a scenario timed with one process each swung by 6 % either way
@@ -225,8 +256,7 @@ bool TimeBlock(const Scenario& scenario, const std::vector<std::unique_ptr<e2e::
                e2e::TestWindow& window, int pairs, std::mt19937& random, Pairs& out)
 {
     e2e::TessivoProcess tessivo, floor;
-    if (!StartForKeys(tessivo, kTessivo) || !tessivo.WaitReady() || !floor.Start("3", Cwd(), kBarePlatform.exe) ||
-        !WaitFor([] { return HotKeyHeldElsewhere(kFloorModifiers, VK_NUMPAD9); }))
+    if (!StartBeside(tessivo, floor))
         return false;
     const RECT work = e2e::WorkAreaAt(300, 300);
     bool measured = true;
@@ -242,31 +272,30 @@ bool TimeBlock(const Scenario& scenario, const std::vector<std::unique_ptr<e2e::
     window.MoveTo(300, 300, 400, 300);
     measured = measured && window.Foreground();
     PumpFor(300);
-    bool left = true;
     int droppedInARow = 0;
     // The first pairs warm both programs' key paths up and are not counted.
     constexpr int kWarmUpPairs = 20;
     for (int i = -kWarmUpPairs; measured && i < pairs && droppedInARow < 10 && !tessivo.Exited(0); ++i) {
         const bool tessivoFirst = (random() & 1) != 0;
+        const bool left = (i & 1) == 0;
         double t = -1, f = -1;
         for (int k = 0; k < 2; ++k) {
             const bool isTessivo = (k == 0) == tessivoFirst;
-            const double ms = PressToMoved(window, isTessivo ? MOD_CONTROL | MOD_WIN : kFloorModifiers, left, work);
-            left = !left;
-            (isTessivo ? t : f) = ms;
+            // Into the other cell by the driver itself, and what that
+            // uncovered drawn, before the press is timed.
+            window.MoveTo(left ? work.right - 400 : work.left, work.top, 400, 300);
+            PumpPending();
+            (isTessivo ? t : f) = PressToMoved(window, isTessivo ? MOD_CONTROL | MOD_WIN : kFloorModifiers, left, work);
         }
         if (t < 0 || f < 0) {
-            // The window may stand anywhere now: start again from a known side.
-            window.MoveTo(300, 300, 400, 300);
-            left = true;
             ++droppedInARow;
             continue;
         }
         droppedInARow = 0;
         if (i < 0)
             continue;
-        out.tessivo.push_back(t);
-        out.floor.push_back(f);
+        out.tessivo[left ? 0 : 1].push_back(t);
+        out.floor[left ? 0 : 1].push_back(f);
     }
     Stop(floor, kBarePlatform);
     tessivo.Stop();
@@ -291,25 +320,41 @@ Pairs PairedLatency(const Scenario& scenario, int pairs)
 }
 
 // The ratio of a percentile of Tessivo's times to the floor's, and its 95 %
-// interval from resampling the pairs.
+// interval from resampling the pairs. Each direction is taken apart and
+// the two ratios' geometric mean is the figure: with other windows beneath,
+// a move one way costs twice what the way back does, both programs' times
+// fall in two groups, and a percentile of both together lands in the gap
+// between them, where a few pairs more of one way move it far.
 struct Ratio {
     double value, low, high;
 };
 
+double DirectionsRatio(const std::vector<double> (&t)[2], const std::vector<double> (&f)[2], double p)
+{
+    double product = 1;
+    for (int d = 0; d < 2; ++d)
+        product *= Percentile(t[d], p) / Percentile(f[d], p);
+    return std::sqrt(product);
+}
+
 Ratio BootstrapRatio(const Pairs& pairs, double p)
 {
-    const size_t n = pairs.tessivo.size();
-    Ratio r = {Percentile(pairs.tessivo, p) / Percentile(pairs.floor, p), 0, 0};
+    Ratio r = {DirectionsRatio(pairs.tessivo, pairs.floor, p), 0, 0};
     std::mt19937 random(777);
-    std::uniform_int_distribution<size_t> pick(0, n - 1);
-    std::vector<double> ratios, t(n), f(n);
+    std::vector<double> ratios, t[2], f[2];
     for (int b = 0; b < 2000; ++b) {
-        for (size_t i = 0; i < n; ++i) {
-            const size_t j = pick(random);
-            t[i] = pairs.tessivo[j];
-            f[i] = pairs.floor[j];
+        for (int d = 0; d < 2; ++d) {
+            const size_t n = pairs.tessivo[d].size();
+            std::uniform_int_distribution<size_t> pick(0, n - 1);
+            t[d].resize(n);
+            f[d].resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                const size_t j = pick(random);
+                t[d][i] = pairs.tessivo[d][j];
+                f[d][i] = pairs.floor[d][j];
+            }
         }
-        ratios.push_back(Percentile(t, p) / Percentile(f, p));
+        ratios.push_back(DirectionsRatio(t, f, p));
     }
     r.low = Percentile(ratios, 0.025);
     r.high = Percentile(ratios, 0.975);
@@ -325,78 +370,167 @@ bool PrintLatency(const std::vector<Scenario>& scenarios, int pairs, const char*
     bool measured = true;
     for (const Scenario& s : scenarios) {
         const Pairs p = PairedLatency(s, pairs);
-        if (p.tessivo.size() < static_cast<size_t>(pairs) / 2) {
-            std::printf("  %-26s could not measure (%zu pairs)\n", s.name, p.tessivo.size());
+        if (p.size() < static_cast<size_t>(pairs) / 2 || p.tessivo[0].empty() || p.tessivo[1].empty()) {
+            std::printf("  %-26s could not measure (%zu pairs)\n", s.name, p.size());
             measured = false;
             continue;
         }
+        const std::vector<double> tessivo = p.All(p.tessivo), floor = p.All(p.floor);
         for (double pct : {0.5, 0.9, 0.99}) {
             const Ratio r = BootstrapRatio(p, pct);
             std::printf("  %-26s %6s %10.3f %10.3f %8.3f   [%6.3f, %6.3f] %8s\n", s.name,
-                        pct == 0.5 ? "p50" : pct == 0.9 ? "p90" : "p99", Percentile(p.tessivo, pct),
-                        Percentile(p.floor, pct), r.value, r.low, r.high, pct == 0.5 ? "<=1.02" : "");
+                        pct == 0.5 ? "p50" : pct == 0.9 ? "p90" : "p99", Percentile(tessivo, pct),
+                        Percentile(floor, pct), r.value, r.low, r.high, pct == 0.5 ? "<=1.02" : "");
         }
-        std::printf("  %-26s (%zu pairs)\n", "", p.tessivo.size());
+        std::printf("  %-26s (%zu pairs)\n", "", p.size());
     }
     return measured;
 }
 
-struct Memory {
-    double idle = -1, afterRepaints = -1;
-    // After the first use of Settings, then after each run of cycles.
-    double afterFirstUse = -1, afterCancels = -1, afterConfirmations = -1, afterMoreConfirmations = -1;
+// Tessivo's windows as the growth cases drive them.
+struct Session {
+    HWND about, settings;
+    DWORD pid;
 };
 
-// Settings opened, the layout and colour changed, then closed with OK or
-// Cancel.
-void SettingsCycles(HWND about, HWND dlg, int cycles, WORD close)
+void OpenSettings(const Session& s)
 {
-    for (int i = 0; i < cycles; ++i) {
-        PostMessageW(about, WM_COMMAND, ids::kTraySettings, 0);
-        WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
-        e2e::Click(dlg, i % 2 ? ids::kLayoutDefault : ids::kLayoutLaptop);
-        e2e::Click(dlg, ids::kColorBlack + i % 3);
-        PostMessageW(dlg, WM_COMMAND, close, 0);
-        WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
-    }
-    PumpFor(500);
+    PostMessageW(s.about, WM_COMMAND, ids::kTraySettings, 0);
+    WaitFor([&] { return IsWindowVisible(s.settings) != FALSE; });
 }
 
-Memory TessivoMemory(int repaints, int confirmations)
+void CloseSettings(const Session& s, WORD close)
+{
+    PostMessageW(s.settings, WM_COMMAND, close, 0);
+    WaitFor([&] { return IsWindowVisible(s.settings) == FALSE; });
+}
+
+HWND VisiblePicker(DWORD pid)
+{
+    for (HWND hwnd : e2e::WindowsOf(pid, L"#32770", L"Add a Program"))
+        if (IsWindowVisible(hwnd))
+            return hwnd;
+    return nullptr;
+}
+
+// Add a Program asked for in the open Settings dialog; the picker once it
+// shows, filled, or null.
+HWND OpenPicker(const Session& s)
+{
+    PostMessageW(s.settings, WM_COMMAND, ids::kStepAsideAdd, 0);
+    HWND picker = nullptr;
+    WaitFor([&] { return (picker = VisiblePicker(s.pid)) != nullptr; });
+    return picker;
+}
+
+void ClosePicker(const Session& s, HWND picker, WORD close)
+{
+    PostMessageW(picker, WM_COMMAND, close, 0);
+    WaitFor([&] { return VisiblePicker(s.pid) == nullptr; });
+}
+
+// What users do again and again, each a cycle the growth is measured over.
+struct GrowthCase {
+    const char* name;
+    void (*cycle)(const Session& s, int i);
+};
+
+const GrowthCase kGrowthCases[] = {
+    {"Settings opened, changed, cancelled",
+     [](const Session& s, int i) {
+         OpenSettings(s);
+         e2e::Click(s.settings, i % 2 ? ids::kLayoutDefault : ids::kLayoutLaptop);
+         e2e::Click(s.settings, ids::kColorBlack + i % 3);
+         CloseSettings(s, IDCANCEL);
+     }},
+    {"colour confirmed",
+     [](const Session& s, int i) {
+         OpenSettings(s);
+         e2e::Click(s.settings, ids::kColorBlack + i % 3);
+         CloseSettings(s, IDOK);
+     }},
+    {"layout confirmed",
+     [](const Session& s, int i) {
+         OpenSettings(s);
+         e2e::Click(s.settings, i % 2 ? ids::kLayoutDefault : ids::kLayoutLaptop);
+         CloseSettings(s, IDOK);
+     }},
+    // A program added from Add a Program, then removed again, each confirmed.
+    {"program list confirmed",
+     [](const Session& s, int i) {
+         OpenSettings(s);
+         if (i % 2 == 0) {
+             if (HWND picker = OpenPicker(s))
+                 ClosePicker(s, picker, IDOK);
+         } else {
+             SendMessageTimeoutW(GetDlgItem(s.settings, ids::kStepAsideList), LB_SETCURSEL, 0, 0, SMTO_ABORTIFHUNG,
+                                 5000, nullptr);
+             e2e::Click(s.settings, ids::kStepAsideRemove);
+         }
+         CloseSettings(s, IDOK);
+     }},
+    {"Add a Program opened and cancelled",
+     [](const Session& s, int) {
+         OpenSettings(s);
+         if (HWND picker = OpenPicker(s))
+             ClosePicker(s, picker, IDCANCEL);
+         CloseSettings(s, IDCANCEL);
+     }},
+    {"pause toggled",
+     [](const Session& s, int) {
+         SendMessageTimeoutW(s.about, WM_COMMAND, ids::kTrayPause, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+     }},
+};
+
+struct Growth {
+    double firstRun, secondRun;  // MiB over each run of cycles
+};
+
+struct Memory {
+    double idle = -1, afterRepaints = -1;
+    std::vector<Growth> growth;  // one a case, after its first use
+};
+
+Memory TessivoMemory(int repaints, int cycles)
 {
     Memory m;
+    // A window of the driver's, so that Add a Program has a program to offer.
+    e2e::TestWindow offered(100, 100, 300, 200);
     e2e::TessivoProcess p;
     if (!p.Start("", Cwd()) || !p.WaitReady())
         return m;
     PumpFor(1000);
     m.idle = PrivateMiB(p.process());
-    HWND about = p.MainWindow();
-    PostMessageW(about, WM_COMMAND, ids::kTrayAbout, 0);
-    WaitFor([&] { return IsWindowVisible(about) != FALSE; });
+    const Session s = {p.MainWindow(), p.SettingsWindow(), p.pid()};
+    PostMessageW(s.about, WM_COMMAND, ids::kTrayAbout, 0);
+    WaitFor([&] { return IsWindowVisible(s.about) != FALSE; });
     for (int i = 0; i < repaints; ++i)
-        RedrawWindow(about, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    SendMessageTimeoutW(about, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+        RedrawWindow(s.about, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    SendMessageTimeoutW(s.about, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
     PumpFor(500);
     m.afterRepaints = PrivateMiB(p.process());
-    HWND dlg = p.SettingsWindow();
     // Ctrl+Alt: with the laptop layout, Ctrl+Win would meet Windows' own
-    // keys and every confirmation would wait on the warning. After this
-    // first use, both kinds of cycle should leave the memory flat.
-    PostMessageW(about, WM_COMMAND, ids::kTraySettings, 0);
-    WaitFor([&] { return IsWindowVisible(dlg) != FALSE; });
-    e2e::Click(dlg, ids::kModWin);
-    e2e::Click(dlg, ids::kModAlt);
-    PostMessageW(dlg, WM_COMMAND, IDOK, 0);
-    WaitFor([&] { return IsWindowVisible(dlg) == FALSE; });
-    SettingsCycles(about, dlg, 3, IDCANCEL);
-    SettingsCycles(about, dlg, 3, IDOK);
-    m.afterFirstUse = PrivateMiB(p.process());
-    SettingsCycles(about, dlg, confirmations, IDCANCEL);
-    m.afterCancels = PrivateMiB(p.process());
-    SettingsCycles(about, dlg, confirmations, IDOK);
-    m.afterConfirmations = PrivateMiB(p.process());
-    SettingsCycles(about, dlg, confirmations, IDOK);
-    m.afterMoreConfirmations = PrivateMiB(p.process());
+    // keys and every confirmation would wait on the warning.
+    OpenSettings(s);
+    e2e::Click(s.settings, ids::kModWin);
+    e2e::Click(s.settings, ids::kModAlt);
+    CloseSettings(s, IDOK);
+    for (const GrowthCase& c : kGrowthCases) {
+        // The first use of each pays for what is made once (fonts, icons,
+        // the picker's template), which is no growth.
+        for (int i = 0; i < 4; ++i)
+            c.cycle(s, i);
+        PumpFor(300);
+        const double before = PrivateMiB(p.process());
+        for (int i = 0; i < cycles; ++i)
+            c.cycle(s, i);
+        PumpFor(300);
+        const double middle = PrivateMiB(p.process());
+        for (int i = 0; i < cycles; ++i)
+            c.cycle(s, i);
+        PumpFor(300);
+        m.growth.push_back({middle - before, PrivateMiB(p.process()) - middle});
+    }
     p.Stop();
     return m;
 }
@@ -404,12 +538,55 @@ Memory TessivoMemory(int repaints, int confirmations)
 void PrintGrowth(const Memory& m, int repaints, int cycles)
 {
     std::printf("%-44s %12.3f\n", "growth after About repaints (MiB)", m.afterRepaints - m.idle);
-    std::printf("growth after %d Settings cycles, after its first use (MiB):\n", cycles);
-    std::printf("%-44s %12.3f\n", "  opened and cancelled", m.afterCancels - m.afterFirstUse);
-    std::printf("%-44s %12.3f %8s\n", "  opened and confirmed, then", m.afterConfirmations - m.afterCancels,
-                "<=cancel");
-    std::printf("%-44s %12.3f\n", "  as many confirmed again", m.afterMoreConfirmations - m.afterConfirmations);
+    std::printf("growth over %d cycles after the first use, then %d more (MiB):\n", cycles, cycles);
+    for (size_t i = 0; i < m.growth.size(); ++i)
+        std::printf("  %-42s %12.3f %12.3f\n", kGrowthCases[i].name, m.growth[i].firstRun, m.growth[i].secondRun);
     std::printf("(%d repaints)\n", repaints);
+}
+
+// Milliseconds from asking for Add a Program in Settings until it shows,
+// filled, with that many windows of another program open: the median of
+// the openings.
+double PickerOpening(int otherWindows, int openings)
+{
+    std::vector<std::unique_ptr<e2e::TestWindow>> others;
+    for (int i = 0; i < otherWindows; ++i)
+        others.push_back(std::make_unique<e2e::TestWindow>(20 + (i % 20) * 40, 40 + (i / 20) * 30, 300, 200));
+    e2e::TessivoProcess p;
+    if (!p.Start("logon", Cwd()) || !p.WaitReady())
+        return -1;
+    const Session s = {p.MainWindow(), p.SettingsWindow(), p.pid()};
+    OpenSettings(s);
+    std::vector<double> times;
+    for (int i = 0; i < openings; ++i) {
+        const double t0 = Now();
+        PostMessageW(s.settings, WM_COMMAND, ids::kStepAsideAdd, 0);
+        HWND picker = nullptr;
+        while ((picker = VisiblePicker(s.pid)) == nullptr && Now() - t0 < 10000) {
+            PumpPending();
+            Sleep(1);
+        }
+        if (picker == nullptr)
+            break;
+        times.push_back(Now() - t0);
+        ClosePicker(s, picker, IDCANCEL);
+    }
+    CloseSettings(s, IDCANCEL);
+    p.Stop();
+    return static_cast<int>(times.size()) == openings ? Percentile(times, 0.5) : -1;
+}
+
+bool PrintPicker(int openings)
+{
+    std::printf("Add a Program, from asking until it shows, median of %d openings (ms):\n", openings);
+    bool measured = true;
+    for (int windows : {10, 100, 300}) {
+        const double ms = PickerOpening(windows, openings);
+        measured = measured && ms >= 0;
+        std::printf("  %-42s %12.1f %8s\n", (std::to_string(windows) + " windows of another program").c_str(), ms,
+                    windows == 300 ? "<100" : "");
+    }
+    return measured;
 }
 
 double IdleMemory(const Program& program)
@@ -423,19 +600,173 @@ double IdleMemory(const Program& program)
     return mib;
 }
 
+// What a program of this Wine session costs while nothing happens, from
+// Linux's own accounts of the process Wine runs it in (under Z:\proc):
+// the time its threads ran and how often they woke from a wait.
+struct Usage {
+    double cpuMs = -1;
+    double wakeUps = -1;
+};
+
+// One variable of a process's environment, as NUL-separated text.
+std::string EnvironmentValue(const std::string& environment, const std::string& name)
+{
+    const std::string key = '\0' + name + '=';
+    const std::string padded = '\0' + environment;
+    const size_t at = padded.find(key);
+    if (at == std::string::npos)
+        return "";
+    const size_t start = at + key.size();
+    return padded.substr(start, padded.find('\0', start) - start);
+}
+
+// The Linux process of the running program exe in this session's prefix
+// (other sessions on the machine run programs of the same name); empty
+// where there is none, as on Windows.
+std::wstring ProcFolderOf(const wchar_t* exe)
+{
+    const std::string prefix = EnvironmentValue(testsupport::ReadFileBytes(L"Z:\\proc\\self\\environ"), "WINEPREFIX");
+    if (prefix.empty())
+        return L"";
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string name = lower("\\" + testsupport::Narrow(exe));
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return L"";
+    std::wstring folder;
+    do {
+        if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
+            continue;
+        const std::wstring candidate = std::wstring(L"Z:\\proc\\") + found.cFileName;
+        const std::string command = lower(testsupport::ReadFileBytes(candidate + L"\\cmdline"));
+        if (command.find(name) != std::string::npos &&
+            EnvironmentValue(testsupport::ReadFileBytes(candidate + L"\\environ"), "WINEPREFIX") == prefix)
+            folder = candidate;
+    } while (folder.empty() && FindNextFileW(search, &found));
+    FindClose(search);
+    return folder;
+}
+
+// Summed over the process's threads: the nanoseconds they ran, and the
+// times each gave the processor up to wait.
+Usage UsageNow(const std::wstring& folder)
+{
+    Usage u;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\task\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return u;
+    double ns = 0, waits = 0;
+    do {
+        if (found.cFileName[0] < L'0' || found.cFileName[0] > L'9')
+            continue;
+        const std::wstring task = folder + L"\\task\\" + found.cFileName;
+        ns += std::atof(testsupport::ReadFileBytes(task + L"\\schedstat").c_str());
+        const std::string status = testsupport::ReadFileBytes(task + L"\\status");
+        const size_t at = status.find("\nvoluntary_ctxt_switches:");
+        if (at != std::string::npos)
+            waits += std::atof(status.c_str() + at + std::strlen("\nvoluntary_ctxt_switches:"));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    u.cpuMs = ns / 1e6;
+    u.wakeUps = waits;
+    return u;
+}
+
+struct IdleScenario {
+    const char* name;
+    const char* ini;
+};
+
+struct IdleCost {
+    Usage tessivo, floor;  // per minute
+};
+
+// Tessivo with the scenario's settings and the floor beside it, both
+// started, settled, then left alone for the same seconds with a plain
+// window in front.
+IdleCost IdleCostOf(const IdleScenario& scenario, int seconds)
+{
+    IdleCost cost;
+    testsupport::WriteFileBytes(Cwd() + L"\\Tessivo.ini", scenario.ini);
+    e2e::TessivoProcess tessivo, floor;
+    e2e::TestWindow window(300, 300, 400, 300);
+    if (StartBeside(tessivo, floor) && window.Foreground()) {
+        PumpFor(2000);
+        const std::wstring tFolder = ProcFolderOf(kTessivo.exe), fFolder = ProcFolderOf(kBarePlatform.exe);
+        if (!tFolder.empty() && !fFolder.empty()) {
+            const Usage t0 = UsageNow(tFolder), f0 = UsageNow(fFolder);
+            Sleep(static_cast<DWORD>(seconds) * 1000);
+            const Usage t1 = UsageNow(tFolder), f1 = UsageNow(fFolder);
+            const double perMinute = 60.0 / seconds;
+            if (t0.cpuMs >= 0 && t1.cpuMs >= 0 && f0.cpuMs >= 0 && f1.cpuMs >= 0) {
+                cost.tessivo = {(t1.cpuMs - t0.cpuMs) * perMinute, (t1.wakeUps - t0.wakeUps) * perMinute};
+                cost.floor = {(f1.cpuMs - f0.cpuMs) * perMinute, (f1.wakeUps - f0.wakeUps) * perMinute};
+            }
+        }
+    }
+    Stop(floor, kBarePlatform);
+    tessivo.Stop();
+    testsupport::WriteFileBytes(Cwd() + L"\\Tessivo.ini", "");
+    return cost;
+}
+
+// One row a scenario; false when one could not be measured.
+bool PrintIdle(int seconds)
+{
+    const IdleScenario scenarios[] = {
+        {"empty list, full screen off", "[Tessivo]\r\nStepAsideForFullScreen=0\r\n"},
+        {"a list, full screen off", "[Tessivo]\r\nExcludedPrograms=mstsc.exe\r\nStepAsideForFullScreen=0\r\n"},
+        {"full screen on (default)", ""},
+        {"a list, full screen on", "[Tessivo]\r\nExcludedPrograms=mstsc.exe\r\n"},
+    };
+    std::printf("idle, per minute over %d s, against the floor beside it (bare_platform.exe):\n", seconds);
+    std::printf("  %-30s %10s %10s %8s %10s %10s %8s\n", "scenario", "cpu ms", "floor", "ratio", "wake-ups",
+                "floor", "ratio");
+    bool measured = true;
+    for (const IdleScenario& s : scenarios) {
+        const IdleCost c = IdleCostOf(s, seconds);
+        if (c.tessivo.cpuMs < 0) {
+            std::printf("  %-30s could not measure\n", s.name);
+            measured = false;
+            continue;
+        }
+        // A floor that costs nothing has no ratio to give.
+        const auto ratio = [](double t, double f) {
+            char text[16] = "-";
+            if (f > 0)
+                std::snprintf(text, sizeof text, "%.2f", t / f);
+            return std::string(text);
+        };
+        std::printf("  %-30s %10.1f %10.1f %8s %10.0f %10.0f %8s\n", s.name, c.tessivo.cpuMs, c.floor.cpuMs,
+                    ratio(c.tessivo.cpuMs, c.floor.cpuMs).c_str(), c.tessivo.wakeUps, c.floor.wakeUps,
+                    ratio(c.tessivo.wakeUps, c.floor.wakeUps).c_str());
+    }
+    return measured;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    bool quick = false, latencyOnly = false, startupOnly = false, memoryOnly = false;
+    bool quick = false, latencyOnly = false, startupOnly = false, memoryOnly = false, idleOnly = false,
+         pickerOnly = false;
     for (int i = 1; i < argc; ++i) {
         quick = quick || std::string(argv[i]) == "--quick";
         latencyOnly = latencyOnly || std::string(argv[i]) == "--latency-only";
         startupOnly = startupOnly || std::string(argv[i]) == "--startup-only";
         memoryOnly = memoryOnly || std::string(argv[i]) == "--memory-only";
+        idleOnly = idleOnly || std::string(argv[i]) == "--idle-only";
+        pickerOnly = pickerOnly || std::string(argv[i]) == "--picker-only";
     }
     const int starts = quick ? 5 : 60, presses = quick ? 50 : 500, pairs = quick ? 100 : 400;
-    const int repaints = quick ? 1000 : 10000, confirmations = quick ? 100 : 1000;
+    const int repaints = quick ? 1000 : 10000, cycles = quick ? 100 : 1000, openings = quick ? 5 : 21;
+    const int idleSeconds = quick ? 10 : 30;
 
     // Tessivo at its defaults, whatever an earlier run's confirmations
     // stored in the INI of this folder (the floor runs on Ctrl+Alt).
@@ -457,12 +788,16 @@ int main(int argc, char** argv)
     }
     if (memoryOnly) {
         // The growth alone, for a change made to what Settings or the About box do.
-        const Memory m = TessivoMemory(repaints, confirmations);
-        if (m.afterMoreConfirmations < 0)
+        const Memory m = TessivoMemory(repaints, cycles);
+        if (m.growth.empty())
             return 1;
-        PrintGrowth(m, repaints, confirmations);
+        PrintGrowth(m, repaints, cycles);
         return 0;
     }
+    if (idleOnly)
+        return PrintIdle(idleSeconds) ? 0 : 1;
+    if (pickerOnly)
+        return PrintPicker(openings) ? 0 : 1;
     const int monitors = GetSystemMetrics(SM_CMONITORS);
     if (latencyOnly)
         return PrintLatency({{"one window", 0, false}}, pairs, monitors > 1 ? "two monitors" : "one monitor") ? 0
@@ -487,7 +822,8 @@ int main(int argc, char** argv)
             into->insert(into->end(), times.begin(), times.end());
         }
     }
-    const Memory tMemory = TessivoMemory(repaints, confirmations);
+    const Memory tMemory = TessivoMemory(repaints, cycles);
+    const bool idleMeasured = PrintIdle(idleSeconds);
     const double bIdle = IdleMemory(kBare);
     const double pIdle = IdleMemory(kBarePlatform);
     const double fIdle = IdleMemory(kFloor);
@@ -496,7 +832,7 @@ int main(int argc, char** argv)
                        Sizes(e2e::BesideDriver(L"bare.exe"), &bareKiB, &bareRsrc);
 
     if (tStart.empty() || bStart.empty() || !latencyMeasured || !pairedMeasured || tMemory.idle < 0 ||
-        bIdle < 0 || !sized) {
+        bIdle < 0 || !sized || !idleMeasured) {
         std::printf("could not measure (start %zu/%zu, latency %zu/%zu, memory %.2f/%.2f)\n", tStart.size(),
                     bStart.size(), tLatency.size(), bLatency.size(), tMemory.idle, bIdle);
         return 1;
@@ -527,8 +863,9 @@ int main(int argc, char** argv)
     row("  grid key to window moved, median (ms)", Percentile(tLatency, 0.5), Percentile(bLatency, 0.5), "<=1.2");
     row("  grid key to window moved, p99 (ms)", Percentile(tLatency, 0.99), Percentile(bLatency, 0.99), "<=1.2");
     row("  private memory idle (MiB)", tMemory.idle, bIdle, "");
-    PrintGrowth(tMemory, repaints, confirmations);
+    PrintGrowth(tMemory, repaints, cycles);
+    const bool pickerMeasured = PrintPicker(openings);
     std::printf("%-44s %12.1f\n", "of tessivo.exe, resources (KiB)", rsrcKiB);
     std::printf("(%d starts, %d presses)\n", static_cast<int>(tStart.size()), static_cast<int>(tLatency.size()));
-    return 0;
+    return pickerMeasured ? 0 : 1;
 }

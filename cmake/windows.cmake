@@ -23,7 +23,11 @@ if(MSVC)
     target_compile_options(tessivo_core PUBLIC /W4 /WX /permissive-)
 else()
     # No build folder's path inside a binary: two builds of one commit agree.
-    target_compile_options(tessivo_core PUBLIC -Wall -Wextra -Werror -ffunction-sections -fdata-sections
+    # Functions in sections of their own, so the linker drops those unused;
+    # not data: with -fdata-sections mingw-w64 puts variables that start at
+    # zero into .data, with their bytes in the file (the undo history alone
+    # is 12 KiB), instead of .bss.
+    target_compile_options(tessivo_core PUBLIC -Wall -Wextra -Werror -ffunction-sections
                            -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
     # The program's own code is built for size, for the program and the
     # tests that link it alike; the tests' code keeps the build type's.
@@ -43,9 +47,12 @@ if(NOT MSVC)
     # Wine copies a section that is not into private memory (the
     # resources, most of the file).
     target_compile_options(tessivo PRIVATE -Os)
+    # The link map says what pulled in each part of the runtime
+    # (harness.size reads it).
     # Terminal-server aware: a Remote Desktop session gives the program its
     # own fonts and INI paths as they are, with no compatibility shims.
-    target_link_options(tessivo PRIVATE -s -Wl,--file-alignment=0x1000 -Wl,--tsaware)
+    target_link_options(tessivo PRIVATE -s -Wl,--file-alignment=0x1000 -Wl,--tsaware
+                        -Wl,-Map=${CMAKE_BINARY_DIR}/tessivo.map)
 else()
     target_link_options(tessivo PRIVATE /TSAWARE)
 endif()

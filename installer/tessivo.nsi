@@ -242,9 +242,11 @@ FunctionEnd
         Call SettingNumber
         Pop $1
         !if "${RULE}" == "HoldsModifier"
-            IntOp $2 $1 & ${SETTING_MODIFIER_BITS}  ; Alt, Ctrl, Windows
+            IntOp $2 $1 & ${SETTING_MODIFIER_BITS}  ; Alt, Ctrl, Windows, and nothing else
             ${If} $2 = 0
                 StrCpy $1 "${DEFAULT}"
+            ${Else}
+                StrCpy $1 $2
             ${EndIf}
         !else if "${RULE}" == "ColorIndex"
             ${If} $1 < 0

@@ -68,6 +68,7 @@ add_executable(tessivo_driver
     tests/e2e/first_show_test.cpp
     tests/e2e/library_search_test.cpp
     tests/e2e/step_aside_test.cpp
+    tests/e2e/fill_test.cpp
     tests/e2e/screenshot_scenes.cpp
     tests/e2e/driver_main.cpp)
 target_link_libraries(tessivo_driver PRIVATE test_support ole32 oleaut32 uuid)
@@ -140,6 +141,7 @@ tessivo_wine_test(e2e.reentrancy tessivo_driver "Reentrancy.*")
 tessivo_wine_test(e2e.hostile tessivo_driver "HostileSettings.*")
 tessivo_wine_test(e2e.realinput tessivo_driver "RealInput.*:RealInputDialogs.*")
 tessivo_wine_test(e2e.stepaside tessivo_driver "StepAside.*")
+tessivo_wine_test(e2e.fill tessivo_driver "Fill.*")
 tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.scale tessivo_driver "Scale.PerMonitor*")
 tessivo_wine_test(e2e.scale.144 tessivo_driver "Scale.At150*" DPI 144)
@@ -148,6 +150,9 @@ tessivo_wine_test(e2e.libraries tessivo_driver "PlantedLibraries.*:RunningCopies
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)
     tessivo_wine_test(e2e.monitors.${layout} tessivo_driver "TwoMonitors.*" MONITORS ${layout})
+endforeach()
+foreach(layout dual-left dual-right)
+    tessivo_wine_test(e2e.fill.${layout} tessivo_driver "FillTwoMonitors.*" MONITORS ${layout})
 endforeach()
 
 get_property(filters GLOBAL PROPERTY TESSIVO_TEST_FILTERS)

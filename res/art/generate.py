@@ -14,6 +14,10 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ICON_SIZES = [256, 128, 64, 48, 40, 32, 28, 24, 20, 16]
+# The paused icons only ever show in the notification area, which asks for
+# its small icon's size at each scale Windows offers: 16 at 100 %, 20, 24,
+# 28 at 175 %, 32 at 200 %, 40 and 48 above.
+PAUSED_ICON_SIZES = [48, 40, 32, 28, 24, 20, 16]
 
 # Main colour and the halo that keeps it readable on a taskbar of either tone.
 SCHEMES = {
@@ -149,13 +153,13 @@ PNG_FROM_SIZE = 128
 
 def make_icons():
     for name, (main, halo) in SCHEMES.items():
-        make_icon("tessivo-%s.ico" % name, render_icon, main, halo)
-        make_icon("tessivo-%s-paused.ico" % name, render_paused_icon, main, halo)
+        make_icon("tessivo-%s.ico" % name, render_icon, main, halo, ICON_SIZES)
+        make_icon("tessivo-%s-paused.ico" % name, render_paused_icon, main, halo, PAUSED_ICON_SIZES)
 
 
-def make_icon(file_name, render, main, halo):
+def make_icon(file_name, render, main, halo, sizes):
     images = []
-    for size in ICON_SIZES:
+    for size in sizes:
         pixels = render(size, main, halo)
         # The two largest images are PNG-compressed, which Windows reads
         # from Vista on; XP reads the DIB images and never asks for more
@@ -243,8 +247,10 @@ def make_picture(path, keys, sharp, backdrop, scale=1.0):
             ["convert", "-size", "%dx%d" % (width, height), "xc:black", "-fill", "white", "-draw", shapes,
              "-blur", "0x%g" % (1.5 * scale), mask],
             check=True)
+        # Quality 85 with full colour resolution: beside 93 no difference to
+        # see at three times the size, and a quarter fewer bytes.
         out = ["-alpha", "off", "-type", "TrueColor", "BMP3:" + path] if scale == 1.0 else \
-              ["-alpha", "off", "-sampling-factor", "1x1", "-quality", "93", "JPG:" + path]
+              ["-alpha", "off", "-sampling-factor", "1x1", "-quality", "85", "JPG:" + path]
         subprocess.run(
             ["convert", full, "(", "+clone", "-blur", "0x%g" % (3.2 * scale), "-modulate", "80", ")", "+swap",
              mask, "-composite"] + out,

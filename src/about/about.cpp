@@ -1,6 +1,7 @@
 #include "about/about.h"
 
 #include "common/decimal.h"
+#include "common/text.h"
 
 uint32_t ParseAnchorColor(const wchar_t* text)
 {
@@ -26,4 +27,14 @@ uint32_t ParseAnchorColor(const wchar_t* text)
 uint32_t LinkTextColor(bool highContrast, uint32_t hotTrackColor, uint32_t anchorColor)
 {
     return highContrast ? hotTrackColor : anchorColor;
+}
+
+bool IsWebAddress(const wchar_t* address)
+{
+    const wchar_t scheme[] = L"https://";
+    size_t i = 0;
+    for (; scheme[i] != L'\0'; ++i)
+        if (FoldAsciiCase(address[i]) != scheme[i])
+            return false;
+    return address[i] != L'\0';
 }

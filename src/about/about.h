@@ -13,3 +13,7 @@ uint32_t ParseAnchorColor(const wchar_t* text);
 // colour, which the high-contrast scheme sets apart from its background;
 // otherwise the browser's link colour.
 uint32_t LinkTextColor(bool highContrast, uint32_t hotTrackColor, uint32_t anchorColor);
+
+// Whether the shell may be given address to open: an https address alone,
+// so no program file, folder or other scheme is ever started by the link.
+bool IsWebAddress(const wchar_t* address);

@@ -14,6 +14,9 @@
 #include "common/system_calls_win.h"
 #include "common/text.h"
 #include "res/resource.h"
+#include "version.h"
+
+const wchar_t kLinkAddress[] = L"" TESSIVO_LINK_ADDRESS;
 
 HFONT hLinkFont = nullptr;
 HBRUSH hLinkBrush = nullptr;
@@ -108,13 +111,12 @@ void FitLinkToText(HWND hLabel)
     InvalidateRect(hLabel, nullptr, TRUE);
 }
 
-void OpenLink(HWND hLabel)
+void OpenLink()
 {
-    wchar_t szURL[kLinkTextChars];
-    szURL[0] = L'\0';
-    SendMessageW(hLabel, WM_GETTEXT, kLinkTextChars, reinterpret_cast<LPARAM>(szURL));
+    if (!IsWebAddress(kLinkAddress))
+        return;
     if (const auto shellExecute = LateBound::ShellExecuteW())
-        shellExecute(nullptr, L"open", szURL, nullptr, nullptr, SW_SHOWNORMAL);
+        shellExecute(nullptr, L"open", kLinkAddress, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 COLORREF ReadAnchorColor(const wchar_t* valueName, COLORREF fallback)
@@ -325,5 +327,5 @@ void OnLinkClicked(HWND hLabel)
 {
     LinkVisited = true;
     InvalidateRect(hLabel, nullptr, TRUE);
-    OpenLink(hLabel);
+    OpenLink();
 }

@@ -28,5 +28,8 @@ HBRUSH LinkCtlColor(HDC hdc);
 // WM_SYSCOLORCHANGE): the link's colours, brush and font are made afresh
 // at the next paint.
 void OnAboutLookChanged(HWND hwnd);
+// The address the link opens and names, compiled in: never the label's
+// text, which another program can change.
+extern const wchar_t kLinkAddress[];
 // The label was clicked: show it as followed and open it.
 void OnLinkClicked(HWND hLabel);

@@ -2,6 +2,7 @@
 
 #include <oleacc.h>
 
+#include "about/about_win.h"
 #include "common/com_apartment_win.h"
 #include "common/late_bound_win.h"
 #include "common/user_text_win.h"
@@ -79,9 +80,7 @@ public:
     {
         if (!IsSelf(child))
             return standard_->get_accValue(child, value);
-        wchar_t szAddress[MAX_PATH] = L"";
-        GetWindowTextW(hLabel_, szAddress, MAX_PATH);
-        *value = NewText(szAddress);
+        *value = NewText(kLinkAddress);
         return *value != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override

@@ -2,10 +2,14 @@
 // the hot keys, run the one message loop, and release everything in order.
 #include <windows.h>
 
+#include <cstdlib>
+#include <exception>  // declares the terminate handler below
+
 #include "app/apply_settings_win.h"
 #include "app/launch.h"
 #include "app/main_window_win.h"
 #include "app/running_copies_win.h"
+#include "app/single_copy_win.h"
 #include "common/com_apartment_win.h"
 #include "common/dpi_win.h"
 #include "common/globals_win.h"
@@ -24,6 +28,18 @@
 #include "settings/stored_settings_win.h"
 #include "stepaside/step_aside_win.h"
 #include "tray/tray_win.h"
+
+#if defined(__GLIBCXX__)
+// The program throws nothing, and nobody would read what libstdc++'s default
+// terminate handler prints; that handler pulls in the demangler, about
+// 67 KiB of the file. Defined here, the library's own is never linked.
+namespace __gnu_cxx {
+void __verbose_terminate_handler()
+{
+    std::abort();
+}
+}  // namespace __gnu_cxx
+#endif
 
 namespace {
 
@@ -68,8 +84,25 @@ void CreateDialogs()
     if (hwndMain != nullptr) {
         ShowWindow(hwndMain, SW_HIDE);
         AllowCopyAndShellMessages(hwndMain);
-        AddTrayIcon(hwndMain);
     }
+}
+
+// A start overtaken by a newer one on its way ends before it shows an icon.
+void DestroyDialogs()
+{
+    if (hwndSettings != nullptr)
+        DestroyWindow(hwndSettings);
+    if (hwndMain != nullptr)
+        DestroyWindow(hwndMain);
+    hwndSettings = hwndMain = nullptr;
+}
+
+// Said plainly, rather than a start that leaves two copies or blames the settings.
+void SayRunningCopyStays(DWORD processId)
+{
+    wchar_t szId[16];
+    wsprintfW(szId, L"%lu", static_cast<unsigned long>(processId));
+    ShowUserMessage(nullptr, UserTextWith(IDS_COPY_DID_NOT_CLOSE, szId), MB_ICONWARNING | MB_OK);
 }
 
 void RunMessageLoop()
@@ -121,6 +154,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     // The runtime's own argument pointer skips bytes above 0x7F as if they
     // were blanks where char is signed; the command line itself is exact.
     const LaunchCommand command = ClassifyCommandLine(ArgumentsOf(GetCommandLineA()));
+    hInstance = hInst;
     if (command == LaunchCommand::RemoveStartup) {
         // As unticking "Start with Windows" does: another copy's shortcut
         // stays. A running copy is left running; 1 says the shortcut stays.
@@ -130,21 +164,31 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         return removed ? 0 : 1;
     }
     RunningCopies copies;
-    copies.Close();
-    if (command == LaunchCommand::CloseOnly) {
-        copies.WaitUntilEnded();
+    // Queued before anything is registered: however many start at once,
+    // the newest runs and the others end quietly.
+    SingleCopy queue;
+    const QueueOutcome place = queue.Queue(copies);
+    if (command == LaunchCommand::CloseOnly)
         return 0;
-    }
+    if (place == QueueOutcome::TimedOut)
+        SayRunningCopyStays(queue.HolderId());
+    if (place != QueueOutcome::Run)
+        return 0;
 
     EnsureDpiAwareness();
     if (const auto initControls = LateBound::InitCommonControls())
         initControls();
-    hInstance = hInst;
     LoadSettings();
     SampleSystem();
     TaskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
     CreateDialogs();
-    copies.WaitUntilEnded();
+    // From here on a newer start finds the window and asks it to close.
+    if (queue.Superseded()) {
+        DestroyDialogs();
+        return 0;
+    }
+    if (hwndMain != nullptr)
+        AddTrayIcon(hwndMain);
     RegisterHotKeys(hwndMain, hwndMain);
     LoadQuickLinkMenu();
 

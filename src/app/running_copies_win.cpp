@@ -12,14 +12,12 @@
 
 namespace {
 
-// How long one copy may take to take the close request, and how long a
-// closing copy may take to let go of its hot keys.
+// How long one copy may take to take the close request.
 constexpr UINT kCloseRequestTimeoutMs = 2000;
-constexpr DWORD kCloseWaitMs = 5000;
 
 }  // namespace
 
-void RunningCopies::Close()
+void RunningCopies::Close(bool (*stillAsking)(void* context), void* context)
 {
     CloseMessage = RegisterWindowMessageW(L"Tessivo.Close");
     if (CloseMessage == 0)
@@ -31,18 +29,30 @@ void RunningCopies::Close()
            (hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"" TESSIVO_ABOUT_CAPTION)) != nullptr) {
         DWORD processId = 0;
         GetWindowThreadProcessId(hwnd, &processId);
-        if (processId == 0 || processId == GetCurrentProcessId())
+        if (processId == 0 || processId == GetCurrentProcessId() || Asked(processId))
             continue;
         OwnedHandle hProcess = OpenToName(processId, SYNCHRONIZE);
         wchar_t szImage[kImagePathChars];
         if (!hProcess || !ImagePathOf(hProcess.get(), szImage) || !IsCopyOfTessivo(szImage, szOwnPath))
             continue;
+        // Looked at only now: a copy that has a window has drawn its ticket.
+        if (stillAsking != nullptr && !stillAsking(context))
+            return;
         // A copy answers at once; one that is hung costs no more than the bound.
         DWORD_PTR result = 0;
         SendMessageTimeoutW(hwnd, CloseMessage, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL, kCloseRequestTimeoutMs,
                             &result);
+        processIds_[count_] = processId;
         processes_[count_++] = std::move(hProcess);
     }
+}
+
+bool RunningCopies::Asked(DWORD processId) const
+{
+    for (DWORD i = 0; i < count_; ++i)
+        if (processIds_[i] == processId)
+            return true;
+    return false;
 }
 
 void RunningCopies::WaitUntilEnded() const

@@ -7,17 +7,26 @@
 
 #include "common/handles_win.h"
 
+// How long a closing copy may take to let go of its hot keys.
+constexpr DWORD kCloseWaitMs = 5000;
+
 class RunningCopies {
 public:
     // Registers "Tessivo.Close", finds the running copies and asks each to
     // quit. Only their windows are asked: a window of another program that
     // merely looks like ours is neither sent the request nor waited for.
-    void Close();
+    // Called again, it asks only copies not asked yet; stillAsking, where
+    // given, is asked after each copy is found and before it is asked, and
+    // false leaves it alone.
+    void Close(bool (*stillAsking)(void* context) = nullptr, void* context = nullptr);
     // Waits, bounded, until every copy asked has ended and let go of its keys.
     void WaitUntilEnded() const;
 
 private:
+    bool Asked(DWORD processId) const;
+
     OwnedHandle processes_[MAXIMUM_WAIT_OBJECTS];
+    DWORD processIds_[MAXIMUM_WAIT_OBJECTS] = {};
     DWORD count_ = 0;
 };
 

@@ -4,7 +4,7 @@
 //   the set registered, which of it is held and
 //   which keys not held were named                               keys/hotkeys_win.cpp
 //   the undo history, the rescale watch, the last shell answer   placement/placement_win.cpp
-//   the pause, the program in front, the watch of the front      stepaside/step_aside_win.cpp
+//   why the keys step aside, the window in front and its watch  stepaside/step_aside_win.cpp
 //   hQuickLinkMenu                                               quicklink/quicklink_win.h
 //   hTrayIcon and the icons loaded, TrayTip, the version, the last callback,
 //   whether it shows the pause                                   tray/tray_win.cpp

@@ -26,6 +26,8 @@ using GetThreadDpiAwarenessContextType = DPI_AWARENESS_CONTEXT(WINAPI*)();
 using GetAwarenessFromDpiAwarenessContextType = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
 using SetProcessDpiAwarenessContextType = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
 using GetDpiForWindowType = UINT(WINAPI*)(HWND);
+// Wine's own export, which no Windows has: its version as text.
+using WineGetVersionType = const char*(__cdecl*)();
 
 // X(library, call, type, how): Load loads the library from the system
 // folder for the run where the process has not loaded it yet; Loaded takes
@@ -45,6 +47,10 @@ using GetDpiForWindowType = UINT(WINAPI*)(HWND);
     X(L"ole32.dll", CoUninitialize, decltype(&::CoUninitialize), Load)                                      \
     X(L"ole32.dll", CoCreateInstance, decltype(&::CoCreateInstance), Load)                                  \
     X(L"shell32.dll", SHGetFolderPathW, decltype(&::SHGetFolderPathW), Load)                                \
+    X(L"shell32.dll", SHQueryUserNotificationState, decltype(&::SHQueryUserNotificationState), Load)        \
+    X(L"shell32.dll", SHGetKnownFolderPath, decltype(&::SHGetKnownFolderPath), Load)                        \
+    X(L"shell32.dll", SHGetPathFromIDListW, decltype(&::SHGetPathFromIDListW), Load)                        \
+    X(L"ole32.dll", CoTaskMemFree, decltype(&::CoTaskMemFree), Load)                                        \
     X(L"shell32.dll", ExtractIconExW, decltype(&::ExtractIconExW), Load)                                    \
     X(L"comdlg32.dll", GetOpenFileNameW, decltype(&::GetOpenFileNameW), Load)                               \
     X(L"oleacc.dll", CreateStdAccessibleObject, decltype(&::CreateStdAccessibleObject), Load)               \
@@ -58,7 +64,8 @@ using GetDpiForWindowType = UINT(WINAPI*)(HWND);
     X(L"user32.dll", GetThreadDpiAwarenessContext, GetThreadDpiAwarenessContextType, Loaded)                \
     X(L"user32.dll", GetAwarenessFromDpiAwarenessContext, GetAwarenessFromDpiAwarenessContextType, Loaded)  \
     X(L"user32.dll", SetProcessDpiAwarenessContext, SetProcessDpiAwarenessContextType, Loaded)              \
-    X(L"user32.dll", GetDpiForWindow, GetDpiForWindowType, Loaded)
+    X(L"user32.dll", GetDpiForWindow, GetDpiForWindowType, Loaded)                                          \
+    X(L"ntdll.dll", wine_get_version, WineGetVersionType, Loaded)
 
 enum Id {
 #define TESSIVO_LATE_BOUND_ID(library, call, type, how) k##call,

@@ -74,16 +74,21 @@ int RegReadText(HKEY hRoot, const wchar_t* path, const wchar_t* name, wchar_t* s
 }
 
 int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,
-                   DWORD bytes, bool createMissing)
+                   DWORD bytes, bool createMissing, bool* missing)
 {
+    if (missing != nullptr)
+        *missing = false;
     OwnedRegKey hOpenedKey = OpenKey(hRoot, path, KEY_QUERY_VALUE | KEY_SET_VALUE);
     if (!hOpenedKey)
         return 0;
     // Only whether the value exists: its type and length do not matter, as
     // it is replaced by text the program itself reads back.
     const LONG found = RegQueryValueExW(hOpenedKey.get(), name, nullptr, nullptr, nullptr, nullptr);
-    if (found != ERROR_SUCCESS && !(found == ERROR_FILE_NOT_FOUND && createMissing))
+    if (found != ERROR_SUCCESS && !(found == ERROR_FILE_NOT_FOUND && createMissing)) {
+        if (missing != nullptr)
+            *missing = found == ERROR_FILE_NOT_FOUND;
         return 0;
+    }
     return System.regSetValue(hOpenedKey.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data), bytes) ==
                    ERROR_SUCCESS
                ? 1

@@ -22,5 +22,7 @@ int RegReadText(HKEY hRoot, const wchar_t* path, const wchar_t* name, wchar_t* b
                 DWORD maxBytes);
 // Replaces an existing value only, of whatever type and length, with a
 // string (REG_SZ); with createMissing, a missing value is created too.
+// missing, where given, says whether a 0 came from a value that is not
+// there (and was not to be created).
 int RegWriteString(HKEY hRoot, const wchar_t* path, const wchar_t* name, const wchar_t* data,
-                   DWORD bytes, bool createMissing = false);
+                   DWORD bytes, bool createMissing = false, bool* missing = nullptr);

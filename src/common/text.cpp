@@ -48,3 +48,20 @@ bool AppendChar(wchar_t* dest, size_t cchDest, wchar_t c)
     const wchar_t one[2] = {c, L'\0'};
     return AppendText(dest, cchDest, one);
 }
+
+bool FillInText(wchar_t* dest, size_t cchDest, const wchar_t* pattern, const wchar_t* value)
+{
+    if (cchDest == 0)
+        return false;
+    dest[0] = L'\0';
+    bool whole = true;
+    for (const wchar_t* p = pattern; *p != L'\0'; ++p) {
+        if (p[0] == L'%' && p[1] == L'1') {
+            whole = AppendText(dest, cchDest, value) && whole;
+            ++p;
+        } else {
+            whole = AppendChar(dest, cchDest, *p) && whole;
+        }
+    }
+    return whole;
+}

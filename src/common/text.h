@@ -10,6 +10,9 @@ bool CopyText(wchar_t* dest, size_t cchDest, const wchar_t* src);
 bool AppendText(wchar_t* dest, size_t cchDest, const wchar_t* src);
 // Appends the one character c; false when there is no room for it.
 bool AppendChar(wchar_t* dest, size_t cchDest, wchar_t c);
+// pattern with each "%1" replaced by value, as the STRINGTABLE's texts
+// mark where a name or a number goes; false when it had to be cut.
+bool FillInText(wchar_t* dest, size_t cchDest, const wchar_t* pattern, const wchar_t* value);
 // Length of s, but never looks beyond cchMax characters.
 size_t BoundedLength(const wchar_t* s, size_t cchMax);
 

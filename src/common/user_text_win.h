@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "common/text.h"
+
 constexpr size_t kUserTextChars = 512;
 
 // The string id of the program's resources in text; empty where the table
@@ -25,3 +27,17 @@ private:
 
 // A message box of text under the program's title (IDS_APP_TITLE).
 int ShowUserMessage(HWND hwnd, const wchar_t* text, UINT type);
+
+// A text of the table with its "%1" filled in by value.
+class UserTextWith {
+public:
+    UserTextWith(UINT id, const wchar_t* value)
+    {
+        const UserText pattern(id);
+        FillInText(text_, kUserTextChars, pattern, value);
+    }
+    operator const wchar_t*() const { return text_; }
+
+private:
+    wchar_t text_[kUserTextChars];
+};

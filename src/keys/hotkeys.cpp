@@ -38,21 +38,30 @@ uint32_t UndoKeyOf(uint32_t keyboardLayout)
     return keyboardLayout == 0 ? kVkDecimal : kVkOemPeriod;
 }
 
-HotKeySet SelectHotKeys(uint32_t keyboardLayout, uint32_t modifiers,
-                        bool emulateSnap, bool emulateQuickLink, uint32_t generation, bool extraMoves)
+HotKeySet SelectHotKeys(const KeyChoices& c)
 {
     HotKeySet set{};
     for (int id = kHotKeyFirstCell; id <= kHotKeyQuit; ++id)
-        set.keys[set.count++] = HotKey{id, modifiers, GridKey(keyboardLayout, id)};
-    if (extraMoves)
-        set.keys[set.count++] = HotKey{kHotKeyUndo, modifiers, UndoKeyOf(keyboardLayout)};
-    if (emulateSnap && OffersSnapEmulation(generation)) {
+        set.keys[set.count++] = HotKey{id, c.modifiers, GridKey(c.keyboardLayout, id)};
+    if (c.extraMoves)
+        set.keys[set.count++] = HotKey{kHotKeyUndo, c.modifiers, UndoKeyOf(c.keyboardLayout)};
+    // Stored modifiers that hold Shift already make the grid keys the fill keys.
+    if (c.fill && (c.modifiers & kModShift) == 0) {
+        for (int cell = kHotKeyFirstCell; cell <= kHotKeyLastCell; ++cell)
+            set.keys[set.count++] = HotKey{FillKeyOf(cell), c.modifiers | kModShift, GridKey(c.keyboardLayout, cell)};
+    }
+    if (c.emulateSnap && OffersSnapEmulation(c.generation)) {
         set.keys[set.count++] = HotKey{kHotKeySnapLeft, kModWin, kVkLeft};
         set.keys[set.count++] = HotKey{kHotKeySnapUp, kModWin, kVkUp};
         set.keys[set.count++] = HotKey{kHotKeySnapRight, kModWin, kVkRight};
         set.keys[set.count++] = HotKey{kHotKeySnapDown, kModWin, kVkDown};
     }
-    if (emulateQuickLink && OffersQuickLinkEmulation(generation))
+    if (c.emulateQuickLink && OffersQuickLinkEmulation(c.generation))
         set.keys[set.count++] = HotKey{kHotKeyQuickLink, kModWin, kVkX};
     return set;
+}
+
+bool IsKeypadFillKey(const HotKey& key)
+{
+    return CellOfFillKey(key.id) != 0 && key.vk >= kVkNumpad0 + 1 && key.vk <= kVkNumpad0 + 9;
 }

@@ -23,6 +23,28 @@ constexpr int kHotKeySnapUp = 13;
 constexpr int kHotKeySnapRight = 14;
 constexpr int kHotKeySnapDown = 15;
 constexpr int kHotKeyUndo = 16;
+// The fill keys: a grid key with Shift as well fills its cell (cells in
+// reading order, the keypad's keys in brackets).
+constexpr int kHotKeyFillTopLeft = 17;       // (7)
+constexpr int kHotKeyFillTop = 18;           // (8)
+constexpr int kHotKeyFillTopRight = 19;      // (9)
+constexpr int kHotKeyFillLeft = 20;          // (4)
+constexpr int kHotKeyFillCentre = 21;        // (5)
+constexpr int kHotKeyFillRight = 22;         // (6)
+constexpr int kHotKeyFillBottomLeft = 23;    // (1)
+constexpr int kHotKeyFillBottom = 24;        // (2)
+constexpr int kHotKeyFillBottomRight = 25;   // (3)
+
+// The fill key of grid cell 1 to 9, and the cell of a fill key; 0 for any
+// other identifier.
+constexpr int FillKeyOf(int cell)
+{
+    return cell >= kHotKeyFirstCell && cell <= kHotKeyLastCell ? kHotKeyFillTopLeft + cell - kHotKeyFirstCell : 0;
+}
+constexpr int CellOfFillKey(int id)
+{
+    return id >= kHotKeyFillTopLeft && id <= kHotKeyFillBottomRight ? id - kHotKeyFillTopLeft + kHotKeyFirstCell : 0;
+}
 
 constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
 constexpr uint32_t kVkX = 0x58;
@@ -47,8 +69,8 @@ struct HotKey {
     uint32_t vk;
 };
 
-// A set holds each identifier at most once, and the undo key's is the last.
-constexpr size_t kMaxHotKeys = kHotKeyUndo;
+// A set holds each identifier at most once, and the last fill key's is the last.
+constexpr size_t kMaxHotKeys = kHotKeyFillBottomRight;
 
 constexpr bool IsCellKey(int id) { return id >= kHotKeyFirstCell && id <= kHotKeyLastCell; }
 // The keys a keyboard layout chooses: the cells and the quit key.
@@ -69,10 +91,24 @@ struct HotKeySet {
 };
 
 // In registration order: 1..10, then the undo key (16) with the extra moves
+// on, then the fill keys (17..25: the grid keys with Shift too) with fill
 // on, then 12..15 when Snap is wanted and offered, then 11 when Quick Link
 // is. Any layout other than 0 takes the laptop row.
-HotKeySet SelectHotKeys(uint32_t keyboardLayout, uint32_t modifiers,
-                        bool emulateSnap, bool emulateQuickLink, uint32_t generation, bool extraMoves);
+struct KeyChoices {
+    uint32_t keyboardLayout;
+    uint32_t modifiers;
+    bool emulateSnap, emulateQuickLink;
+    uint32_t generation;
+    bool extraMoves;
+    bool fill;
+};
+HotKeySet SelectHotKeys(const KeyChoices& choices);
+
+// With Num Lock on, Windows turns Shift with a keypad digit into a
+// navigation key and reports Shift released, so a hot key on the digit
+// with Shift never fires: the keypad's fill keys are taken from the keys
+// as they arrive (keys/keypad_fill.h), not registered.
+bool IsKeypadFillKey(const HotKey& key);
 
 // The undo key of a layout: the keypad's "." beside the keypad's grid, and
 // on the laptop layout "." below L, which Windows uses only with the

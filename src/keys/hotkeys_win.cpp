@@ -5,6 +5,7 @@
 #include "common/user_text_win.h"
 #include "keys/hotkeys.h"
 #include "keys/key_names_win.h"
+#include "keys/keypad_fill_win.h"
 #include "res/resource.h"
 
 static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT && kModWin == MOD_WIN,
@@ -31,7 +32,8 @@ uint32_t TakeHotKeys(HWND hwnd)
     uint32_t missing = 0;
     for (size_t i = 0; i < RegisteredKeys.count; ++i) {
         const HotKey& key = RegisteredKeys.keys[i];
-        Held[i] = RegisterHotKey(hwnd, key.id, key.modifiers, key.vk) != FALSE;
+        Held[i] = IsKeypadFillKey(key) ? HoldKeypadFillKeys(hwnd, key.modifiers & ~kModShift)
+                                       : RegisterHotKey(hwnd, key.id, key.modifiers, key.vk) != FALSE;
         if (!Held[i])
             missing |= HotKeyBit(key.id);
     }
@@ -57,8 +59,9 @@ void AppendKeyNames(uint32_t ids, wchar_t* text, size_t cchText)
 
 HotKeySet HotKeysFor(const SettingsRecord& record)
 {
-    return SelectHotKeys(record.KeyboardLayout, record.Modifiers, record.EmulateSnap,
-                         record.EmulateQuickLink, WindowsGeneration, record.ExtraMoves != 0);
+    return SelectHotKeys(KeyChoices{record.KeyboardLayout, record.Modifiers, record.EmulateSnap,
+                                    record.EmulateQuickLink, WindowsGeneration, record.ExtraMoves != 0,
+                                    record.FillCell != 0});
 }
 
 void RegisterHotKeys(HWND hwnd, HWND hwndMessageOwner)
@@ -106,5 +109,6 @@ void UnregisterHotKeys(HWND hwnd)
 {
     for (size_t i = 0; i < RegisteredKeys.count; ++i)
         UnregisterHotKey(hwnd, RegisteredKeys.keys[i].id);
+    ReleaseKeypadFillKeys();
     RegisteredKeys.count = 0;
 }

@@ -12,8 +12,8 @@ HotKeySet HotKeysFor(const SettingsRecord& record);
 // fail, owned by hwndMessageOwner (the main window at start-up, Settings
 // when it is confirmed), which waits for it.
 void RegisterHotKeys(HWND hwnd, HWND hwndMessageOwner);
-// The same without a message, for keys taken back after they were left to
-// another program: true when keys were missing that no registration has
+// The same without a message, for keys taken back after they stepped aside
+// for another program: true when keys were missing that no registration has
 // named yet; their names follow in newlyMissing, each after a line break.
 bool RetakeHotKeys(HWND hwnd, wchar_t* newlyMissing, size_t cchNewlyMissing);
 // Whether the last registration holds the key of this identifier.

@@ -44,6 +44,11 @@ void BuildModifierWords(uint32_t modifiers, const KeyWords& words, const wchar_t
 void BuildShortModifierText(uint32_t modifiers, const KeyWords& words, wchar_t* text, size_t cchText)
 {
     BuildModifierWords(modifiers, words, words.win, text, cchText);
+    if (cchText == 0 || (modifiers & kModShift) == 0)
+        return;
+    if (text[0] != L'\0')
+        AppendText(text, cchText, L"+");
+    AppendText(text, cchText, words.shift);
 }
 
 void BuildKeyName(uint32_t modifiers, uint32_t vk, const KeyWords& words, wchar_t* name, size_t cchName)

@@ -14,6 +14,7 @@ struct KeyWords {
     const wchar_t* ctrl;    // "Ctrl"
     const wchar_t* win;     // "Win", the Windows key in a key's name
     const wchar_t* alt;     // "Alt"
+    const wchar_t* shift;   // "Shift", last of the modifiers (the fill keys)
     const wchar_t* num;     // "Num" and a no-break space, before a keypad digit
     const wchar_t* numDel;  // "Num Del", the keypad's "."
     const wchar_t* left;
@@ -22,10 +23,11 @@ struct KeyWords {
     const wchar_t* down;
 };
 
-// Ctrl, Win and Alt in that order, "+" between them and before the key.
+// Ctrl, Win, Alt and Shift in that order, "+" between them and before the
+// key: "Ctrl+Win+Shift+Num 7".
 void BuildKeyName(uint32_t modifiers, uint32_t vk, const KeyWords& words, wchar_t* name, size_t cchName);
 
-// The modifiers alone in the same words: "Ctrl+Win".
+// The modifiers alone in the same words: "Ctrl+Win", "Ctrl+Win+Shift".
 void BuildShortModifierText(uint32_t modifiers, const KeyWords& words, wchar_t* text, size_t cchText);
 
 // Ctrl, the Windows key as windowsWord, and Alt, in that order with "+"

@@ -3,8 +3,9 @@
 #include "res/resource.h"
 
 UserKeyWords::UserKeyWords()
-    : ctrl_(IDS_KEY_CTRL), win_(IDS_KEY_WIN), alt_(IDS_KEY_ALT), num_(IDS_KEY_NUM), numDel_(IDS_KEY_NUM_DEL),
+    : ctrl_(IDS_KEY_CTRL), win_(IDS_KEY_WIN), alt_(IDS_KEY_ALT), shift_(IDS_KEY_SHIFT), num_(IDS_KEY_NUM),
+      numDel_(IDS_KEY_NUM_DEL),
       left_(IDS_KEY_LEFT), up_(IDS_KEY_UP), right_(IDS_KEY_RIGHT), down_(IDS_KEY_DOWN),
-      words_{ctrl_, win_, alt_, num_, numDel_, left_, up_, right_, down_}
+      words_{ctrl_, win_, alt_, shift_, num_, numDel_, left_, up_, right_, down_}
 {
 }

@@ -12,6 +12,6 @@ public:
     const KeyWords& words() const { return words_; }
 
 private:
-    UserText ctrl_, win_, alt_, num_, numDel_, left_, up_, right_, down_;
+    UserText ctrl_, win_, alt_, shift_, num_, numDel_, left_, up_, right_, down_;
     KeyWords words_;
 };

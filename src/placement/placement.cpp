@@ -59,52 +59,133 @@ int FacingCell(int id)
     return column == 1 ? kHotKeyFirstCell + (2 - row) * 3 + column : kHotKeyFirstCell + row * 3 + (2 - column);
 }
 
-// The decision for the visible frame, as if it were the window rectangle.
-Placement DecideForFrame(const PlacementInput& in, const Rect& frame)
+// The part of [lo, hi) from from/parts to to/parts, rounded down: the
+// parts of one span meet exactly.
+int32_t SpanPoint(int32_t lo, int32_t hi, int part, int parts)
 {
-    const Placement none{PlacementAction::None, 0, 0, 0, 0};
+    return static_cast<int32_t>(lo + static_cast<int64_t>(hi - lo) * part / parts);
+}
+
+Rect Parts(const Rect& work, int fromX, int toX, int partsX, int fromY, int toY, int partsY)
+{
+    return Rect{SpanPoint(work.left, work.right, fromX, partsX), SpanPoint(work.top, work.bottom, fromY, partsY),
+                SpanPoint(work.left, work.right, toX, partsX), SpanPoint(work.top, work.bottom, toY, partsY)};
+}
+
+Placement MoveTo(const Rect& r)
+{
+    return MoveTo(r.left, r.top, Width(r), Height(r));
+}
+
+bool MonitorAt(const PlacementInput& in, Point at, Rect* work)
+{
+    return in.monitorAt != nullptr && in.monitorAt(in.monitors, at, work);
+}
+
+// A decision for the visible frame, as if it were the window rectangle,
+// and what follows from it.
+struct FrameDecision {
+    Placement placement;
+    Rect workAfter;       // the work area of the monitor it ends on
+    bool watchesSize;
+    int watchCell;
+    Rect watchArea;
+};
+
+FrameDecision Decided(const Placement& p, const Rect& workAfter)
+{
+    return FrameDecision{p, workAfter, false, 0, Rect{}};
+}
+
+FrameDecision DecideForFrame(const PlacementInput& in, const Rect& frame)
+{
+    const FrameDecision none = Decided(Placement{PlacementAction::None, 0, 0, 0, 0}, Rect{});
     if (!IsPlacementKey(in.id) || !in.hasWindow)
         return none;
     if (in.id == kHotKeySnapUp)
-        return Placement{PlacementAction::Maximize, 0, 0, 0, 0};
+        return Decided(Placement{PlacementAction::Maximize, 0, 0, 0, 0}, in.work);
     if (in.id == kHotKeySnapDown)
-        return Placement{PlacementAction::Minimize, 0, 0, 0, 0};
+        return Decided(Placement{PlacementAction::Minimize, 0, 0, 0, 0}, in.work);
 
-    if (!in.hasWork)
+    const int fillCell = CellOfFillKey(in.id);
+    Rect work = in.work;
+    bool hasWork = in.hasWork;
+    if ((IsCellKey(in.id) || fillCell != 0) && in.atPointer && MonitorAt(in, in.pointer, &work))
+        hasWork = true;
+    if (!hasWork)
         return none;
+    if (fillCell != 0) {
+        const Rect target = FillTarget(fillCell, in.fillStep, work);
+        // A window that keeps its size stands at the key's side of the target.
+        const Rect sizeOf = in.state == ShowState::Normal ? frame : VisibleFrame(in.restored, in.insets);
+        FrameDecision d = Decided(in.resizable ? MoveTo(target) : GridCell(fillCell, sizeOf, target), work);
+        if (in.state != ShowState::Normal)
+            d.placement.action = PlacementAction::RestoreMove;
+        d.watchesSize = in.resizable;
+        d.watchCell = fillCell;
+        d.watchArea = target;
+        return d;
+    }
+    const bool elsewhere = !in.hasWork || !(work == in.work);
     Point probe;
-    if (IsCellKey(in.id) && in.extraMoves && WalkProbePoint(in.id, frame, in.work, &probe)) {
-        if (!in.hasNeighbour)
+    if (IsCellKey(in.id) && in.state == ShowState::Maximized && elsewhere) {
+        const Rect r = in.hasWork ? MovedIntoWork(in.restored, in.work, work) : in.restored;
+        return Decided(Placement{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)}, work);
+    }
+    if (!NeighbourProbePoint(in.id, frame, work, in.extraMoves, &probe)) {
+        if (IsCellKey(in.id))
+            return Decided(GridCell(in.id, frame, work), work);
+        return Decided(in.id == kHotKeySnapLeft ? LeftHalf(work) : RightHalf(work), work);
+    }
+    Rect neighbour;
+    const bool found = MonitorAt(in, probe, &neighbour);
+    if (IsCellKey(in.id)) {
+        // Walked on to the monitor beyond the cell's side.
+        if (!found)
             return none;
         if (in.state == ShowState::Maximized) {
-            const Rect r = MovedIntoWork(in.restored, in.work, in.neighbourWork);
+            const Rect r = MovedIntoWork(in.restored, work, neighbour);
             Placement maximize{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)};
             maximize.walked = true;
-            return maximize;
+            return Decided(maximize, neighbour);
         }
-        Placement walk = GridCell(FacingCell(in.id), frame, in.neighbourWork);
-        walk.walked = true;
-        return walk;
+        FrameDecision d = Decided(GridCell(FacingCell(in.id), frame, neighbour), neighbour);
+        d.placement.walked = true;
+        d.watchesSize = true;
+        d.watchCell = FacingCell(in.id);
+        d.watchArea = neighbour;
+        return d;
     }
-    if (IsCellKey(in.id))
-        return GridCell(in.id, frame, in.work);
-
-    if (!DockingProbePoint(in.id, frame, in.work, &probe))
-        return in.id == kHotKeySnapLeft ? LeftHalf(in.work) : RightHalf(in.work);
-    if (!in.hasNeighbour)
-        return StayAt(frame);
-    const Rect& neighbour = in.neighbourWork;
+    if (!found)
+        return Decided(StayAt(frame), work);
     if (in.id == kHotKeySnapLeft)
-        return MoveTo(frame.left - Half(Width(neighbour)), neighbour.top, Half(Width(neighbour)),
-                      Height(neighbour));
-    return LeftHalf(neighbour);
+        return Decided(MoveTo(frame.left - Half(Width(neighbour)), neighbour.top, Half(Width(neighbour)),
+                              Height(neighbour)),
+                       neighbour);
+    return Decided(LeftHalf(neighbour), neighbour);
+}
+
+// The window rectangle around a frame placed by p.
+Placement AroundFrame(const Placement& p, const FrameInsets& i)
+{
+    if (p.action != PlacementAction::Move && p.action != PlacementAction::RestoreMove)
+        return p;
+    Placement window = MoveTo(p.x - i.left, p.y - i.top, p.cx + i.left + i.right, p.cy + i.top + i.bottom);
+    window.action = p.action;
+    window.walked = p.walked;
+    return window;
+}
+
+Rect RectOf(const Placement& p)
+{
+    return Rect{p.x, p.y, p.x + p.cx, p.y + p.cy};
 }
 
 }  // namespace
 
 bool IsPlacementKey(int id)
 {
-    return IsCellKey(id) || (id >= kHotKeySnapLeft && id <= kHotKeySnapDown);
+    return IsCellKey(id) || (id >= kHotKeySnapLeft && id <= kHotKeySnapDown) || CellOfFillKey(id) != 0;
 }
 
 FrameInsets InsetsOfFrame(const Rect& window, const Rect& frame)
@@ -161,23 +242,87 @@ bool NeighbourProbePoint(int id, const Rect& frame, const Rect& work, bool extra
 
 Placement DecidePlacement(const PlacementInput& in)
 {
-    const Placement p = DecideForFrame(in, VisibleFrame(in.window, in.insets));
-    if (p.action != PlacementAction::Move)
-        return p;
-    // The window rectangle around the frame's new place.
-    const FrameInsets& i = in.insets;
-    Placement window = MoveTo(p.x - i.left, p.y - i.top, p.cx + i.left + i.right, p.cy + i.top + i.bottom);
-    window.walked = p.walked;
-    return window;
+    return AroundFrame(DecideForFrame(in, VisibleFrame(in.window, in.insets)).placement, in.insets);
 }
 
 KeyPress DecideKeyPress(const PlacementInput& in)
 {
-    KeyPress press{DecidePlacement(in), false, false, 0};
+    const FrameDecision d = DecideForFrame(in, VisibleFrame(in.window, in.insets));
+    KeyPress press{AroundFrame(d.placement, in.insets), false, false, 0, Rect{}, false, Rect{}};
+    // Each fill is a step of its own, as any key that changes the window.
     press.recordsUndo = in.extraMoves && in.hasWindow && ChangesWindow(press.placement, in.window, in.state);
-    press.watchesRescale = press.placement.walked && press.placement.action == PlacementAction::Move;
-    press.rescaleCell = press.watchesRescale ? FacingCell(in.id) : 0;
+    const PlacementAction action = d.placement.action;
+    const bool moves = action == PlacementAction::Move || action == PlacementAction::RestoreMove;
+    press.watchesSize = d.watchesSize && moves;
+    press.watchCell = press.watchesSize ? d.watchCell : 0;
+    press.watchArea = press.watchesSize ? d.watchArea : Rect{};
+    press.hasFrameAfter = moves || action == PlacementAction::MaximizeAt || action == PlacementAction::Maximize;
+    press.frameAfter = moves ? RectOf(d.placement) : press.hasFrameAfter ? d.workAfter : Rect{};
     return press;
+}
+
+UndoStep DecideUndo(const WindowPlace& place, ShowState now, const FrameInsets& insets, MonitorAtCall monitorAt,
+                    const void* monitors)
+{
+    UndoStep step{Placement{PlacementAction::None, 0, 0, 0, 0}, false, Rect{}};
+    if (place.state == ShowState::Minimized) {
+        step.placement.action = PlacementAction::Minimize;
+        return step;
+    }
+    if (place.state == ShowState::Maximized) {
+        // Maximised again on the monitor it was maximised on, wherever a
+        // grid key moved it or a walk maximised it since.
+        const Rect& r = place.restored;
+        step.placement = Placement{PlacementAction::MaximizeAt, r.left, r.top, Width(r), Height(r)};
+        step.hasFrameAfter = monitorAt != nullptr && monitorAt(monitors, CentreOf(r), &step.frameAfter);
+        return step;
+    }
+    const Rect& r = place.rect;
+    step.placement = MoveTo(r);
+    if (now != ShowState::Normal)
+        step.placement.action = PlacementAction::RestoreMove;
+    step.hasFrameAfter = true;
+    step.frameAfter = VisibleFrame(r, insets);
+    return step;
+}
+
+Point CentreOf(const Rect& frame)
+{
+    return Point{frame.left + Half(Width(frame)), frame.top + Half(Height(frame))};
+}
+
+Rect FillTarget(int cell, int step, const Rect& work)
+{
+    if (!IsCellKey(cell))
+        return work;
+    const int column = ColumnOf(cell);
+    const int row = RowOf(cell);
+    switch (step % kFillSteps) {
+    case 1:
+        if (cell == kHotKeyMiddleCell)
+            return Parts(work, 1, 5, 6, 1, 5, 6);
+        if (column == 1)  // top and bottom centre: a third of the height
+            return Parts(work, 0, 1, 1, row / 2 * 2, row / 2 * 2 + 1, 3);
+        if (row == 1)  // middle left and right: a third of the width
+            return Parts(work, column / 2 * 2, column / 2 * 2 + 1, 3, 0, 1, 1);
+        return Parts(work, column / 2, column / 2 + 1, 2, row / 2, row / 2 + 1, 2);
+    case 2:
+        if (cell == kHotKeyMiddleCell)
+            return work;
+        if (column == 1)
+            return Parts(work, 0, 1, 1, row / 2, row / 2 + 1, 2);
+        if (row == 1)
+            return Parts(work, column / 2, column / 2 + 1, 2, 0, 1, 1);
+        return Parts(work, column / 2, column / 2 + 2, 3, row / 2, row / 2 + 2, 3);
+    default:
+        return Parts(work, column, column + 1, 3, row, row + 1, 3);
+    }
+}
+
+int NextFillStep(const LastFill& last, const WindowIdentity& window, int id, const Rect& rect)
+{
+    const bool again = last.valid && SameWindow(last.window, window) && last.id == id && last.rect == rect;
+    return again ? (last.step + 1) % kFillSteps : 0;
 }
 
 Rect MovedIntoWork(const Rect& r, const Rect& fromWork, const Rect& toWork)
@@ -202,6 +347,8 @@ bool ChangesWindow(const Placement& p, const Rect& window, ShowState state)
     switch (p.action) {
     case PlacementAction::Move:
         return state == ShowState::Minimized || !(Rect{p.x, p.y, p.x + p.cx, p.y + p.cy} == window);
+    case PlacementAction::RestoreMove:
+        return true;
     case PlacementAction::Maximize:
         return state != ShowState::Maximized;
     case PlacementAction::Minimize:

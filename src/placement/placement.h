@@ -1,8 +1,9 @@
 #pragma once
 // What a placement key does to the foreground window. Pure arithmetic: the
-// Win32 side gathers the rectangles, asks the probe question, and makes the
-// calls.
+// Win32 side gathers the rectangles, answers which monitor holds a point,
+// and makes the calls.
 #include "common/geometry.h"
+#include "placement/undo_history.h"
 
 #include <cstdint>
 
@@ -12,11 +13,12 @@ enum class PlacementAction {
     Maximize,
     Minimize,
     MaximizeAt,  // maximised on the monitor of x, y, cx, cy, the rectangle it is restored to
+    RestoreMove,  // restored from maximised or minimised first, then moved to x, y, cx, cy
 };
 
-// The keys that place the window in front: the grid cells 1..9 and the Snap
-// keys. The quit key, Win+X and the undo key do other things, and the main
-// window sends them elsewhere.
+// The keys that place the window in front: the grid cells 1..9, the fill
+// keys and the Snap keys. The quit key, Win+X and the undo key do other
+// things, and the main window sends them elsewhere.
 bool IsPlacementKey(int id);
 
 struct Placement {
@@ -65,6 +67,34 @@ bool WalkProbePoint(int id, const Rect& frame, const Rect& work, Point* probe);
 // docking keys' probe, and with the extra moves on, the walk's.
 bool NeighbourProbePoint(int id, const Rect& frame, const Rect& work, bool extraMoves, Point* probe);
 
+// Which monitor holds a point: false for none, otherwise its work area.
+// The Win32 side asks the system; monitors is the caller's, passed back.
+using MonitorAtCall = bool (*)(const void* monitors, Point at, Rect* work);
+
+// The sizes a fill key goes through on repeated presses, 0 the cell.
+constexpr int kFillSteps = 3;
+
+// The rectangle of a fill key's step in a work area, exact to the pixel:
+// cell 1 to 9 in reading order; step 0 the cell (a third each way), then
+//   corners: the quarter at that corner, then two thirds each way there;
+//   top and bottom centre: that third of the height at full width, then that half;
+//   middle left and right: that third of the width at full height, then that half;
+//   the centre: two thirds each way in the middle, then the whole work area.
+// The thirds and halves of one work area meet without a gap or overlap.
+Rect FillTarget(int cell, int step, const Rect& work);
+
+// The step a fill key takes: the next one when the same key is pressed
+// again on the same window while it still stands where the last fill put
+// it, otherwise the cell.
+struct LastFill {
+    bool valid;
+    WindowIdentity window;
+    int id;
+    int step;
+    Rect rect;  // the window rectangle it was left at
+};
+int NextFillStep(const LastFill& last, const WindowIdentity& window, int id, const Rect& rect);
+
 struct PlacementInput {
     int id;
     bool extraMoves;           // the undo key and the walk are on
@@ -73,16 +103,21 @@ struct PlacementInput {
     FrameInsets insets;        // where its visible frame lies inside
     bool hasWork;              // its monitor was found
     Rect work;                 // that monitor's work area
-    bool hasNeighbour;         // the probe point lies on a monitor
-    Rect neighbourWork;        // the work area of the monitor under the probe point
+    MonitorAtCall monitorAt;   // asked for the neighbour beyond a probe point, and for the pointer's monitor
+    const void* monitors;
     ShowState state;           // how it is shown
-    Rect restored;             // maximised: where it goes when it is restored, in screen pixels
+    Rect restored;             // maximised or minimised: where it goes when it is restored, in screen pixels
+    bool atPointer;            // grid and fill keys place on the monitor under the pointer
+    Point pointer;
+    bool resizable;            // it has a sizing border; one without keeps its size when it fills
+    int fillStep;              // a fill key's step (NextFillStep)
 };
 
 // A grid key moves a maximised window on its own monitor like any other,
-// still maximised; walked on to a neighbouring monitor, it is maximised
-// there, as Windows' own Win+Shift+arrow does, its restored rectangle taken
-// along into that monitor's work area.
+// still maximised; walked on to a neighbouring monitor, or put on the
+// monitor under the pointer, it is maximised there, as Windows' own
+// Win+Shift+arrow does, its restored rectangle taken along into that
+// monitor's work area. A fill key restores it first.
 Placement DecidePlacement(const PlacementInput& in);
 
 // One press of a placement key: the placement, and what the Win32 side does
@@ -94,14 +129,38 @@ struct KeyPress {
     // stands or how it is shown, so that each press of the undo key undoes
     // something.
     bool recordsUndo;
-    // Walked on to a neighbouring monitor and moved, not maximised: a
-    // per-monitor-aware program resizes itself there for the monitor's
-    // scale, and the window is then placed once more in rescaleCell, the
-    // cell facing the one it left (4 into 6, 1 into 3, 2 into 8, ...).
-    bool watchesRescale;
-    int rescaleCell;
+    // The window may end at another size than the one asked for, and is
+    // then placed once more, keeping the size it took, in watchCell of
+    // watchArea. Walked on to a neighbouring monitor and moved, not
+    // maximised: a per-monitor-aware program resizes itself there for the
+    // monitor's scale; the cell is the one facing the one it left (4 into
+    // 6, 1 into 3, 2 into 8, ...), the area the neighbour's work area.
+    // Filled: a window may refuse the size (its minimum or maximum track
+    // size); it is aligned to the key's side of the fill's rectangle.
+    bool watchesSize;
+    int watchCell;
+    Rect watchArea;
+    // Where the visible frame ends, for the pointer to follow; false when
+    // it does not move (or is minimised).
+    bool hasFrameAfter;
+    Rect frameAfter;
 };
 KeyPress DecideKeyPress(const PlacementInput& in);
+
+// What the undo key does with a saved place: maximised again on the
+// monitor it was maximised on, minimised again, or (restored first when it
+// is maximised or minimised now) moved back to its rectangle; and where its
+// visible frame then stands.
+struct UndoStep {
+    Placement placement;
+    bool hasFrameAfter;
+    Rect frameAfter;
+};
+UndoStep DecideUndo(const WindowPlace& place, ShowState now, const FrameInsets& insets, MonitorAtCall monitorAt,
+                    const void* monitors);
+
+// The point the pointer goes to: the middle of the frame.
+Point CentreOf(const Rect& frame);
 
 // A rectangle taken from one work area to another: the same offset from the
 // top-left corner, then moved and cut, if need be, to lie within it.
@@ -114,6 +173,8 @@ bool ChangesWindow(const Placement& p, const Rect& window, ShowState state);
 // The desktop ("Progman", "WorkerW") and the taskbars ("Shell_TrayWnd",
 // "Shell_SecondaryTrayWnd") are never moved, maximised or minimised.
 bool IsShellWindowClass(const wchar_t* className);
+// Window class names are at most 256 characters.
+constexpr int kClassNameChars = 257;
 
 // A window of a program running with higher rights refuses to be moved or
 // shown: the call fails with ERROR_ACCESS_DENIED.

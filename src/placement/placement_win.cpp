@@ -3,6 +3,7 @@
 #include "common/globals_win.h"
 #include "common/late_bound_win.h"
 #include "common/system_calls_win.h"
+#include "keys/hotkeys.h"
 #include "placement/placement.h"
 #include "placement/undo_history.h"
 
@@ -11,9 +12,6 @@ static_assert(kSwpAsyncWindowPos == SWP_ASYNCWINDOWPOS, "flag values must match 
 static_assert(kErrorAccessDenied == ERROR_ACCESS_DENIED, "error values must match the system's");
 
 namespace {
-
-// Window class names are at most 256 characters.
-constexpr int kClassNameChars = 257;
 
 Rect FromRECT(const RECT& r)
 {
@@ -32,19 +30,16 @@ FrameInsets InsetsOf(HWND hwnd, const Rect& window)
     return InsetsOfFrame(window, FromRECT(frame));
 }
 
-// Looks one pixel beyond a docked frame for the neighbouring monitor.
-void ProbeNeighbour(PlacementInput& in)
+// The system's answer to which monitor holds a point.
+bool MonitorAtPoint(const void*, Point at, Rect* work)
 {
-    Point pt;
-    if (!in.hasWork || !NeighbourProbePoint(in.id, VisibleFrame(in.window, in.insets), in.work, in.extraMoves, &pt))
-        return;
-    HMONITOR hMonitor = MonitorFromPoint(POINT{pt.x, pt.y}, MONITOR_DEFAULTTONULL);
+    HMONITOR hMonitor = MonitorFromPoint(POINT{at.x, at.y}, MONITOR_DEFAULTTONULL);
     MONITORINFO mi = {};
     mi.cbSize = sizeof mi;
-    if (hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi)) {
-        in.hasNeighbour = true;
-        in.neighbourWork = FromRECT(mi.rcWork);
-    }
+    if (hMonitor == nullptr || !GetMonitorInfoW(hMonitor, &mi))
+        return false;
+    *work = FromRECT(mi.rcWork);
+    return true;
 }
 
 // A window to move, and whether it belongs to another thread, which takes
@@ -117,6 +112,9 @@ bool Apply(const Target& target, const Placement& p)
         return MoveTo(target, p);
     case PlacementAction::MaximizeAt:
         return MaximizeAt(target, p);
+    case PlacementAction::RestoreMove:
+        // Restored first; the move follows in the same queue of its thread.
+        return Show(target, SW_RESTORE) && MoveTo(target, p);
     case PlacementAction::Maximize:
         return Show(target, SW_SHOWMAXIMIZED);
     case PlacementAction::Minimize:
@@ -192,14 +190,24 @@ Rect RestoredRectOf(HWND hwnd, const RECT& rect)
     return Rect{r.left + offset.x, r.top + offset.y, r.right + offset.x, r.bottom + offset.y};
 }
 
-WindowPlace PlaceOf(HWND hwnd, const RECT& rect)
+WindowPlace PlaceOf(HWND hwnd, const RECT& rect, LONG_PTR style)
 {
-    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
     const ShowState state = (style & WS_MAXIMIZE) != 0   ? ShowState::Maximized
                             : (style & WS_MINIMIZE) != 0 ? ShowState::Minimized
                                                          : ShowState::Normal;
     const Rect r = FromRECT(rect);
-    return WindowPlace{r, state, state == ShowState::Maximized ? RestoredRectOf(hwnd, rect) : r};
+    return WindowPlace{r, state, state != ShowState::Normal ? RestoredRectOf(hwnd, rect) : r};
+}
+
+// The last fill, so that the same fill key pressed again grows the window.
+LastFill LastFilled = {};
+
+void FollowWithPointer(bool hasFrame, const Rect& frame)
+{
+    if (Settings.PointerFollows == 0 || !hasFrame)
+        return;
+    const Point centre = CentreOf(frame);
+    SetCursorPos(centre.x, centre.y);
 }
 
 // Puts the window back where it stood before Tessivo's last move of it,
@@ -210,39 +218,31 @@ void UndoLastMove(HWND hwnd, const WindowIdentity& window)
     // is kept for them takes no more room meanwhile, and TakeLast gives
     // nothing to another program's window that got the handle since.
     WindowPlace place;
-    if (hwnd == nullptr || !History.TakeLast(window, &place))
+    RECT rect;
+    if (hwnd == nullptr || !GetWindowRect(hwnd, &rect) || !History.TakeLast(window, &place))
         return;
+    LastFilled.valid = false;
     const Target target{hwnd, IsOtherThread(window.thread)};
-    if (place.state == ShowState::Maximized) {
-        // Maximised again on the monitor it was maximised on, wherever a
-        // grid key moved it or a walk maximised it since.
-        const Rect& r = place.restored;
-        Apply(target, Placement{PlacementAction::MaximizeAt, r.left, r.top, r.right - r.left, r.bottom - r.top});
-        return;
-    }
-    if (place.state == ShowState::Minimized) {
-        Apply(target, Placement{PlacementAction::Minimize, 0, 0, 0, 0});
-        return;
-    }
-    // Restored first; the move follows in the same queue of its thread.
-    if (IsZoomed(hwnd) || IsIconic(hwnd))
-        Show(target, SW_RESTORE);
-    const Rect& r = place.rect;
-    Apply(target, Placement{PlacementAction::Move, r.left, r.top, r.right - r.left, r.bottom - r.top});
+    const ShowState now = PlaceOf(hwnd, rect, GetWindowLongPtrW(hwnd, GWL_STYLE)).state;
+    const UndoStep step = DecideUndo(place, now, InsetsOf(hwnd, FromRECT(rect)), MonitorAtPoint, nullptr);
+    if (Apply(target, step.placement))
+        FollowWithPointer(step.hasFrameAfter, step.frameAfter);
 }
 
 // A per-monitor-aware program resizes itself when it lands on a monitor of
-// another scale (WM_DPICHANGED); the window is then placed once more in
-// the cell it walked into. Watched for a second after the walk.
-struct Rescale {
+// another scale (WM_DPICHANGED), and a window may refuse the size a fill
+// asks for; the window is then placed once more in its cell, keeping the
+// size it took. Watched for a second after the move.
+struct SizeWatch {
     HWND hwnd = nullptr;
     int cell = 0;
     Rect work = {};
     int32_t cx = 0, cy = 0;
+    bool filled = false;  // the last fill's rectangle follows
     int checksLeft = 0;
     UINT_PTR timer = 0;
 };
-Rescale Watched;
+SizeWatch Watched;
 constexpr UINT kRescaleCheckMs = 200;
 constexpr int kRescaleChecks = 5;
 
@@ -250,7 +250,7 @@ void StopWatching()
 {
     if (Watched.timer != 0)
         KillTimer(nullptr, Watched.timer);
-    Watched = Rescale();
+    Watched = SizeWatch();
 }
 
 void CALLBACK CheckRescale(HWND, UINT, UINT_PTR, DWORD)
@@ -273,18 +273,26 @@ void CALLBACK CheckRescale(HWND, UINT, UINT_PTR, DWORD)
     in.hasWork = true;
     in.work = Watched.work;
     const Target target{Watched.hwnd, IsOtherThreads(Watched.hwnd)};
+    const bool filled = Watched.filled;
     StopWatching();
-    Apply(target, DecidePlacement(in));
+    const KeyPress again = DecideKeyPress(in);
+    if (!Apply(target, again.placement))
+        return;
+    const Placement& p = again.placement;
+    if (filled && LastFilled.valid && LastFilled.window.window == reinterpret_cast<UINT_PTR>(target.hwnd))
+        LastFilled.rect = Rect{p.x, p.y, p.x + p.cx, p.y + p.cy};
+    FollowWithPointer(again.hasFrameAfter, again.frameAfter);
 }
 
-void WatchForRescale(HWND hwnd, int cell, const Rect& work, const Placement& p)
+void WatchSize(HWND hwnd, const KeyPress& press, bool filled)
 {
     StopWatching();
     Watched.hwnd = hwnd;
-    Watched.cell = cell;
-    Watched.work = work;
-    Watched.cx = p.cx;
-    Watched.cy = p.cy;
+    Watched.cell = press.watchCell;
+    Watched.work = press.watchArea;
+    Watched.cx = press.placement.cx;
+    Watched.cy = press.placement.cy;
+    Watched.filled = filled;
     Watched.checksLeft = kRescaleChecks;
     Watched.timer = SetTimer(nullptr, 0, kRescaleCheckMs, CheckRescale);
 }
@@ -303,6 +311,8 @@ HWND WindowInFront()
 
 void UndoForegroundMove()
 {
+    // Whatever moves the window now ends the watch of its size.
+    StopWatching();
     const Front front = TakeFront();
     UndoLastMove(front.hwnd, front.window);
 }
@@ -311,20 +321,24 @@ KeyOutcome PlaceForegroundWindow(int id)
 {
     // Each call keeps its own values: a menu's modal loop may let another
     // hot key in before this one finishes.
+    StopWatching();
     const Front front = TakeFront();
     HWND hwnd = front.hwnd;
     PlacementInput in = {};
     in.id = id;
     in.extraMoves = Settings.ExtraMoves != 0;
+    in.monitorAt = MonitorAtPoint;
     RECT rect;
     WindowPlace before = {};
     if (hwnd != nullptr && GetWindowRect(hwnd, &rect)) {
         in.hasWindow = true;
         in.window = FromRECT(rect);
         in.insets = InsetsOf(hwnd, in.window);
-        before = PlaceOf(hwnd, rect);
+        const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+        before = PlaceOf(hwnd, rect, style);
         in.state = before.state;
         in.restored = before.restored;
+        in.resizable = (style & WS_THICKFRAME) != 0;
         MONITORINFO mi = {};
         mi.cbSize = sizeof mi;
         // The monitor of the rectangle at hand, which is the window's own
@@ -336,20 +350,27 @@ KeyOutcome PlaceForegroundWindow(int id)
         in.hasWork = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi);
         if (in.hasWork)
             in.work = FromRECT(mi.rcWork);
-        ProbeNeighbour(in);
+        POINT cursor;
+        in.atPointer = Settings.PlaceAtPointer != 0 && GetCursorPos(&cursor);
+        if (in.atPointer)
+            in.pointer = Point{cursor.x, cursor.y};
+        in.fillStep = NextFillStep(LastFilled, front.window, id, in.window);
     }
     const KeyPress press = DecideKeyPress(in);
     SetLastError(ERROR_SUCCESS);
     const bool done = Apply(Target{hwnd, IsOtherThread(front.window.thread)}, press.placement);
     const DWORD error = GetLastError();
-    if (done && press.recordsUndo) {
-        // A new window needs room: closed windows make it first, the one
-        // used longest ago only then.
-        if (History.Windows() == kUndoWindows && !History.Knows(front.window))
-            History.ForgetGone(IsWindowAlive);
-        History.Record(front.window, before);
-    }
-    if (done && press.watchesRescale)
-        WatchForRescale(hwnd, press.rescaleCell, in.neighbourWork, press.placement);
+    const bool filled = CellOfFillKey(id) != 0 && done && press.placement.action != PlacementAction::None;
+    const Placement& p = press.placement;
+    LastFilled = filled ? LastFill{true, front.window, id, in.fillStep, Rect{p.x, p.y, p.x + p.cx, p.y + p.cy}}
+                        : LastFill{};
+    if (done && press.recordsUndo)
+        History.Record(front.window, before, IsWindowAlive);
+    if (done && press.watchesSize)
+        WatchSize(hwnd, press, filled);
+    // The grid and fill keys (and so the walk) take the pointer along; the
+    // emulated docking keys leave it, as Windows' own do.
+    if (done && (IsCellKey(id) || filled))
+        FollowWithPointer(press.hasFrameAfter, press.frameAfter);
     return IsRefusedForRights(done, error) ? KeyOutcome::RefusedForRights : KeyOutcome::Done;
 }

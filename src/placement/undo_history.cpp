@@ -1,14 +1,5 @@
 #include "placement/undo_history.h"
 
-namespace {
-
-bool SameWindow(const WindowIdentity& a, const WindowIdentity& b)
-{
-    return a.window == b.window && a.process == b.process && a.thread == b.thread;
-}
-
-}  // namespace
-
 // By handle: an entry whose handle now names another window is found, so
 // that it can be forgotten rather than followed.
 const UndoHistory::Entry* UndoHistory::Find(const WindowIdentity& window) const
@@ -24,8 +15,10 @@ UndoHistory::Entry* UndoHistory::Find(const WindowIdentity& window)
     return const_cast<Entry*>(static_cast<const UndoHistory*>(this)->Find(window));
 }
 
-void UndoHistory::Record(const WindowIdentity& window, const WindowPlace& before)
+void UndoHistory::Record(const WindowIdentity& window, const WindowPlace& before, WindowAliveCall alive)
 {
+    if (alive != nullptr && Windows() == kUndoWindows && !Knows(window))
+        ForgetGone(alive);
     Entry* e = Find(window);
     if (e != nullptr && !SameWindow(e->window, window))
         *e = Entry();  // the handle's former window is gone
@@ -85,7 +78,7 @@ size_t UndoHistory::Steps(const WindowIdentity& window) const
     return e != nullptr && SameWindow(e->window, window) ? e->count : 0;
 }
 
-void UndoHistory::ForgetGone(bool (*alive)(const WindowIdentity& window))
+void UndoHistory::ForgetGone(WindowAliveCall alive)
 {
     for (Entry& e : entries_)
         if (e.lastUse != 0 && !alive(e.window))

@@ -28,15 +28,26 @@ struct WindowIdentity {
     uint32_t thread;
 };
 
+inline bool SameWindow(const WindowIdentity& a, const WindowIdentity& b)
+{
+    return a.window == b.window && a.process == b.process && a.thread == b.thread;
+}
+
+// Whether a window the history knows still exists as that window.
+using WindowAliveCall = bool (*)(const WindowIdentity& window);
+
 class UndoHistory {
 public:
-    void Record(const WindowIdentity& window, const WindowPlace& before);
+    // A new window needs room when every entry is taken: closed windows
+    // (those alive answers false for) make it first, the one used longest
+    // ago only then. Without alive, only the latter.
+    void Record(const WindowIdentity& window, const WindowPlace& before, WindowAliveCall alive = nullptr);
     // The place before the last move not yet undone; false when none is
     // left. A handle now of another process or thread is another window:
     // what was kept for it is forgotten, and nothing is given.
     bool TakeLast(const WindowIdentity& window, WindowPlace* place);
     // Forgets every window for which alive answers false: the gone ones.
-    void ForgetGone(bool (*alive)(const WindowIdentity& window));
+    void ForgetGone(WindowAliveCall alive);
     size_t Windows() const;
     size_t Steps(const WindowIdentity& window) const;
     // Whether a step for this window would go into an entry it has already.

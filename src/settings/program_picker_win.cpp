@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "common/user_text_win.h"
 #include "res/resource.h"
+#include "stepaside/program_list_win.h"
 #include "stepaside/window_program_win.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // kProgramNameChars long, and the programs listed already.
 struct Picking {
     wchar_t* name;
-    const wchar_t* listed;
+    const SettingText& listed;
 };
 
 Picking* PickingOf(HWND hDlg)
@@ -53,26 +54,59 @@ bool IsProgramWindow(HWND hwnd)
     return GetWindow(hwnd, GW_OWNER) == nullptr || (exStyle & WS_EX_APPWINDOW) != 0;
 }
 
+// While the list is filled: a process whose program has been named needs no
+// more questions, so each of its other windows costs one (its process)
+// instead of the dozen that naming it takes; under Wine each is a trip to
+// the server, and a program with hundreds of windows made the dialog slow
+// to open.
+constexpr size_t kNamedProcesses = 256;
+struct ListFill {
+    HWND hList;
+    const SettingText* listed;
+    DWORD named[kNamedProcesses];
+    size_t namedCount;
+};
+
+// Listed by the rule adding it would follow.
+bool IsListed(const SettingText& listed, const wchar_t* name)
+{
+    SettingText copy = listed;
+    return AddProgram(copy.text, ARRAYSIZE(copy.text), name, FoldProgramNameChar) == AddResult::AlreadyListed;
+}
+
+bool IsNamed(const ListFill& fill, DWORD processId)
+{
+    for (size_t i = 0; i < fill.namedCount; ++i)
+        if (fill.named[i] == processId)
+            return true;
+    return false;
+}
+
 BOOL CALLBACK AddWindowsProgram(HWND hwnd, LPARAM lParam)
 {
-    HWND hDlg = reinterpret_cast<HWND>(lParam);
-    HWND hList = GetDlgItem(hDlg, IDC_PROGRAM_LIST);
+    auto* fill = reinterpret_cast<ListFill*>(lParam);
     DWORD processId = 0;
     GetWindowThreadProcessId(hwnd, &processId);
-    if (processId == GetCurrentProcessId() || !IsProgramWindow(hwnd))
+    if (processId == 0 || processId == GetCurrentProcessId() || IsNamed(*fill, processId) || !IsProgramWindow(hwnd))
         return TRUE;
     wchar_t szPath[kImagePathChars];
-    if (!ProgramOfWindow(hwnd, szPath))
+    bool wholeProcess = false;
+    if (!ProgramOfWindow(hwnd, processId, szPath, &wholeProcess))
         return TRUE;
+    // The process that draws Store apps' frames names another program for
+    // each of its windows.
+    if (wholeProcess && fill->namedCount < kNamedProcesses)
+        fill->named[fill->namedCount++] = processId;
     const wchar_t* name = FileNameOf(szPath);
     // Offered once, and not at all when listed already: choosing it would
     // change nothing.
-    if (name[0] == L'\0' || ProgramListed(PickingOf(hDlg)->listed, name) ||
-        SendMessageW(hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name)) != LB_ERR)
+    if (name[0] == L'\0' || IsListed(*fill->listed, name) ||
+        SendMessageW(fill->hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name)) !=
+            LB_ERR)
         return TRUE;
-    const LRESULT index = SendMessageW(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    const LRESULT index = SendMessageW(fill->hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     if (index >= 0)
-        SendMessageW(hList, LB_SETITEMDATA, static_cast<WPARAM>(index),
+        SendMessageW(fill->hList, LB_SETITEMDATA, static_cast<WPARAM>(index),
                      reinterpret_cast<LPARAM>(ProgramIcon(szPath, hwnd)));
     return TRUE;
 }
@@ -92,7 +126,8 @@ void InitPicker(HWND hDlg, LPARAM lParam)
 {
     SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
     HWND hList = GetDlgItem(hDlg, IDC_PROGRAM_LIST);
-    EnumWindows(AddWindowsProgram, reinterpret_cast<LPARAM>(hDlg));
+    ListFill fill = {hList, &PickingOf(hDlg)->listed, {}, 0};
+    EnumWindows(AddWindowsProgram, reinterpret_cast<LPARAM>(&fill));
     SendMessageW(hList, LB_SETCURSEL, 0, 0);
     EnableWindow(GetDlgItem(hDlg, IDOK), SendMessageW(hList, LB_GETCOUNT, 0, 0) > 0);
 }
@@ -141,6 +176,19 @@ wchar_t* ChosenNameOf(HWND hDlg)
     return PickingOf(hDlg)->name;
 }
 
+// The dialog ends with a name the list can keep; one it cannot is said,
+// and the user chooses again.
+void Choose(HWND hDlg, const wchar_t* path)
+{
+    if (!IsProgramName(path)) {
+        MessageBoxW(hDlg, UserTextWith(IDS_PROGRAM_NOT_A_NAME, FileNameOf(path)), UserText(IDS_APP_TITLE),
+                    MB_ICONINFORMATION | MB_OK);
+        return;
+    }
+    CopyText(ChosenNameOf(hDlg), kProgramNameChars, FileNameOf(path));
+    EndDialog(hDlg, IDOK);
+}
+
 void ChooseSelected(HWND hDlg)
 {
     HWND hList = GetDlgItem(hDlg, IDC_PROGRAM_LIST);
@@ -148,8 +196,9 @@ void ChooseSelected(HWND hDlg)
     if (index < 0 || SendMessageW(hList, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0) >=
                          static_cast<LRESULT>(kProgramNameChars))
         return;
-    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(ChosenNameOf(hDlg)));
-    EndDialog(hDlg, IDOK);
+    wchar_t szName[kProgramNameChars];
+    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(szName));
+    Choose(hDlg, szName);
 }
 
 // The system's file dialog, for a program that has no window open now.
@@ -177,8 +226,7 @@ void Browse(HWND hDlg)
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
     if (!open(&ofn))
         return;
-    CopyText(ChosenNameOf(hDlg), kProgramNameChars, FileNameOf(szFile));
-    EndDialog(hDlg, IDOK);
+    Choose(hDlg, szFile);
 }
 
 void RunPickerCommand(HWND hDlg, WORD id, WORD code)
@@ -216,7 +264,7 @@ INT_PTR CALLBACK PickerDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-bool PickProgram(HWND hwndOwner, const wchar_t* listed, wchar_t (&name)[kProgramNameChars])
+bool PickProgram(HWND hwndOwner, const SettingText& listed, wchar_t (&name)[kProgramNameChars])
 {
     name[0] = L'\0';
     Picking picking = {name, listed};

@@ -19,10 +19,14 @@ SettingsForm FormFromSettings(const SettingsRecord& s, uint32_t generation)
     f.quickLinkEnabled = OffersQuickLinkEmulation(generation);
     f.quickLinkChecked = f.quickLinkEnabled && s.EmulateQuickLink;
     f.extraMoves = s.ExtraMoves != 0;
+    f.fillCell = s.FillCell != 0;
+    f.placeAtPointer = s.PlaceAtPointer != 0;
+    f.pointerFollows = s.PointerFollows != 0;
     f.black = s.ColorScheme == 0;
     f.gray = s.ColorScheme == 1;
     f.white = s.ColorScheme == 2;
     f.programs = s.ExcludedPrograms;
+    f.fullScreen = s.StepAsideForFullScreen != 0;
     return f;
 }
 
@@ -42,6 +46,9 @@ SettingsRecord SettingsFromForm(const SettingsForm& f, const SettingsRecord& cur
     s.EmulateSnap = f.snapChecked;
     s.EmulateQuickLink = f.quickLinkChecked;
     s.ExtraMoves = f.extraMoves ? 1 : 0;
+    s.FillCell = f.fillCell ? 1 : 0;
+    s.PlaceAtPointer = f.placeAtPointer ? 1 : 0;
+    s.PointerFollows = f.pointerFollows ? 1 : 0;
     if (f.black)
         s.ColorScheme = 0;
     else if (f.gray)
@@ -49,6 +56,7 @@ SettingsRecord SettingsFromForm(const SettingsForm& f, const SettingsRecord& cur
     else if (f.white)
         s.ColorScheme = 2;
     s.ExcludedPrograms = f.programs;
+    s.StepAsideForFullScreen = f.fullScreen ? 1 : 0;
     return s;
 }
 

@@ -15,8 +15,12 @@ struct SettingsForm {
     bool snapChecked, snapEnabled;
     bool quickLinkChecked, quickLinkEnabled;
     bool extraMoves;         // offered on every Windows
+    bool fillCell;           // Shift with a grid key fills the cell
+    bool placeAtPointer;     // the grid and fill keys use the monitor under the pointer
+    bool pointerFollows;     // the pointer goes to the window a key moved
     bool black, gray, white;
-    SettingText programs;    // the programs the keys are left to, as the list shows them
+    SettingText programs;    // the programs the keys step aside for, as the list shows them
+    bool fullScreen;         // the keys step aside for full-screen windows too
 };
 
 SettingsForm FormFromSettings(const SettingsRecord& settings, uint32_t generation);

@@ -12,6 +12,7 @@
 #include "settings/settings_form.h"
 #include "settings/startup_shortcut_win.h"
 #include "stepaside/program_list.h"
+#include "stepaside/program_list_win.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void SetRadioTabStops(HWND hDlg, const SettingsForm& form)
 
 void ShowProgramList(HWND hDlg, const SettingText& programs)
 {
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     SendMessageW(hList, LB_RESETCONTENT, 0, 0);
     wchar_t szName[kProgramNameChars];
     for (size_t i = 0; ProgramAt(programs.text, i, szName, kProgramNameChars); ++i)
@@ -128,14 +129,14 @@ void ShowProgramList(HWND hDlg, const SettingText& programs)
 SettingText ReadProgramList(HWND hDlg)
 {
     SettingText programs = {};
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     const LRESULT count = SendMessageW(hList, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         wchar_t szName[kProgramNameChars];
         if (SendMessageW(hList, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >= static_cast<LRESULT>(kProgramNameChars))
             continue;
         SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(szName));
-        AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
+        AddProgram(programs.text, ARRAYSIZE(programs.text), szName, FoldProgramNameChar);
     }
     return programs;
 }
@@ -143,12 +144,12 @@ SettingText ReadProgramList(HWND hDlg)
 // Remove has something to take off only while a name is selected.
 void EnableRemove(HWND hDlg)
 {
-    const LRESULT selected = SendMessageW(GetDlgItem(hDlg, IDC_EXCLUDED_LIST), LB_GETCURSEL, 0, 0);
-    HWND hRemove = GetDlgItem(hDlg, IDC_EXCLUDED_REMOVE);
+    const LRESULT selected = SendMessageW(GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST), LB_GETCURSEL, 0, 0);
+    HWND hRemove = GetDlgItem(hDlg, IDC_STEP_ASIDE_REMOVE);
     // A button disabled while it has the focus would leave the keyboard
     // nowhere: the focus goes to the list, which still has names or not.
     if (selected < 0 && GetFocus() == hRemove)
-        SendMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, IDC_EXCLUDED_LIST)), TRUE);
+        SendMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST)), TRUE);
     EnableWindow(hRemove, selected >= 0);
 }
 
@@ -156,10 +157,10 @@ void AddProgramToList(HWND hDlg)
 {
     SettingText programs = ReadProgramList(hDlg);
     wchar_t szName[kProgramNameChars];
-    if (!PickProgram(hDlg, programs.text, szName))
+    if (!PickProgram(hDlg, programs, szName))
         return;
-    const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName);
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName, FoldProgramNameChar);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     if (result == AddResult::Full) {
         ShowUserMessage(hDlg, UserText(IDS_LIST_FULL), MB_ICONINFORMATION | MB_OK);
         return;
@@ -176,7 +177,7 @@ void AddProgramToList(HWND hDlg)
 // The next name is selected, so that Remove pressed again goes on down.
 void RemoveProgramFromList(HWND hDlg)
 {
-    HWND hList = GetDlgItem(hDlg, IDC_EXCLUDED_LIST);
+    HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     const LRESULT index = SendMessageW(hList, LB_GETCURSEL, 0, 0);
     if (index < 0)
         return;
@@ -190,7 +191,7 @@ void RemoveProgramFromList(HWND hDlg)
 // answer is the list box's (-2 handled, -1 its own behaviour).
 INT_PTR OnListKey(HWND hDlg, HWND hList, WORD vk)
 {
-    if (hList != GetDlgItem(hDlg, IDC_EXCLUDED_LIST))
+    if (hList != GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST))
         return -1;
     if (vk == VK_INSERT)
         AddProgramToList(hDlg);
@@ -236,11 +237,15 @@ SettingsForm FillSettingsControls(HWND hDlg)
     if (!form.quickLinkEnabled)
         EnableWindow(GetDlgItem(hDlg, IDC_EMULATE_QUICKLINK), FALSE);
     SetCheck(hDlg, IDC_EXTRA_MOVES, form.extraMoves);
+    SetCheck(hDlg, IDC_FILL_CELL, form.fillCell);
+    SetCheck(hDlg, IDC_PLACE_AT_POINTER, form.placeAtPointer);
+    SetCheck(hDlg, IDC_POINTER_FOLLOWS, form.pointerFollows);
     SetRadioCheck(hDlg, IDC_COLOR_BLACK, form.black);
     SetRadioCheck(hDlg, IDC_COLOR_GRAY, form.gray);
     SetRadioCheck(hDlg, IDC_COLOR_WHITE, form.white);
     ShowProgramList(hDlg, form.programs);
     EnableRemove(hDlg);
+    SetCheck(hDlg, IDC_STEP_ASIDE_FULL_SCREEN, form.fullScreen);
     SetRadioTabStops(hDlg, form);
     return form;
 }
@@ -256,10 +261,14 @@ SettingsForm ReadSettingsControls(HWND hDlg)
     form.snapChecked = GetCheck(hDlg, IDC_EMULATE_SNAP);
     form.quickLinkChecked = GetCheck(hDlg, IDC_EMULATE_QUICKLINK);
     form.extraMoves = GetCheck(hDlg, IDC_EXTRA_MOVES);
+    form.fillCell = GetCheck(hDlg, IDC_FILL_CELL);
+    form.placeAtPointer = GetCheck(hDlg, IDC_PLACE_AT_POINTER);
+    form.pointerFollows = GetCheck(hDlg, IDC_POINTER_FOLLOWS);
     form.black = GetCheck(hDlg, IDC_COLOR_BLACK);
     form.gray = GetCheck(hDlg, IDC_COLOR_GRAY);
     form.white = GetCheck(hDlg, IDC_COLOR_WHITE);
     form.programs = ReadProgramList(hDlg);
+    form.fullScreen = GetCheck(hDlg, IDC_STEP_ASIDE_FULL_SCREEN);
     return form;
 }
 
@@ -344,9 +353,9 @@ void RunSettingsCommand(HWND hDlg, WORD id)
     case IDC_COLOR_BLACK:
     case IDC_COLOR_GRAY:
     case IDC_COLOR_WHITE: OnRadioClicked(hDlg, id); break;
-    case IDC_EXCLUDED_LIST: EnableRemove(hDlg); break;
-    case IDC_EXCLUDED_ADD: AddProgramToList(hDlg); break;
-    case IDC_EXCLUDED_REMOVE: RemoveProgramFromList(hDlg); break;
+    case IDC_STEP_ASIDE_LIST: EnableRemove(hDlg); break;
+    case IDC_STEP_ASIDE_ADD: AddProgramToList(hDlg); break;
+    case IDC_STEP_ASIDE_REMOVE: RemoveProgramFromList(hDlg); break;
     default: break;
     }
 }

@@ -19,7 +19,11 @@
     X(EmulateQuickLink, Flag, true, AnyFlag, Always)             \
     X(ColorScheme, Number, 0, ColorIndex, Always)                \
     X(ExtraMoves, Number, 1, OnOff, MayBeMissing)                \
-    X(ExcludedPrograms, Text, {}, ProgramList, MayBeMissing)
+    X(ExcludedPrograms, Text, {}, ProgramList, MayBeMissing)     \
+    X(StepAsideForFullScreen, Number, 1, OnOff, MayBeMissing)    \
+    X(FillCell, Number, 1, OnOff, MayBeMissing)                  \
+    X(PlaceAtPointer, Number, 0, OnOff, MayBeMissing)            \
+    X(PointerFollows, Number, 0, OnOff, MayBeMissing)
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +48,7 @@ enum class SettingKind { Number, Flag, Text };
 
 // AnyNumber: taken as it is (the layout: 0 the keypad, anything else the
 // laptop keys). HoldsModifier: at least one of Ctrl, Windows and Alt, so no
-// hot key ever goes without one; its other bits are kept. ColorIndex: 0 to 2.
+// hot key ever goes without one; only those three bits are kept. ColorIndex: 0 to 2.
 // OnOff: 0 or 1. AnyFlag: any text ("True" alone is true). ProgramList:
 // program file names separated by ";", each name that breaks it dropped
 // (stepaside/program_list.h).

@@ -42,7 +42,12 @@ uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t default
 {
     bool sound = true;
     switch (rule) {
-    case SettingRule::HoldsModifier: sound = (value & kHeldModifierBits) != 0; break;
+    case SettingRule::HoldsModifier:
+        // Only the bits Settings shows are held, so the keys the user is
+        // told are the keys that work.
+        value &= kHeldModifierBits;
+        sound = value != 0;
+        break;
     case SettingRule::ColorIndex:    sound = value <= 2; break;
     case SettingRule::OnOff:         sound = value <= 1; break;
     case SettingRule::AnyNumber:
@@ -52,7 +57,7 @@ uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t default
     return sound ? value : defaultValue;
 }
 
-void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wchar_t* text)
+void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wchar_t* text, FoldChar fold)
 {
     static const SettingsRecord defaults;
     if (s.number != nullptr) {
@@ -64,7 +69,7 @@ void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wch
         if (BoundedLength(text, kSettingTextMax + 1) > kSettingTextMax)
             value = defaults.*s.text;
         else
-            CleanProgramList(text, value.text, kSettingTextMax + 1);
+            CleanProgramList(text, value.text, kSettingTextMax + 1, fold);
     }
 }
 

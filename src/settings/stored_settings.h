@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "settings/settings_record.h"
+#include "stepaside/program_list.h"
 
 struct StoredSetting {
     const wchar_t* name;
@@ -25,7 +26,8 @@ uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t default
 
 // Sets the setting's member of record from its stored text, by its rule. A
 // text setting's stored text longer than kSettingTextMax gives its default.
-void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wchar_t* text);
+// fold is how the names of a list are told apart (stepaside/program_list.h).
+void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wchar_t* text, FoldChar fold);
 
 // The text the setting is stored as; that of a default record is the text a
 // missing INI key reads as.

@@ -8,6 +8,7 @@
 #include "settings/setting_text.h"
 #include "settings/stored_settings.h"
 #include "res/shared_names.h"
+#include "stepaside/program_list_win.h"
 #include "version.h"
 
 static_assert(kSettingTextChars == kRegTextChars, "setting texts pass through the registry buffer");
@@ -115,12 +116,24 @@ void LoadSettings()
         } else {
             CopyText(szText, kStoredTextChars, szDefault);
         }
-        ReadStoredSetting(Settings, s, szText);
+        ReadStoredSetting(Settings, s, szText, FoldProgramNameChar);
     }
 }
 
-bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
+namespace {
+
+void AddName(wchar_t (&names)[kSaveNamesChars], const wchar_t* name)
 {
+    if (names[0] != L'\0')
+        AppendText(names, kSaveNamesChars, L", ");
+    AppendText(names, kSaveNamesChars, name);
+}
+
+}  // namespace
+
+bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars], SaveFailure* failure)
+{
+    SaveFailure seen = {};
     const bool toRegistry = RegKeyWritable(HKEY_CURRENT_USER, kSettingsKey) != 0;
     if (toRegistry) {
         CopyText(szPlace, kSettingsPlaceChars, L"HKEY_CURRENT_USER\\");
@@ -131,12 +144,25 @@ bool SaveSettings(wchar_t (&szPlace)[kSettingsPlaceChars])
     for (const StoredSetting& s : kStoredSettings) {
         wchar_t szText[kStoredTextChars];
         WriteStoredSetting(Settings, s, szText, kStoredTextChars);
-        if (toRegistry)
-            saved = RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText),
-                                   s.inOlderKeys == SettingInOlderKeys::MayBeMissing) != 0 && saved;
-        else if (iniUsable)
-            saved = WritePrivateProfileStringW(kIniSection, s.name, szText, szPlace) != FALSE && saved;
+        bool written = false;
+        if (toRegistry) {
+            bool missing = false;
+            written = RegWriteString(HKEY_CURRENT_USER, kSettingsKey, s.name, szText, StoredTextBytes(szText),
+                                     s.inOlderKeys == SettingInOlderKeys::MayBeMissing, &missing) != 0;
+            if (!written && missing) {
+                AddName(seen.missing, s.name);
+                ++seen.missingCount;
+            } else if (!written) {
+                AddName(seen.refused, s.name);
+            }
+        } else if (iniUsable) {
+            written = WritePrivateProfileStringW(kIniSection, s.name, szText, szPlace) != FALSE;
+        }
+        saved = written && saved;
+        seen.someSaved = seen.someSaved || written;
     }
+    if (failure != nullptr)
+        *failure = seen;
     return saved;
 }
 

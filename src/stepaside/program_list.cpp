@@ -3,6 +3,7 @@
 #include "common/text.h"
 
 #include <cwchar>
+#include <initializer_list>
 
 namespace {
 
@@ -21,15 +22,50 @@ bool IsForbidden(wchar_t c)
     return false;
 }
 
-// Two names of the given lengths alike but for the case of A to Z.
-bool SameName(const wchar_t* a, size_t lengthA, const wchar_t* b, size_t lengthB)
+wchar_t FoldAscii(wchar_t c)
+{
+    return FoldAsciiCase(c);
+}
+
+// Two names of the given lengths whose characters fold alike.
+bool SameName(const wchar_t* a, size_t lengthA, const wchar_t* b, size_t lengthB, FoldChar fold = FoldAscii)
 {
     if (lengthA != lengthB)
         return false;
     for (size_t i = 0; i < lengthA; ++i)
-        if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i]))
+        if (fold(a[i]) != fold(b[i]))
             return false;
     return true;
+}
+
+// A name of dots alone: "." and ".." name folders, and Windows drops
+// trailing dots, so no file has such a name.
+bool OnlyDots(const wchar_t* name, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (name[i] != L'.')
+            return false;
+    return true;
+}
+
+// The name of a device, which Windows opens in place of a file of that
+// name in any folder and with any extension: CON, PRN, AUX, NUL, COM0 to
+// COM9 and LPT0 to LPT9 (also with a superscript 1, 2 or 3), blanks before
+// the extension ignored.
+bool IsDeviceName(const wchar_t* name, size_t length)
+{
+    size_t stem = 0;
+    while (stem < length && name[stem] != L'.')
+        ++stem;
+    while (stem > 0 && name[stem - 1] == L' ')
+        --stem;
+    for (const wchar_t* device : {L"con", L"prn", L"aux", L"nul", L"conin$", L"conout$"})
+        if (SameName(name, stem, device, std::wcslen(device)))
+            return true;
+    if (stem != 4 || !(SameName(name, 3, L"com", 3) || SameName(name, 3, L"lpt", 3)))
+        return false;
+    const wchar_t digit = name[3];
+    return (digit >= L'0' && digit <= L'9') || digit == L'\u00b9' || digit == L'\u00b2' || digit == L'\u00b3';
 }
 
 // The entry of a ";" list that begins at text: its length up to the next
@@ -59,10 +95,10 @@ bool VisitNames(const wchar_t* list, Visit visit)
     return false;
 }
 
-bool ListedWithLength(const wchar_t* list, const wchar_t* name, size_t length)
+bool ListedWithLength(const wchar_t* list, const wchar_t* name, size_t length, FoldChar fold = FoldAscii)
 {
     return VisitNames(list, [&](const wchar_t* entry, size_t entryLength, size_t) {
-        return SameName(entry, entryLength, name, length);
+        return SameName(entry, entryLength, name, length, fold);
     });
 }
 
@@ -89,7 +125,17 @@ size_t NameInEntry(const wchar_t* entry, size_t length, const wchar_t** name)
     for (size_t i = 0; i < length; ++i)
         if (IsForbidden(entry[i]))
             return 0;
+    if (OnlyDots(entry, length) || IsDeviceName(entry, length))
+        return 0;
     return length;
+}
+
+// The usable file name of a path given whole, or length 0; a ";" inside
+// it cannot be kept, as it would split it in two.
+size_t NameOfPath(const wchar_t* path, const wchar_t** name)
+{
+    const size_t length = NameInEntry(path, std::wcslen(path), name);
+    return length > 0 && EntryLength(*name) >= length ? length : 0;
 }
 
 // Appends a name of the given length, with a separator after the first;
@@ -111,7 +157,7 @@ bool AppendName(wchar_t* list, size_t cchList, const wchar_t* name, size_t lengt
 
 }  // namespace
 
-void CleanProgramList(const wchar_t* stored, wchar_t* out, size_t cchOut)
+void CleanProgramList(const wchar_t* stored, wchar_t* out, size_t cchOut, FoldChar fold)
 {
     if (cchOut == 0)
         return;
@@ -120,7 +166,7 @@ void CleanProgramList(const wchar_t* stored, wchar_t* out, size_t cchOut)
         const size_t length = EntryLength(p);
         const wchar_t* name = nullptr;
         const size_t nameLength = NameInEntry(p, length, &name);
-        if (nameLength > 0 && !ListedWithLength(out, name, nameLength))
+        if (nameLength > 0 && !ListedWithLength(out, name, nameLength, fold))
             AppendName(out, cchOut, name, nameLength);
         p += length;
         if (*p == L';')
@@ -159,13 +205,19 @@ bool ProgramAt(const wchar_t* list, size_t index, wchar_t* name, size_t cchName)
     });
 }
 
-AddResult AddProgram(wchar_t* list, size_t cchList, const wchar_t* path)
+bool IsProgramName(const wchar_t* path)
 {
     const wchar_t* name = nullptr;
-    const size_t nameLength = NameInEntry(path, std::wcslen(path), &name);
-    if (nameLength == 0 || EntryLength(name) < nameLength)
+    return NameOfPath(path, &name) > 0;
+}
+
+AddResult AddProgram(wchar_t* list, size_t cchList, const wchar_t* path, FoldChar fold)
+{
+    const wchar_t* name = nullptr;
+    const size_t nameLength = NameOfPath(path, &name);
+    if (nameLength == 0)
         return AddResult::NotAName;
-    if (ListedWithLength(list, name, nameLength))
+    if (ListedWithLength(list, name, nameLength, fold))
         return AddResult::AlreadyListed;
     return AppendName(list, cchList, name, nameLength) ? AddResult::Added : AddResult::Full;
 }

@@ -54,9 +54,17 @@ bool ProgramOfWindow(HWND hwnd, wchar_t (&szPath)[kImagePathChars])
 {
     DWORD processId = 0;
     GetWindowThreadProcessId(hwnd, &processId);
+    bool wholeProcess = false;
+    return ProgramOfWindow(hwnd, processId, szPath, &wholeProcess);
+}
+
+bool ProgramOfWindow(HWND hwnd, DWORD processId, wchar_t (&szPath)[kImagePathChars], bool* wholeProcess)
+{
+    *wholeProcess = false;
     if (processId == 0 || !ImagePathOfProcess(processId, szPath))
         return false;
-    if (!IsAppFrameHost(FileNameOf(szPath)))
+    *wholeProcess = !IsAppFrameHost(FileNameOf(szPath));
+    if (*wholeProcess)
         return true;
     AppSearch search = {processId, 0};
     EnumChildWindows(hwnd, FindAppInFrame, reinterpret_cast<LPARAM>(&search));

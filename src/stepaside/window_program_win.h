@@ -19,3 +19,7 @@ OwnedHandle OpenToName(DWORD processId, DWORD extraAccess = 0);
 // the process that draws every such frame; its own program is that of the
 // child window another process made inside it.
 bool ProgramOfWindow(HWND hwnd, wchar_t (&szPath)[kImagePathChars]);
+// The same for a window whose process the caller knows already;
+// wholeProcess: whether the answer holds for every window of that process
+// (all but the frames of Store apps).
+bool ProgramOfWindow(HWND hwnd, DWORD processId, wchar_t (&szPath)[kImagePathChars], bool* wholeProcess);

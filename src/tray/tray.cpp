@@ -109,6 +109,19 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
         AppendKey(mods, laptop, KeyCap(laptop ? 1 : 0, kHotKeyQuit), words, text, cchText);
         AppendText(text, cchText, words.quits);
     }
+    // The fill keys by cell, as the grid keys.
+    const uint32_t fill = (held >> (kHotKeyFillTopLeft - kHotKeyFirstCell)) & kCellKeyBits;
+    if (fill != 0) {
+        if (text[0] != L'\0')
+            AppendText(text, cchText, L" ");
+        wchar_t shifted[kKeyNameChars];
+        BuildShortModifierText(modifiers | kModShift, words.keys, shifted, kKeyNameChars);
+        AppendText(text, cchText, shifted);
+        AppendText(text, cchText, L" + ");
+        AppendGridKeys(laptop, fill, words, text, cchText);
+        AppendText(text, cchText, words.fill);
+        AppendText(text, cchText, L".");
+    }
     if (!allHeld)
         AppendText(text, cchText, text[0] != L'\0' ? words.someMissing : words.allMissing);
     AppendText(text, cchText, words.settings);

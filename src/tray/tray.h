@@ -35,16 +35,19 @@ struct StartBalloonWords {
     const wchar_t* place;         // " place the window in front"
     const wchar_t* undoes;        // " undoes a move", after the undo key
     const wchar_t* quits;         // " quits."
+    const wchar_t* fill;          // " fill the cell"
     const wchar_t* someMissing;   // " Other programs hold some of its keys."
     const wchar_t* allMissing;    // "Other programs hold its keys."
     const wchar_t* settings;      // " Right-click this icon for Settings."
 };
 
 // The balloon of a start by hand: that Tessivo runs and which of its keys
-// to press. held: HotKeyBit(id) for each identifier it holds (keys/hotkeys.h):
-// the cells, quit and undo; allHeld: it holds every key it tried. A key
-// another program holds is not offered, and a short line says that some are
-// missing. The longest text fits the balloon (255 characters).
+// to press. held: HotKeyBit(id) for each identifier it holds (keys/hotkeys.h);
+// allHeld: it holds every key it tried. A key another program holds is not
+// offered, and a short line says that some are missing. The undo key
+// follows the grid keys, the fill keys held follow the quit key, named as
+// the grid keys with Shift. The longest text fits the balloon (255
+// characters).
 void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
                            const StartBalloonWords& words, wchar_t* text, size_t cchText);
 

@@ -183,15 +183,15 @@ BOOL ShowStartBalloon(HWND hwnd)
 {
     wchar_t szText[kBalloonTextChars];
     uint32_t held = 0;
-    for (int id = kHotKeyFirstCell; id <= kHotKeyQuit; ++id)
-        held |= HotKeyHeld(id) ? HotKeyBit(id) : 0u;
-    held |= HotKeyHeld(kHotKeyUndo) ? HotKeyBit(kHotKeyUndo) : 0u;
+    for (int id = kHotKeyFirstCell; id <= kHotKeyFillBottomRight; ++id)
+        held |= (IsLayoutKey(id) || id == kHotKeyUndo || CellOfFillKey(id) != 0) && HotKeyHeld(id) ? HotKeyBit(id)
+                                                                                                   : 0u;
     const UserKeyWords keys;
     const UserText wholeKeypad(IDS_BALLOON_WHOLE_KEYPAD), keypad(IDS_BALLOON_KEYPAD), place(IDS_BALLOON_PLACE),
-        undoes(IDS_BALLOON_UNDOES), quits(IDS_BALLOON_QUITS), someMissing(IDS_BALLOON_SOME_MISSING),
-        allMissing(IDS_BALLOON_ALL_MISSING), settings(IDS_BALLOON_SETTINGS);
-    const StartBalloonWords words{keys.words(), wholeKeypad, keypad, place, undoes,
-                                  quits, someMissing, allMissing, settings};
+        undoes(IDS_BALLOON_UNDOES), quits(IDS_BALLOON_QUITS), fill(IDS_FILL_BALLOON),
+        someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING), settings(IDS_BALLOON_SETTINGS);
+    const StartBalloonWords words{keys.words(), wholeKeypad, keypad,     place,     undoes,
+                                  quits,        fill,        someMissing, allMissing, settings};
     BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), words, szText,
                           kBalloonTextChars);
     const UserText title(IDS_START_BALLOON_TITLE);

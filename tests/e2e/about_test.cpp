@@ -190,6 +190,24 @@ TEST_F(About, TheLinkFollowsTheStoredColoursAndOpensTheAddress)
     EXPECT_TRUE(LinkDrawnIn(RGB(0, 150, 0)));
 }
 
+// Another program can change the label's text; the link still opens only
+// the program's own address, and never starts what the text names.
+TEST_F(About, TheLinkOpensItsOwnAddressWhateverTheLabelSays)
+{
+    StartAndShow();
+    HWND link = GetDlgItem(box_, kLink);
+    const std::string address = testsupport::Narrow(WindowText(link));
+    ASSERT_EQ(address.rfind("https://", 0), 0u);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(link, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"C:\\windows\\system32\\winver.exe"),
+                        SMTO_ABORTIFHUNG, 5000, &result);
+    ASSERT_EQ(WindowText(link), L"C:\\windows\\system32\\winver.exe");
+    FollowLink(STN_CLICKED);
+    EXPECT_EQ(RecordedUrls(), address + "\n");
+    PumpFor(500);
+    EXPECT_FALSE(ProcessRunning(L"winver.exe"));
+}
+
 TEST_F(About, UnreadableColourTextsFallBackOrReadAsBlack)
 {
     // An empty value is black; one too long to read gives the default.

@@ -294,7 +294,7 @@ TEST_F(Installer, AnIniIsCheckedByTheProgramsRulesOnTheWayIn)
          {L"-2147483648", L"9", L"True", L"False", L"1", L"1", L""}},  // one character too long
         {"Modifiers=" + std::string(254, '0') + "79\r\nKeyboardLayout=0010\r\nColorScheme=2\r\nExtraMoves=-1\r\n"
          "ExcludedPrograms=" + std::string(3000, 'x') + "\r\n",
-         {L"10", L"7", L"False", L"True", L"2", L"1", L""}},
+         {L"10", L"3", L"False", L"True", L"2", L"1", L""}},  // 7 without its Shift
     };
     const wchar_t* names[7] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
                                L"ColorScheme", L"ExtraMoves", L"ExcludedPrograms"};

@@ -257,24 +257,6 @@ TEST_F(SnapOnXp, DocksStopsAtTheEdgeMaximisesAndMinimises)
     EXPECT_TRUE(WaitFor([&] { return IsIconic(window.hwnd()) != FALSE; })) << "minimised";
 }
 
-// The work area of the monitor that is not the primary.
-RECT OtherMonitorWork()
-{
-    RECT other = {};
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
-            MONITORINFO info = {};
-            info.cbSize = sizeof info;
-            GetMonitorInfoW(m, &info);
-            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
-                *reinterpret_cast<RECT*>(l) = info.rcWork;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&other));
-    return other;
-}
-
 // Two real monitors side by side (Xorg's dummy driver).
 class TwoMonitors : public Placement {
 protected:

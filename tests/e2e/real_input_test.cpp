@@ -87,6 +87,40 @@ POINT CentreOf(HWND hwnd)
     return pt;
 }
 
+RECT RectOf(HWND hwnd)
+{
+    RECT r = {};
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+// The laptop layout's top-right key, as real key presses.
+constexpr wchar_t kTopRightKey[] = L"keydown ctrl keydown super key 9 keyup super keyup ctrl";
+
+// A copy of the driver's window at 700, 300, brought to the front by real
+// clicks: after a real click into a window of the driver itself, Wine 8
+// printed nothing more of the driver's results.
+bool ClickIntoProgram(ProgramWindow& program, const std::wstring& folder, const wchar_t* fileName)
+{
+    if (!program.Start(folder, fileName))
+        return false;
+    SetWindowPos(program.hwnd(), nullptr, 700, 300, 400, 300, SWP_NOZORDER);
+    const POINT pt = CentreOf(program.hwnd());
+    return WaitFor([&] {
+        return ClickAt(pt, 1) && WaitFor([&] { return GetForegroundWindow() == program.hwnd(); }, 1000);
+    });
+}
+
+// The top-right key moved the window, which stood at 700, 300, into its cell.
+bool MovedTopRight(HWND hwnd)
+{
+    const RECT work = WorkAreaAt(700, 300);
+    return WaitFor([&] {
+        const RECT r = RectOf(hwnd);
+        return r.right == work.right && r.top == work.top;
+    });
+}
+
 class RealInput : public E2E {
 protected:
     void SetUp() override
@@ -213,39 +247,58 @@ TEST_F(RealInput, TypingGoesOnIntoNotepadAfterAMenuIsClosed)
 
 // With notepad listed, a real Ctrl+Windows+9 in notepad is notepad's; a
 // real click into another program's window gives the key back to Tessivo.
-// The laptop layout: whatever Num Lock an earlier test left. The other
-// window is a copy of the driver's: after a real click into a window of the
-// driver itself, Wine 8 printed nothing more of the driver's results.
+// The laptop layout: whatever Num Lock an earlier test left.
 TEST_F(RealInput, AListedProgramGetsTheRealKeysAndAClickElsewhereGivesThemBack)
 {
     tessivo_.Stop();
     StartOn(tessivo_, "[Tessivo]\r\nKeyboardLayout=1\r\nExcludedPrograms=notepad.exe\r\n", L"win7");
-    const auto rectOf = [](HWND hwnd) {
-        RECT r = {};
-        GetWindowRect(hwnd, &r);
-        return r;
-    };
-    const wchar_t kTopRight[] = L"keydown ctrl keydown super key 9 keyup super keyup ctrl";
     FocusNotepad();
-    const RECT before = rectOf(notepadWindow_);
-    ASSERT_TRUE(Xdotool(kTopRight));
+    const RECT before = RectOf(notepadWindow_);
+    ASSERT_TRUE(Xdotool(kTopRightKey));
     testsupport::PumpFor(700);
-    const RECT after = rectOf(notepadWindow_);
+    const RECT after = RectOf(notepadWindow_);
     EXPECT_TRUE(EqualRect(&before, &after)) << "notepad's key: " << Describe(after);
 
     ProgramWindow other;
-    ASSERT_TRUE(other.Start(dir_.path(), L"other.exe"));
-    SetWindowPos(other.hwnd(), nullptr, 700, 300, 400, 300, SWP_NOZORDER);
-    const POINT pt = CentreOf(other.hwnd());
-    ASSERT_TRUE(WaitFor([&] {
-        return ClickAt(pt, 1) && WaitFor([&] { return GetForegroundWindow() == other.hwnd(); }, 1000);
-    }));
-    ASSERT_TRUE(Xdotool(kTopRight));
-    const RECT work = WorkAreaAt(700, 300);
-    EXPECT_TRUE(WaitFor([&] {
-        const RECT r = rectOf(other.hwnd());
-        return r.right == work.right && r.top == work.top;
-    })) << Describe(rectOf(other.hwnd()));
+    ASSERT_TRUE(ClickIntoProgram(other, dir_.path(), L"other.exe"));
+    ASSERT_TRUE(Xdotool(kTopRightKey));
+    EXPECT_TRUE(MovedTopRight(other.hwnd())) << Describe(RectOf(other.hwnd()));
+}
+
+// A window of another program that goes full screen while in front, as a
+// browser at F11 does, gets a real Ctrl+Windows+9; back as a window, the
+// key is Tessivo's again. Full screen here sticks out a little on every
+// side, so the key would move it had Tessivo kept it.
+TEST_F(RealInput, AFullScreenWindowGetsTheRealKeysAndGivesThemBackAsAWindow)
+{
+    tessivo_.Stop();
+    StartOn(tessivo_, "[Tessivo]\r\nKeyboardLayout=1\r\n", L"win7");
+    const auto reshape = [](HWND hwnd, LONG_PTR style, const RECT& r) {
+        SetWindowLongPtrW(hwnd, GWL_STYLE, style | WS_VISIBLE);
+        SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    };
+    ProgramWindow browser;
+    ASSERT_TRUE(ClickIntoProgram(browser, dir_.path(), L"browser.exe"));
+    HWND hwnd = browser.hwnd();
+
+    const RECT monitor = Sized(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const RECT fullScreen = {monitor.left - 8, monitor.top - 8, monitor.right + 8, monitor.bottom + 8};
+    reshape(hwnd, WS_POPUP, fullScreen);
+    const auto isFullScreen = [&] {
+        const RECT r = RectOf(hwnd);
+        return EqualRect(&r, &fullScreen) != FALSE;
+    };
+    ASSERT_TRUE(WaitFor(isFullScreen));
+    ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 1)) == NoneHeld(10); }));
+    ASSERT_TRUE(Xdotool(kTopRightKey));
+    PumpFor(700);
+    EXPECT_TRUE(isFullScreen()) << "the full-screen window's key: " << Describe(RectOf(hwnd));
+
+    reshape(hwnd, WS_OVERLAPPEDWINDOW, Sized(700, 300, 400, 300));
+    ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 1)) == AllHeld(10); }));
+    ASSERT_TRUE(Xdotool(kTopRightKey));
+    EXPECT_TRUE(MovedTopRight(hwnd)) << Describe(RectOf(hwnd));
 }
 
 // The tray menu as a mouse user opens it: a real right click on the icon
@@ -341,6 +394,46 @@ TEST_F(RealInput, AKeypadGridKeyMovesNotepadWithNumLockOnAndUndoPutsItBack)
         const RECT r = notepadRect();
         return EqualRect(&r, &before) != FALSE;
     })) << "undo: back where it stood";
+}
+
+// The fill chord pressed on the X server's keyboard, by key codes (xdotool
+// would toggle Num Lock around a keypad key sym of its own): keypad 9 with
+// Num Lock off, keypad 1 with it on, and the laptop layout's U.
+TEST_F(RealInput, TheFillChordFillsTheCellOnBothLayouts)
+{
+    const auto notepadRect = [&] {
+        RECT r = {};
+        GetWindowRect(notepadWindow_, &r);
+        return r;
+    };
+    const auto fillsCell = [&](int column, int row) {
+        const RECT w = WorkAreaAt(600, 400);
+        const int cx = w.right - w.left, cy = w.bottom - w.top;
+        const RECT cell = {w.left + cx * column / 3, w.top + cy * row / 3, w.left + cx * (column + 1) / 3,
+                           w.top + cy * (row + 1) / 3};
+        return WaitFor([&] {
+            const RECT r = notepadRect();
+            return EqualRect(&r, &cell) != FALSE;
+        });
+    };
+    // Control_L 37, Super_L 133, Shift_L 50; KP_9 81, KP_1 87, Num_Lock 77, u 30.
+    const auto chord = [](const wchar_t* key) {
+        return Xdotool(std::wstring(L"keydown 37 keydown 133 keydown 50 key ") + key + L" keyup 50 keyup 133 keyup 37");
+    };
+    FocusNotepad();
+    ASSERT_TRUE(chord(L"81"));
+    EXPECT_TRUE(fillsCell(2, 0)) << "keypad 9, Num Lock off: at " << Describe(notepadRect());
+    ASSERT_TRUE(Xdotool(L"key 77"));
+    ASSERT_TRUE(chord(L"87"));
+    EXPECT_TRUE(fillsCell(0, 2)) << "keypad 1, Num Lock on: at " << Describe(notepadRect());
+    ASSERT_TRUE(Xdotool(L"key 77"));
+
+    tessivo_.Stop();
+    StartOn(tessivo_, "[Tessivo]\r\nKeyboardLayout=1\r\n", L"win7");
+    FocusNotepad();
+    ASSERT_TRUE(chord(L"30"));
+    EXPECT_TRUE(fillsCell(0, 1)) << "laptop U: at " << Describe(notepadRect());
+    EXPECT_EQ(EditText(FindWindowExW(notepadWindow_, nullptr, L"Edit", nullptr)), L"") << "nothing typed";
 }
 
 // Settings edited by hand that name no modifier (or only Shift) must never
@@ -443,12 +536,12 @@ TEST_F(RealInputDialogs, TheArrowKeysMoveAndWrapWithinEachRadioGroup)
     // Tab leaves the colour group for the list of programs, and comes back
     // to the checked colour with Shift+Tab.
     ASSERT_TRUE(Xdotool(L"key Tab"));
-    EXPECT_TRUE(FocusIs(settings, ids::kExcludedList));
+    EXPECT_TRUE(FocusIs(settings, ids::kStepAsideList));
     ASSERT_TRUE(Xdotool(L"key shift+Tab"));
     EXPECT_TRUE(FocusIs(settings, ids::kColorWhite));
     // The list's group label takes the keyboard to the list.
     ASSERT_TRUE(Xdotool(L"key alt+k"));
-    EXPECT_TRUE(FocusIs(settings, ids::kExcludedList)) << "focus on " << FocusedId(settings);
+    EXPECT_TRUE(FocusIs(settings, ids::kStepAsideList)) << "focus on " << FocusedId(settings);
 }
 
 // Each showing starts as the first: the focus on the layout's checked
@@ -466,16 +559,16 @@ TEST_F(RealInputDialogs, ReopenedAfterEscapeSettingsStartsAsAtItsFirstShowing)
     EXPECT_TRUE(Checked(settings, ids::kColorBlack)) << "Escape dropped the choice";
     EXPECT_TRUE(FocusIs(settings, ids::kLayoutDefault)) << "focus on " << FocusedId(settings);
 
-    // Alt+P is Add a Program's button; Escape there, then in Settings.
+    // Alt+O is Add a Program's button; Escape there, then in Settings.
     const auto picker = [&] {
         const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
         return found.empty() || !IsShown(found[0]) ? nullptr : found[0];
     };
-    ASSERT_TRUE(Xdotool(L"key alt+p"));
+    ASSERT_TRUE(Xdotool(L"key alt+o"));
     ASSERT_TRUE(WaitFor([&] { return picker() != nullptr; }));
     ASSERT_TRUE(Xdotool(L"key Escape"));
     ASSERT_TRUE(WaitFor([&] { return picker() == nullptr; }));
-    ASSERT_TRUE(FocusIs(settings, ids::kExcludedAdd));
+    ASSERT_TRUE(FocusIs(settings, ids::kStepAsideAdd));
     ASSERT_TRUE(Xdotool(L"key Escape"));
     ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
     Open(ids::kTraySettings, settings);

@@ -213,7 +213,7 @@ TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreReadByTheirRulesAndRepl
         const wchar_t* text;
     } expected[] = {{L"KeyboardLayout", L"0"}, {L"Modifiers", L"2"}, {L"EmulateSnap", L"False"},
                     {L"EmulateQuickLink", L"False"}, {L"ColorScheme", L"0"}, {L"ExtraMoves", L"1"},
-                    {L"ExcludedPrograms", L""}, {L"Unrelated", L"keep me"}};
+                    {L"ExcludedPrograms", L""}, {L"StepAsideForFullScreen", L"1"}, {L"Unrelated", L"keep me"}};
     for (const auto& e : expected) {
         DWORD type = 0;
         std::vector<BYTE> data;
@@ -229,7 +229,7 @@ TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreReadByTheirRulesAndRepl
     RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr, nullptr,
                      nullptr, nullptr);
     RegCloseKey(key);
-    EXPECT_EQ(values, 8u);
+    EXPECT_EQ(values, 12u);
     EXPECT_EQ(subkeys, 0u);
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
     t.Stop();

@@ -44,7 +44,7 @@ int ShowScene(const std::string& scene, int seconds)
         notepad.Start(100, 300, 500, 400);
         PostMessageW(main, WM_COMMAND, ids::kTraySettings, 0);
         testsupport::WaitFor([&] { return IsShown(settings); });
-        PostMessageW(settings, WM_COMMAND, ids::kExcludedAdd, 0);
+        PostMessageW(settings, WM_COMMAND, ids::kStepAsideAdd, 0);
     } else if (scene.rfind("tray-", 0) == 0) {
         // tray-0, tray-1, tray-2: confirm Settings with that colour;
         // tray-paused-0 to 2 then pause the keys.

@@ -236,6 +236,46 @@ TEST_F(SettingsDialog, ASaveThatFailsIsSaidAndTheNewKeysHoldForTheRun)
     RemoveDirectoryW(IniPath().c_str());
 }
 
+// A key an administrator prepared without some of the original values: the
+// save names each one it could not write and says the rest was saved.
+TEST_F(SettingsDialog, ASaveIntoAPreparedKeyNamesTheValuesItLacks)
+{
+    const struct {
+        std::vector<const wchar_t*> prepared;
+        const wchar_t* why;
+    } cases[] = {
+        {{L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"ColorScheme"},
+         L"The settings key has no EmulateQuickLink value; an administrator prepared it without one. "
+         L"The rest was saved."},
+        {{L"KeyboardLayout", L"Modifiers", L"ColorScheme"},
+         L"The settings key has no values EmulateSnap, EmulateQuickLink; an administrator prepared it without them. "
+         L"The rest was saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(c.why));
+        testsupport::DeleteKeyTree(kSettingsKey);
+        testsupport::CreateKey(kSettingsKey);
+        for (const wchar_t* name : c.prepared)
+            testsupport::SetString(kSettingsKey, name, L"0");
+        testsupport::SetString(kSettingsKey, L"Modifiers", L"10");
+        StartShown("");
+        Click(kAlt);
+        PressOk();
+        HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(MessageBoxText(box), std::wstring(L"Can't save the settings. They stay in force until Tessivo ends."
+                                                    L"\n\nHKEY_CURRENT_USER\\Software\\Orvandel\\Tessivo\n\n") +
+                                           c.why);
+        Dismiss(box);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+        EXPECT_EQ(testsupport::GetString(kSettingsKey, L"Modifiers"), L"11") << "the rest was saved";
+        EXPECT_EQ(testsupport::GetString(kSettingsKey, L"ExtraMoves"), L"1");
+        EXPECT_FALSE(testsupport::ValueExists(kSettingsKey, L"EmulateQuickLink")) << "never created";
+        tessivo_.Stop();
+    }
+    testsupport::DeleteKeyTree(kSettingsKey);
+}
+
 TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
 {
     const struct {
@@ -244,11 +284,11 @@ TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
         const char* snapKeys;
         const char* winX;
     } cases[] = {
-        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\n",
+        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
          "1111", "0"},
-        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\n",
+        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
          "0000", "0"},
-        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\n",
+        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
          "0000", "0"},
     };
     for (const auto& c : cases) {
@@ -256,7 +296,8 @@ TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
         DeleteFileW(IniPath().c_str());
         StartShown("", c.version);
         ASSERT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
-        // Laptop layout with Alt alone, Snap on where offered, Quick Link off, white.
+        // Laptop layout with Alt alone, Snap on where offered, Quick Link off,
+        // white, the keys kept in full-screen programs.
         Click(kLaptop);
         Click(kCtrl);
         Click(kWindows);
@@ -266,6 +307,8 @@ TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
         if (Checked(kQuickLink))
             Click(kQuickLink);
         Click(kWhite);
+        ASSERT_TRUE(Checked(ids::kStepAsideFullScreen)) << "on by default";
+        Click(ids::kStepAsideFullScreen);
         ConfirmAndWaitHidden();
         EXPECT_EQ(ReadIni(), c.ini);
         EXPECT_EQ(Held(GridKeys(MOD_ALT, 1)), AllHeld(10));
@@ -310,9 +353,67 @@ TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsALayoutItC
     ConfirmThroughTheWarning(true);  // the laptop row with Ctrl+Win
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     EXPECT_EQ(ReadIni(), "[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=10\r\nColorScheme=0\r\n"
-                         "EmulateSnap=False\r\nEmulateQuickLink=True\r\nExtraMoves=1\r\nExcludedPrograms=\r\n");
+                         "EmulateSnap=False\r\nEmulateQuickLink=True\r\nExtraMoves=1\r\nExcludedPrograms=\r\n"
+                         "StepAsideForFullScreen=1\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n");
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
-    EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), NoneHeld(10));
+    // With Shift they are the fill keys now, the quit key's M excepted.
+    EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), AllHeld(9) + "0");
+}
+
+// Fill on and the two pointer options off by default; each box stores its
+// setting; no two controls of the dialog share an access key.
+TEST_F(SettingsDialog, TheFillAndPointerBoxesStoreTheirSettingsWithAccessKeysOfTheirOwn)
+{
+    StartShown("", L"win7");
+    EXPECT_TRUE(Checked(ids::kFillCell));
+    EXPECT_FALSE(Checked(ids::kPlaceAtPointer));
+    EXPECT_FALSE(Checked(ids::kPointerFollows));
+    std::wstring keys;
+    for (HWND child = GetWindow(dlg_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring text = WindowText(child);
+        const size_t amp = text.find(L'&');
+        if (amp == std::wstring::npos || amp + 1 >= text.size())
+            continue;
+        const wchar_t key = static_cast<wchar_t>(towlower(text[amp + 1]));
+        EXPECT_EQ(keys.find(key), std::wstring::npos) << "two controls on Alt+" << testsupport::Narrow(std::wstring(1, key));
+        keys += key;
+    }
+    EXPECT_NE(keys.find(L'h'), std::wstring::npos);
+    Click(ids::kFillCell);
+    Click(ids::kPlaceAtPointer);
+    Click(ids::kPointerFollows);
+    ConfirmAndWaitHidden();
+    const std::string ini = ReadIni();
+    for (const char* line : {"FillCell=0\r\n", "PlaceAtPointer=1\r\n", "PointerFollows=1\r\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line;
+    EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 0)), NoneHeld(10));
+    Show();
+    EXPECT_FALSE(Checked(ids::kFillCell));
+    EXPECT_TRUE(Checked(ids::kPlaceAtPointer));
+    EXPECT_TRUE(Checked(ids::kPointerFollows));
+}
+
+// Stored modifier bits beyond Ctrl, Windows and Alt are neither shown nor
+// held: the keys the dialog shows are the keys that work.
+TEST_F(SettingsDialog, OnlyTheShownModifiersAreHeld)
+{
+    const struct {
+        const char* ini;
+        const char* checks;  // Ctrl Windows Alt
+        UINT held;
+    } cases[] = {
+        {"[Tessivo]\r\nModifiers=-1\r\n", "111", MOD_CONTROL | MOD_WIN | MOD_ALT},
+        {"[Tessivo]\r\nModifiers=6\r\n", "100", MOD_CONTROL},
+        {"[Tessivo]\r\nModifiers=2147483650\r\n", "111", MOD_CONTROL | MOD_WIN | MOD_ALT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        StartShown(c.ini);
+        EXPECT_EQ(Checks().substr(2, 3), c.checks);
+        EXPECT_EQ(Held(GridKeys(c.held, 0)), AllHeld(10));
+        EXPECT_EQ(Held(GridKeys(c.held | MOD_SHIFT, 0)), NoneHeld(10));
+        tessivo_.Stop();
+    }
 }
 
 TEST_F(SettingsDialog, ConfirmingOnWindows7StoresSnapOff)
@@ -334,6 +435,10 @@ TEST_F(SettingsDialog, KeysWindowsUsesAreNamedBeforeTheyApplyWithBothWaysOut)
               L"Ctrl+Win+8: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+9: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+L: Windows locks the\u00a0computer\n"
+              L"Ctrl+Win+Shift+7: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+Shift+8: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+Shift+9: Windows switches to a taskbar\u00a0program\n"
+              L"Ctrl+Win+Shift+L: Windows locks the\u00a0computer\n"
               L"\nApply these settings anyway? Choose No to change\u00a0them.");
     // No: back to the dialog with the choice kept, nothing stored or changed.
     EXPECT_TRUE(IsShown(dlg_));
@@ -403,12 +508,13 @@ TEST_F(SettingsDialog, TheWarningNamesOnlyClashesAConfirmAdds)
     EXPECT_EQ(ConfirmThroughTheWarning(true), L"<no warning>");
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     EXPECT_NE(ReadIni().find("ExtraMoves=0"), std::string::npos);
-    // Alt added: only the one new clash is named.
+    // Alt added: only the new clashes are named, the fill key's among them.
     Show();
     Click(kAlt);
     EXPECT_EQ(ConfirmThroughTheWarning(true),
               L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n"
               L"Ctrl+Win+Alt+L: Windows locks the\u00a0computer\n"
+              L"Ctrl+Win+Alt+Shift+L: Windows locks the\u00a0computer\n"
               L"\nApply these settings anyway? Choose No to change\u00a0them.");
 }
 
@@ -480,18 +586,141 @@ TEST_F(SettingsDialog, StartWithWindowsMakesAndRemovesTheStartupShortcut)
     EXPECT_EQ(testsupport::ReadFileBytes(shortcut), "not a shortcut of this copy");
     DeleteFileW(shortcut.c_str());
 
-    // A shortcut that cannot be made is said, as a failed save is.
+    // A shortcut that cannot be made is said, as a failed save is, with why.
     ASSERT_TRUE(CreateDirectoryW(shortcut.c_str(), nullptr));
     Show();
     Click(kStartWithWindows);
     PressOk();
     HWND box = tessivo_.WaitMessageBox(L"Tessivo");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), L"Can't make the shortcut that starts Tessivo with Windows.\n\n" + shortcut);
+    EXPECT_EQ(MessageBoxText(box), L"Can't make the shortcut that starts Tessivo with Windows.\n\n" + shortcut +
+                                       L"\n\nThe shortcut could not be written there.");
     EXPECT_EQ(GetWindow(box, GW_OWNER), dlg_);
     Dismiss(box);
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     RemoveDirectoryW(shortcut.c_str());
+    CoUninitialize();
+}
+
+// Another shortcut in the Startup folder, of another copy or of this one
+// started otherwise than at logon: unticked, kept by a confirm that leaves
+// the box alone, and replaced by a tick only when the user says so.
+TEST_F(SettingsDialog, AnotherShortcutIsReplacedOnlyWhenTheUserSaysSo)
+{
+    CoInitialize(nullptr);
+    const std::wstring shortcut = StartupShortcut();
+    const std::wstring self = BesideDriver(L"tessivo.exe");
+    const std::wstring other = BesideDriver(L"tessivo_nores.exe");
+    StartOn(tessivo_, "");
+    dlg_ = tessivo_.SettingsWindow();
+    const struct {
+        std::wstring target, arguments;
+    } cases[] = {{other, L"logon"}, {self, L"c"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Narrow(c.target + L" " + c.arguments));
+        Shortcut left;
+        left.target = c.target;
+        left.arguments = c.arguments;
+        ASSERT_TRUE(WriteShortcut(shortcut, left));
+        auto unchanged = [&] {
+            const Shortcut found = ReadShortcut(shortcut);
+            return found.loaded && found.target == c.target && found.arguments == c.arguments;
+        };
+        Show();
+        EXPECT_FALSE(Checked(kStartWithWindows));
+        ConfirmAndWaitHidden();
+        EXPECT_TRUE(unchanged()) << "an unticked box removes only this copy's shortcut";
+
+        for (const int answer : {IDNO, IDYES}) {
+            Show();
+            Click(kStartWithWindows);
+            PressOk();
+            HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(MessageBoxText(box), L"Tessivo at " + c.target + L" starts with Windows now. Start this copy instead?");
+            EXPECT_EQ(GetWindow(box, GW_OWNER), dlg_);
+            PostMessageW(box, WM_COMMAND, answer, 0);
+            ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+            EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
+            if (answer == IDNO) {
+                EXPECT_TRUE(unchanged());
+            }
+        }
+        const Shortcut made = ReadShortcut(shortcut);
+        EXPECT_EQ(made.target, self);
+        EXPECT_EQ(made.arguments, L"logon");
+        Show();
+        EXPECT_TRUE(Checked(kStartWithWindows));
+        PostMessageW(dlg_, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+        DeleteFileW(shortcut.c_str());
+    }
+    CoUninitialize();
+}
+
+// A copy in a folder whose name the ANSI code page cannot write: its
+// shortcut is made without a word, shown as its own, and removed again.
+TEST_F(SettingsDialog, StartWithWindowsWorksFromAFolderOutsideTheAnsiCodePage)
+{
+    CoInitialize(nullptr);
+    const std::wstring shortcut = StartupShortcut();
+    DeleteFileW(shortcut.c_str());
+    testsupport::TempDir root;
+    const std::wstring folder = root.File(L"\u00dc \u65e5\u672c x");
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW((folder + L"\\Tessivo").c_str(), nullptr));
+    const std::wstring copy = folder + L"\\Tessivo\\tessivo.exe";
+    ASSERT_TRUE(CopyFileW(BesideDriver(L"tessivo.exe").c_str(), copy.c_str(), FALSE));
+
+    StartOn(tessivo_, "", nullptr, "", copy.c_str());
+    dlg_ = tessivo_.SettingsWindow();
+    Show();
+    Click(kStartWithWindows);
+    ConfirmAndWaitHidden();
+    EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty());
+    const Shortcut made = ReadShortcut(shortcut);
+    ASSERT_TRUE(made.loaded);
+    EXPECT_EQ(made.target, copy);
+    Show();
+    EXPECT_TRUE(Checked(kStartWithWindows)) << "the box shows the shortcut as this copy's";
+    Click(kStartWithWindows);
+    ConfirmAndWaitHidden();
+    EXPECT_FALSE(testsupport::FileExists(shortcut));
+    tessivo_.Stop();
+    DeleteFileW(copy.c_str());
+    RemoveDirectoryW((folder + L"\\Tessivo").c_str());
+    RemoveDirectoryW(folder.c_str());
+    CoUninitialize();
+}
+
+// The Startup folder is the shell's: created where it is missing, and
+// named by its real path where it cannot be.
+TEST_F(SettingsDialog, AMissingStartupFolderIsCreatedAndOneThatCannotBeIsNamed)
+{
+    CoInitialize(nullptr);
+    const std::wstring shortcut = StartupShortcut();
+    const std::wstring folder = shortcut.substr(0, shortcut.rfind(L'\\'));
+    DeleteFileW(shortcut.c_str());
+    ASSERT_TRUE(RemoveDirectoryW(folder.c_str()));
+    StartShown("");
+    Click(kStartWithWindows);
+    ConfirmAndWaitHidden();
+    EXPECT_TRUE(testsupport::FileExists(shortcut));
+    DeleteFileW(shortcut.c_str());
+
+    ASSERT_TRUE(RemoveDirectoryW(folder.c_str()));
+    testsupport::WriteFileBytes(folder, "a file where the folder goes");
+    Show();
+    Click(kStartWithWindows);
+    PressOk();
+    HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), L"Can't make the shortcut that starts Tessivo with Windows.\n\n" + shortcut +
+                                       L"\n\nWindows could neither find nor create the Startup folder.");
+    Dismiss(box);
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
+    DeleteFileW(folder.c_str());
+    CreateDirectoryW(folder.c_str(), nullptr);
     CoUninitialize();
 }
 

@@ -6,6 +6,8 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace e2e {
@@ -130,10 +132,12 @@ TEST_F(Startup, RemoveStartupRemovesOnlyThisCopysShortcut)
     const std::wstring shortcut = StartupShortcut();
     const struct {
         const wchar_t* target;
+        const wchar_t* arguments;
         bool removed;
     } cases[] = {
-        {L"tessivo.exe", true},  // this copy's, as Settings makes it
-        {L"other\\tessivo.exe", false},
+        {L"tessivo.exe", L"logon", true},  // this copy's, as Settings makes it
+        {L"other\\tessivo.exe", L"logon", false},
+        {L"tessivo.exe", L"c", false},  // this copy, but not started quietly at logon
     };
     TessivoProcess running;
     ASSERT_TRUE(running.Start("", dir_.path()));
@@ -142,7 +146,7 @@ TEST_F(Startup, RemoveStartupRemovesOnlyThisCopysShortcut)
         SCOPED_TRACE(testsupport::Narrow(c.target));
         Shortcut link;
         link.target = BesideDriver(c.target);
-        link.arguments = L"logon";
+        link.arguments = c.arguments;
         link.directory = dir_.path();
         ASSERT_TRUE(WriteShortcut(shortcut, link));
         TessivoProcess remover;
@@ -159,6 +163,7 @@ TEST_F(Startup, RemoveStartupRemovesOnlyThisCopysShortcut)
     DeleteFileW(shortcut.c_str());
     Shortcut link;
     link.target = BesideDriver(L"tessivo.exe");
+    link.arguments = L"logon";
     ASSERT_TRUE(WriteShortcut(shortcut, link));
     HANDLE held = CreateFileW(shortcut.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -284,6 +289,7 @@ TEST_F(Startup, AKeyHeldElsewhereIsReportedOnceAndTheRestRegistered)
         return (shown = ShownBalloon()) ==
                L"Ctrl+Win + keypad 2 3 4 6 7 8 9 place the window in front, Ctrl+Win + keypad . undoes a move, "
                L"Ctrl+Win + keypad 0 quits. "
+               L"Ctrl+Win+Shift + keypad 1\u20139 fill the cell. "
                L"Other programs hold some of its keys. Right-click this icon for Settings.";
     })) << testsupport::Narrow(shown);
     UnregisterHotKey(nullptr, 1);
@@ -342,6 +348,107 @@ TEST_F(Startup, WithoutTheSettingsDialogTheIconIsGoneBeforeTheFatalMessage)
     EXPECT_TRUE(t.Exited(kPatienceMs));
 }
 
+// The notification area's width: Wine's tray grows by one icon's width
+// for each icon it shows.
+int TrayWidth()
+{
+    RECT r = {};
+    GetWindowRect(FindWindowW(nullptr, L"Wine System Tray"), &r);
+    return r.right - r.left;
+}
+
+// Copies started at once, with no copy running and then over the one left
+// running: one runs, holding every key with one icon, and the others end
+// quietly, with 0 and without a message.
+TEST_F(Startup, CopiesStartedAtOnceLeaveExactlyOneRunning)
+{
+    WriteIni("");
+    auto survivor = std::make_unique<TessivoProcess>();
+    ASSERT_TRUE(survivor->Start("", dir_.path()));
+    ASSERT_TRUE(survivor->WaitReady());
+    ASSERT_TRUE(WaitFor([&] { return TrayIconOf(survivor->MainWindow()); }));
+    const int oneIcon = TrayWidth();
+    survivor->Stop();
+    survivor.reset();
+    for (int count : {2, 4, 8}) {
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(std::to_string(count) + " copies, round " + std::to_string(round));
+            std::vector<std::unique_ptr<TessivoProcess>> copies;
+            for (int i = 0; i < count; ++i) {
+                copies.push_back(std::make_unique<TessivoProcess>());
+                ASSERT_TRUE(copies.back()->Start("", dir_.path()));
+            }
+            if (survivor)
+                copies.push_back(std::move(survivor));
+            auto running = [&] {
+                return std::count_if(copies.begin(), copies.end(), [](const auto& t) { return !t->Exited(0); });
+            };
+            ASSERT_TRUE(WaitFor([&] { return running() <= 1; }, 3 * kPatienceMs)) << running() << " still run";
+            for (auto& t : copies) {
+                DWORD code = 99;
+                if (!t->Exited(0, &code))
+                    survivor = std::move(t);
+                else
+                    EXPECT_EQ(code, 0u);
+            }
+            ASSERT_TRUE(survivor != nullptr) << "none runs";
+            ASSERT_TRUE(survivor->WaitReady());
+            testsupport::PumpFor(300);
+            EXPECT_FALSE(survivor->Exited(0));
+            EXPECT_TRUE(survivor->MessageBoxes(L"Tessivo").empty());
+            EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+            EXPECT_EQ(Held({QuickLinkKey()}), "1");
+            EXPECT_TRUE(TrayIconOf(survivor->MainWindow()));
+            EXPECT_TRUE(WaitFor([&] { return TrayWidth() == oneIcon; })) << TrayWidth() << " for " << oneIcon;
+        }
+    }
+    survivor->Stop();
+}
+
+// A copy that keeps the lock (here the driver, holding it as a running copy
+// would, and hung in the program's eyes: it has no window to ask) makes a
+// new start say so, naming it, once the close's time is up; "x" ends quietly.
+TEST_F(Startup, ACopyThatKeepsTheLockIsNamedByItsProcessId)
+{
+    HANDLE lock = CreateMutexW(nullptr, TRUE, L"Local\\Tessivo.Running");
+    ASSERT_NE(lock, nullptr);
+    HANDLE starts = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 8, L"Local\\Tessivo.Starts");
+    ASSERT_NE(starts, nullptr);
+    auto* shared = static_cast<volatile LONG*>(MapViewOfFile(starts, FILE_MAP_WRITE, 0, 0, 8));
+    ASSERT_NE(shared, nullptr);
+    shared[1] = static_cast<LONG>(GetCurrentProcessId());
+
+    TessivoProcess closer;
+    ASSERT_TRUE(closer.Start("x", dir_.path()));
+    DWORD code = 99;
+    EXPECT_TRUE(closer.Exited(3 * kPatienceMs, &code));
+    EXPECT_EQ(code, 0u);
+
+    TessivoProcess t;
+    ASSERT_TRUE(t.Start("", dir_.path()));
+    HWND box = t.WaitMessageBox(L"Tessivo", 3 * kPatienceMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), L"Tessivo is already running (process " + std::to_wstring(GetCurrentProcessId()) +
+                                       L") and did not close in time, so this copy ends. Quit the running copy "
+                                       L"from its tray icon, or end it in Task Manager, and start Tessivo again.");
+    EXPECT_EQ(t.MainWindow(), nullptr) << "nothing of it runs";
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), NoneHeld(10));
+    Dismiss(box);
+    EXPECT_TRUE(t.Exited(kPatienceMs, &code));
+    EXPECT_EQ(code, 0u);
+
+    // Let go, the lock serves the next start at once.
+    ReleaseMutex(lock);
+    TessivoProcess next;
+    ASSERT_TRUE(next.Start("", dir_.path()));
+    ASSERT_TRUE(next.WaitReady());
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+    next.Stop();
+    UnmapViewOfFile(const_cast<LONG*>(shared));
+    CloseHandle(starts);
+    CloseHandle(lock);
+}
+
 TEST_F(Startup, AStartByHandSaysWhichKeysToPressAndAStartAtLogonDoesNot)
 {
     const struct {
@@ -351,12 +458,17 @@ TEST_F(Startup, AStartByHandSaysWhichKeysToPressAndAStartAtLogonDoesNot)
     } cases[] = {
         {"", "",
          L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad . undoes a move, "
-         L"Ctrl+Win + keypad 0 quits. Right-click this icon for Settings."},
+         L"Ctrl+Win + keypad 0 quits. Ctrl+Win+Shift + keypad 1\u20139 fill the cell. "
+         L"Right-click this icon for Settings."},
         {"", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=3\r\n",
          L"Ctrl+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Alt + . undoes a move, "
-         L"Ctrl+Alt + M quits. Right-click this icon for Settings."},
+         L"Ctrl+Alt + M quits. Ctrl+Alt+Shift + 7 8 9, U I O, J K L fill the cell. "
+         L"Right-click this icon for Settings."},
+        {"", "[Tessivo]\r\nFillCell=0\r\n",
+         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad . undoes a move, "
+         L"Ctrl+Win + keypad 0 quits. Right-click this icon for Settings."},
         // Without the undo key, the balloon does not name it.
-        {"", "[Tessivo]\r\nExtraMoves=0\r\n",
+        {"", "[Tessivo]\r\nFillCell=0\r\nExtraMoves=0\r\n",
          L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
          L"Right-click this icon for Settings."},
         {"logon", "", nullptr},  // the Startup shortcut's argument

@@ -1,6 +1,6 @@
-// The keys stepping aside: paused from the tray menu, and left to a listed
-// program while its window is in front; the list as Settings and storage
-// keep it.
+// The keys stepping aside: paused from the tray menu, for a listed program
+// while its window is in front, and for a full-screen window in front; the
+// list as Settings and storage keep it.
 #include "e2e_fixture.h"
 
 namespace e2e {
@@ -124,7 +124,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return IsShown(tessivo_.SettingsWindow()); }));
     }
 
-    HWND ProgramList() const { return GetDlgItem(tessivo_.SettingsWindow(), ids::kExcludedList); }
+    HWND ProgramList() const { return GetDlgItem(tessivo_.SettingsWindow(), ids::kStepAsideList); }
 
     TessivoProcess tessivo_;
     Notepad notepad_;
@@ -215,7 +215,7 @@ TEST_F(StepAside, AListedProgramInFrontHasTheKeysAndAnyOtherWindowGivesThemBack)
     }
 }
 
-TEST_F(StepAside, AKeyAnotherProgramTookWhileTheyWereLeftFreeIsNamedInABalloon)
+TEST_F(StepAside, AKeyAnotherProgramTookWhileTheySteppedAsideIsNamedInABalloon)
 {
     StartOn(tessivo_, "[Tessivo]\r\nExcludedPrograms=notepad.exe\r\n", nullptr, "logon");
     ASSERT_TRUE(notepad_.Start(100, 300, 500, 400));
@@ -297,6 +297,11 @@ TEST_F(StepAside, AListSurvivesASaveAndBadOnesNeitherBreakNorSpill)
         {"too long", "ExcludedPrograms=" + names + "\r\n", 0, L"", nullptr, 0, L""},
         {"registry text", "", REG_SZ, L"mstsc.exe; ;vmconnect.exe", nullptr, 0, L"mstsc.exe;vmconnect.exe"},
         {"registry too long", "", REG_SZ, manyNames, nullptr, 0, L""},
+        // Copies told apart as names are matched, in every letter's case;
+        // names that no program's file has.
+        {"letters beyond A to Z, dots, devices", "", REG_SZ,
+         L"\u00c4rger.exe;\u00e4rger.exe;.;..;...;con;NUL.exe;com1.exe;\u00e4RGER.EXE;ok.exe", nullptr, 0,
+         L"\u00c4rger.exe;ok.exe"},
         {"registry bytes", "", REG_BINARY, L"", junk, sizeof junk, nullptr},
         {"registry number", "", REG_DWORD, L"", &number, sizeof number, L"7"},
     };
@@ -346,7 +351,7 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
     // choose: OK on notepad, false Cancel; listed: notepad is in the list
     // already, so not offered, and the picker is cancelled.
     const auto addThroughThePicker = [&](bool choose, bool listed = false) {
-        PostMessageW(settings, WM_COMMAND, ids::kExcludedAdd, 0);
+        PostMessageW(settings, WM_COMMAND, ids::kStepAsideAdd, 0);
         HWND picker = nullptr;
         ASSERT_TRUE(WaitFor([&] {
             const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
@@ -383,15 +388,15 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
 
     // Remove, then Delete in the list, each taking the selected name; Remove
     // is there only for a selection.
-    const auto removable = [&] { return IsWindowEnabled(GetDlgItem(settings, ids::kExcludedRemove)) != FALSE; };
+    const auto removable = [&] { return IsWindowEnabled(GetDlgItem(settings, ids::kStepAsideRemove)) != FALSE; };
     EXPECT_TRUE(removable());
     SendMessageW(ProgramList(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    SendMessageW(settings, WM_COMMAND, MAKEWPARAM(ids::kExcludedList, LBN_SELCANCEL), 0);
+    SendMessageW(settings, WM_COMMAND, MAKEWPARAM(ids::kStepAsideList, LBN_SELCANCEL), 0);
     EXPECT_FALSE(removable());
     SendMessageW(ProgramList(), LB_SETCURSEL, 0, 0);
-    SendMessageW(settings, WM_COMMAND, MAKEWPARAM(ids::kExcludedList, LBN_SELCHANGE), 0);
+    SendMessageW(settings, WM_COMMAND, MAKEWPARAM(ids::kStepAsideList, LBN_SELCHANGE), 0);
     EXPECT_TRUE(removable());
-    PostMessageW(settings, WM_COMMAND, ids::kExcludedRemove, 0);
+    PostMessageW(settings, WM_COMMAND, ids::kStepAsideRemove, 0);
     ASSERT_TRUE(WaitFor([&] { return ListItems(ProgramList()).size() == 2; }));
     EXPECT_EQ(SendMessageW(ProgramList(), LB_GETCURSEL, 0, 0), 0) << "the next name is selected";
     PostMessageW(ProgramList(), WM_KEYDOWN, VK_DELETE, 0);
@@ -414,6 +419,176 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
         << ReadIni();
     ASSERT_TRUE(BringToFront(notepad_.hwnd()));
     EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }));
+}
+
+// The whole of the primary monitor, which Wine gives as its work area too.
+RECT PrimaryMonitor()
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcMonitor;
+}
+
+// Gives a test window a title bar or takes it away, and puts it at r, as a
+// game switching its mode or a browser going to its F11 view does.
+void Reshape(HWND hwnd, bool caption, const RECT& r)
+{
+    SetWindowLongPtrW(hwnd, GWL_STYLE, (caption ? WS_OVERLAPPEDWINDOW : WS_POPUP) | WS_VISIBLE);
+    SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    PumpFor(20);
+}
+
+// Long enough for several looks at the window in front (Wine tells of
+// no change of the front, so the program asks every 100 ms).
+constexpr DWORD kFrontLooksMs = 800;
+
+TEST_F(StepAside, AFullScreenWindowInFrontHasTheKeysAndOnlyOneThatCoversTheWholeMonitorBare)
+{
+    const RECT monitor = PrimaryMonitor();
+    // What the work area is beside a taskbar 40 pixels high.
+    const RECT workArea = {monitor.left, monitor.top, monitor.right, monitor.bottom - 40};
+    const struct {
+        const char* what;
+        const char* ini;
+        const wchar_t* className;
+        bool caption;
+        RECT rect;
+        bool free;
+    } cases[] = {
+        {"no title bar, the whole monitor", "", L"TessivoTestWindow", false, monitor, true},
+        {"with a title bar, the whole monitor", "", L"TessivoTestWindow", true, monitor, false},
+        {"no title bar, the work area only", "", L"TessivoTestWindow", false, workArea, false},
+        {"the desktop", "", L"Progman", false, monitor, false},
+        {"the setting off", "[Tessivo]\r\nStepAsideForFullScreen=0\r\n", L"TessivoTestWindow", false, monitor,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartOn(tessivo_, c.ini, nullptr, "logon");
+        TestWindow other(700, 300, 400, 300);
+        ASSERT_TRUE(KeyWorksOn(other.hwnd()));
+        {
+            TestWindow window(100, 100, 400, 300, c.className);
+            Reshape(window.hwnd(), c.caption, c.rect);
+            ASSERT_TRUE(BringToFront(window.hwnd()));
+            if (c.free) {
+                EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }))
+                    << Held(GridKeys(kCtrlWin, 0));
+            } else {
+                PumpFor(kFrontLooksMs);
+                EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+            }
+            ASSERT_TRUE(other.Foreground());
+            EXPECT_TRUE(KeyWorksOn(other.hwnd())) << "another window in front";
+            EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+        }
+        EXPECT_TRUE(tessivo_.MessageBoxes(L"Tessivo").empty()) << "nothing is shown";
+        EXPECT_EQ(ShownBalloon(), L"");
+        tessivo_.Stop();
+    }
+}
+
+TEST_F(StepAside, AWindowThatGoesFullScreenWhileInFrontHasTheKeysUntilItComesBack)
+{
+    StartOn(tessivo_, "", nullptr, "logon");
+    TestWindow window(300, 300, 400, 300);
+    ASSERT_TRUE(KeyWorksOn(window.hwnd()));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Reshape(window.hwnd(), false, PrimaryMonitor());
+        EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }))
+            << "full screen in front: " << Held(GridKeys(kCtrlWin, 0));
+        Reshape(window.hwnd(), true, Sized(300, 300, 400, 300));
+        EXPECT_TRUE(KeyWorksOn(window.hwnd())) << "a window again";
+        EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10));
+    }
+    EXPECT_EQ(GetForegroundWindow(), window.hwnd()) << "the front never changed";
+}
+
+// Windows tells of every new window in front and of every move of the one
+// in front, and then nothing asks. Wine tells of neither, so the driver
+// tells as Windows would; once the program has heard both, it stops asking
+// and hears of changes from these events alone.
+TEST_F(StepAside, WhereTheSystemTellsOfTheFrontAndItsMovesTheEventsAloneDecide)
+{
+    const auto tell = [](DWORD event, HWND hwnd, LONG object = OBJID_WINDOW) {
+        NotifyWinEvent(event, hwnd, object, CHILDID_SELF);
+        PumpFor(50);
+    };
+    StartOn(tessivo_, "", nullptr, "logon");
+    TestWindow window(300, 300, 400, 300);
+    ASSERT_TRUE(KeyWorksOn(window.hwnd()));
+    tell(EVENT_SYSTEM_FOREGROUND, window.hwnd());
+    tell(EVENT_OBJECT_LOCATIONCHANGE, window.hwnd());
+    PumpFor(300);
+
+    Reshape(window.hwnd(), false, PrimaryMonitor());
+    PumpFor(kFrontLooksMs);
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << "nothing told, nothing asked";
+    tell(EVENT_OBJECT_LOCATIONCHANGE, window.hwnd(), OBJID_CARET);
+    PumpFor(kFrontLooksMs);
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << "the caret's move is not the window's";
+    tell(EVENT_OBJECT_LOCATIONCHANGE, window.hwnd());
+    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }))
+        << "told of the move: " << Held(GridKeys(kCtrlWin, 0));
+
+    // Back to a window, then another one comes to the front full screen.
+    Reshape(window.hwnd(), true, Sized(300, 300, 400, 300));
+    tell(EVENT_OBJECT_LOCATIONCHANGE, window.hwnd());
+    ASSERT_TRUE(KeyWorksOn(window.hwnd()));
+    TestWindow other(100, 100, 400, 300);
+    Reshape(other.hwnd(), false, PrimaryMonitor());
+    ASSERT_TRUE(BringToFront(other.hwnd()));
+    PumpFor(kFrontLooksMs);
+    EXPECT_EQ(Held(GridKeys(kCtrlWin, 0)), AllHeld(10)) << "a new front, not told";
+    tell(EVENT_SYSTEM_FOREGROUND, other.hwnd());
+    EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }))
+        << "told of the new front: " << Held(GridKeys(kCtrlWin, 0));
+}
+
+// Browse... on a file whose name the list cannot keep says so, and the
+// picker stays open for another choice.
+TEST_F(StepAside, BrowsingToANameTheListCannotKeepSaysSo)
+{
+    constexpr int kFileNameBox = 0x47c;  // cmb13
+    const std::wstring file = dir_.File(L"a;b.exe");
+    testsupport::WriteFileBytes(file, "MZ");
+    StartOn(tessivo_, "[Tessivo]\r\nExcludedPrograms=mstsc.exe\r\n");
+    OpenSettings();
+    PostMessageW(tessivo_.SettingsWindow(), WM_COMMAND, ids::kStepAsideAdd, 0);
+    HWND picker = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
+        picker = found.size() == 1 && IsShown(found[0]) ? found[0] : nullptr;
+        return picker != nullptr;
+    }));
+    PostMessageW(picker, WM_COMMAND, ids::kProgramBrowse, 0);
+    // The system's file dialog has the same title; its name box is cmb13.
+    HWND browse = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND w : WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program"))
+            if (w != picker && IsShown(w))
+                browse = w;
+        return browse != nullptr && GetDlgItem(browse, kFileNameBox) != nullptr;
+    }));
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(GetDlgItem(browse, kFileNameBox), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()),
+                        SMTO_ABORTIFHUNG, 5000, &result);
+    PostMessageW(browse, WM_COMMAND, IDOK, 0);
+    HWND box = tessivo_.WaitMessageBox(L"Tessivo");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), L"Tessivo can't keep a;b.exe in the list: a name there cannot hold a \";\", nor "
+                                   L"be dots alone or the name of a device such as CON, NUL, COM1 or LPT1.");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), picker);
+    Dismiss(box);
+    ASSERT_TRUE(WaitFor([&] { return tessivo_.MessageBoxes(L"Tessivo").empty(); }));
+    EXPECT_TRUE(IsWindow(picker) && IsShown(picker)) << "the picker stays for another choice";
+    PostMessageW(picker, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(picker); }));
+    EXPECT_EQ(testsupport::Narrow(Joined(ListItems(ProgramList()))), "mstsc.exe");
+    DeleteFileW(file.c_str());
 }
 
 }  // namespace

@@ -285,6 +285,23 @@ RECT WorkAreaAt(int x, int y)
     return mi.rcWork;
 }
 
+RECT OtherMonitorWork()
+{
+    RECT other = {};
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR m, HDC, LPRECT, LPARAM l) -> BOOL {
+            MONITORINFO info = {};
+            info.cbSize = sizeof info;
+            GetMonitorInfoW(m, &info);
+            if (!(info.dwFlags & MONITORINFOF_PRIMARY))
+                *reinterpret_cast<RECT*>(l) = info.rcWork;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&other));
+    return other;
+}
+
 TestWindow::TestWindow(int x, int y, int cx, int cy, const wchar_t* className)
 {
     hwnd_ = CreateWindowExW(0, TestWindowClass(className), L"Tessivo test window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
@@ -345,7 +362,10 @@ Shortcut ReadShortcut(const std::wstring& path)
         wchar_t text[MAX_PATH] = L"";
         if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
             s.loaded = true;
-            link->GetPath(text, MAX_PATH, nullptr, 0);
+            PIDLIST_ABSOLUTE list = nullptr;
+            if (!(SUCCEEDED(link->GetIDList(&list)) && list != nullptr && SHGetPathFromIDListW(list, text)))
+                link->GetPath(text, MAX_PATH, nullptr, 0);
+            CoTaskMemFree(list);
             s.target = text;
             text[0] = L'\0';
             link->GetWorkingDirectory(text, MAX_PATH);

@@ -104,6 +104,8 @@ struct Shortcut {
     bool loaded = false;
     std::wstring target, directory, arguments;
 };
+// The target is the path of the shortcut's item list where it has one, as
+// the shell keeps every character of it there.
 Shortcut ReadShortcut(const std::wstring& path);
 // Saves a shortcut as a user or another copy would make it; false when it cannot.
 bool WriteShortcut(const std::wstring& path, const Shortcut& s);
@@ -134,5 +136,7 @@ RECT Sized(int x, int y, int cx, int cy);
 std::string Describe(const RECT& r);
 // The work area of the monitor at a point.
 RECT WorkAreaAt(int x, int y);
+// The work area of the monitor that is not the primary.
+RECT OtherMonitorWork();
 
 }  // namespace e2e

@@ -24,11 +24,15 @@ constexpr int kColorGray = 1009;
 constexpr int kColorWhite = 1010;
 constexpr int kExtraMoves = 1011;
 constexpr int kStartWithWindows = 1012;
-constexpr int kExcludedList = 1013;
-constexpr int kExcludedAdd = 1014;
-constexpr int kExcludedRemove = 1015;
+constexpr int kStepAsideList = 1013;
+constexpr int kStepAsideAdd = 1014;
+constexpr int kStepAsideRemove = 1015;
 constexpr int kProgramList = 1016;  // in "Add a Program"
 constexpr int kProgramBrowse = 1017;
+constexpr int kStepAsideFullScreen = 2790;
+constexpr int kFillCell = 1050;
+constexpr int kPlaceAtPointer = 1051;
+constexpr int kPointerFollows = 1052;
 
 // Menu commands.
 constexpr UINT kQuickLinkPrograms = 40001;

@@ -80,8 +80,10 @@ std::vector<HWND> WindowsOf(DWORD pid, const wchar_t* cls, const wchar_t* title)
 
 std::wstring WindowText(HWND hwnd)
 {
-    wchar_t text[512] = L"";
-    GetWindowTextW(hwnd, text, 512);
+    // As long as the longest message the program writes (the clash warning).
+    constexpr int kTextChars = 2048;
+    wchar_t text[kTextChars] = L"";
+    GetWindowTextW(hwnd, text, kTextChars);
     return text;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(AnchorColor, RegistryTextsAsColours)
@@ -36,6 +38,30 @@ TEST(AnchorColor, RegistryTextsAsColours)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseAnchorColor(c.text), c.color) << std::hex << c.color;
+}
+
+}  // namespace
+
+namespace {
+
+// The link hands the shell nothing but a web address over https.
+TEST(LinkAddress, OnlyAnHttpsAddressIsOpened)
+{
+    const struct {
+        const wchar_t* address;
+        bool opened;
+    } cases[] = {
+        {L"https://www.orvandel.example/tessivo/", true},
+        {L"HTTPS://www.orvandel.example/", true},
+        {L"https://", false},
+        {L"http://www.orvandel.example/", false},
+        {L"C:\\windows\\system32\\winver.exe", false},
+        {L"file:///C:/windows/system32/winver.exe", false},
+        {L" https://www.orvandel.example/", false},
+        {L"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsWebAddress(c.address), c.opened) << std::wstring(c.address).size();
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ std::ostream& operator<<(std::ostream& os, const Key& k)
 }
 
 std::vector<Key> Select(uint32_t layout, uint32_t modifiers, bool snap, bool quickLink, uint32_t generation,
-                        bool extraMoves = false)
+                        bool extraMoves = false, bool fill = false)
 {
-    const HotKeySet set = SelectHotKeys(layout, modifiers, snap, quickLink, generation, extraMoves);
+    const HotKeySet set = SelectHotKeys(KeyChoices{layout, modifiers, snap, quickLink, generation, extraMoves, fill});
     std::vector<Key> keys;
     for (size_t i = 0; i < set.count; ++i)
         keys.push_back(Key{set.keys[i].id, set.keys[i].modifiers, set.keys[i].vk});
@@ -83,7 +83,35 @@ TEST(HotKeySet, TheUndoKeyFollowsTheGridWithTheExtraMoves)
     EXPECT_EQ(Select(0, ctrlWin, false, true, 3, true),
               Concat(Concat(Grid(ctrlWin, kNumpad), {{16, ctrlWin, 0x6E}}), {kWinX}));
     EXPECT_EQ(Select(1, kModAlt, false, false, 4, true), Concat(Grid(kModAlt, kLaptop), {{16, kModAlt, 0xBE}}));
-    EXPECT_EQ(Select(0, ctrlWin, true, true, 1, true).size(), kMaxHotKeys);
+    EXPECT_EQ(Select(0, ctrlWin, true, true, 1, true).size(), 16u);
+}
+
+// The fill keys are the grid keys of cells 1 to 9 with Shift added, after
+// the undo key; the largest set is every key at once.
+TEST(HotKeySet, TheFillKeysAreTheGridKeysWithShift)
+{
+    const uint32_t ctrlWin = kModControl | kModWin;
+    std::vector<Key> fillLaptop, fillKeypad;
+    for (int cell = 1; cell <= 9; ++cell) {
+        fillLaptop.push_back(Key{16 + cell, ctrlWin | kModShift, kLaptop[cell - 1]});
+        fillKeypad.push_back(Key{16 + cell, ctrlWin | kModShift, kNumpad[cell - 1]});
+    }
+    EXPECT_EQ(Select(1, ctrlWin, false, false, 4, false, true), Concat(Grid(ctrlWin, kLaptop), fillLaptop));
+    EXPECT_EQ(Select(0, ctrlWin, false, true, 3, true, true),
+              Concat(Concat(Concat(Grid(ctrlWin, kNumpad), {{16, ctrlWin, 0x6E}}), fillKeypad), {kWinX}));
+    EXPECT_EQ(Select(0, ctrlWin, true, true, 1, true, true).size(), kMaxHotKeys);
+
+    // Only the keypad's fill keys are taken as they arrive rather than registered.
+    for (const Key& k : Concat(fillKeypad, fillLaptop)) {
+        const bool keypad = k.vk >= 0x61 && k.vk <= 0x69;
+        EXPECT_EQ(IsKeypadFillKey(HotKey{k.id, k.modifiers, k.vk}), keypad) << k;
+    }
+    EXPECT_FALSE(IsKeypadFillKey(HotKey{7, ctrlWin, 0x61})) << "a grid key";
+    EXPECT_EQ(FillKeyOf(1), kHotKeyFillTopLeft);
+    EXPECT_EQ(FillKeyOf(9), kHotKeyFillBottomRight);
+    EXPECT_EQ(FillKeyOf(10), 0);
+    EXPECT_EQ(CellOfFillKey(kHotKeyFillCentre), 5);
+    EXPECT_EQ(CellOfFillKey(kHotKeyUndo), 0);
 }
 
 }  // namespace

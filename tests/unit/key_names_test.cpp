@@ -33,7 +33,8 @@ TEST(KeyNames, AsTheReadmeWritesThem)
         {kModWin, kVkX, L"Win+X"},
         {kCtrlWin, kVkDecimal, L"Ctrl+Win+Num\u00a0Del"},  // as Windows names the keypad's "."
         {kCtrlWin, kVkOemPeriod, L"Ctrl+Win+."},
-        {kModShift | kModControl, 'K', L"Ctrl+K"},  // Shift is never offered
+        {kModShift | kModControl, 'K', L"Ctrl+Shift+K"},  // Shift last, as the fill keys have it
+        {kModShift | kModControl | kModWin, kVkNumpad0 + 7, L"Ctrl+Win+Shift+Num\u00a07"},
         {0, 0x7B, L"?"},
     };
     for (const auto& c : cases)

@@ -98,11 +98,12 @@ TEST(Placement, ShowStateKeysAndKeysThatPlaceNothing)
     EXPECT_EQ(Decide(13, window, work).action, PlacementAction::Maximize);
     EXPECT_EQ(Decide(15, window, work).action, PlacementAction::Minimize);
     // Quit, Win+X, undo and identifiers nobody registers ask nothing of the window.
-    for (int id : {kHotKeyQuit, kHotKeyQuickLink, kHotKeyUndo, 0, -1, 17, 1000, -2147483647 - 1}) {
+    for (int id : {kHotKeyQuit, kHotKeyQuickLink, kHotKeyUndo, 0, -1, 26, 1000, -2147483647 - 1}) {
         EXPECT_FALSE(IsPlacementKey(id)) << id;
         EXPECT_EQ(Decide(id, window, work).action, PlacementAction::None) << id;
     }
-    for (int id : {1, 5, 9, kHotKeySnapLeft, kHotKeySnapUp, kHotKeySnapRight, kHotKeySnapDown})
+    for (int id : {1, 5, 9, kHotKeySnapLeft, kHotKeySnapUp, kHotKeySnapRight, kHotKeySnapDown, kHotKeyFillTopLeft,
+                   kHotKeyFillBottomRight})
         EXPECT_TRUE(IsPlacementKey(id)) << id;
 }
 
@@ -163,6 +164,15 @@ struct Desk {
         return nullptr;
     }
 
+    // The decision's question, answered from this desk.
+    static bool Answer(const void* desk, Point at, Rect* work)
+    {
+        const Rect* m = static_cast<const Desk*>(desk)->MonitorAt(at);
+        if (m != nullptr)
+            *work = *m;
+        return m != nullptr;
+    }
+
     Placement Decide(int id, const Rect& window, const FrameInsets& insets, bool extraMoves) const
     {
         return DecidePlacement(Input(id, window, insets, extraMoves));
@@ -180,13 +190,9 @@ struct Desk {
         in.hasWork = work != nullptr;
         if (work)
             in.work = *work;
-        Point pt;
-        if (work && NeighbourProbePoint(id, VisibleFrame(window, insets), *work, extraMoves, &pt)) {
-            const Rect* v = MonitorAt(pt);
-            in.hasNeighbour = v != nullptr;
-            if (v)
-                in.neighbourWork = *v;
-        }
+        in.monitorAt = Answer;
+        in.monitors = this;
+        in.resizable = true;
         return in;
     }
 
@@ -281,13 +287,8 @@ TEST(Walk, AMaximisedWindowIsMaximisedOnTheNeighbour)
         in.work = primary;
         in.state = ShowState::Maximized;
         in.restored = c.restored;
-        Point pt;
-        if (NeighbourProbePoint(c.id, in.window, in.work, true, &pt)) {
-            const Rect* v = three.MonitorAt(pt);
-            in.hasNeighbour = v != nullptr;
-            if (v)
-                in.neighbourWork = *v;
-        }
+        in.monitorAt = Desk::Answer;
+        in.monitors = &three;
         const Placement p = DecidePlacement(in);
         EXPECT_EQ(p.action, c.action);
         EXPECT_EQ(Target(p), c.target);
@@ -377,8 +378,8 @@ TEST(KeyPress, RecordsAStepForAChangeAndWatchesAWalkForRescaling)
         in.restored = Sized(300, 200, 800, 600);
         const KeyPress press = DecideKeyPress(in);
         EXPECT_EQ(press.recordsUndo, c.records);
-        EXPECT_EQ(press.watchesRescale, c.watches);
-        EXPECT_EQ(press.rescaleCell, c.cell);
+        EXPECT_EQ(press.watchesSize, c.watches);
+        EXPECT_EQ(press.watchCell, c.cell);
     }
     // Without a window nothing is moved or kept.
     PlacementInput none = {};
@@ -387,7 +388,7 @@ TEST(KeyPress, RecordsAStepForAChangeAndWatchesAWalkForRescaling)
     const KeyPress press = DecideKeyPress(none);
     EXPECT_EQ(press.placement.action, PlacementAction::None);
     EXPECT_FALSE(press.recordsUndo);
-    EXPECT_FALSE(press.watchesRescale);
+    EXPECT_FALSE(press.watchesSize);
 }
 
 TEST(Docking, WinLeftWalksOntoTheLeftMonitorAndStops)
@@ -597,3 +598,308 @@ TEST(RefusedMove, OnlyAccessDeniedOfAMoveTheUserAskedForMeansHigherRights)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kFillIds[9] = {kHotKeyFillTopLeft, kHotKeyFillTop, kHotKeyFillTopRight, kHotKeyFillLeft,
+                             kHotKeyFillCentre, kHotKeyFillRight, kHotKeyFillBottomLeft, kHotKeyFillBottom,
+                             kHotKeyFillBottomRight};
+
+int64_t Area(const Rect& r)
+{
+    return static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top);
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+// The sizes of each key's row, pressed again and again: the cell, the
+// larger sizes, the cell again. Identifiers in reading order; the keypad
+// keys in the names.
+TEST(Fill, EachKeysSizesOnAWorkArea)
+{
+    const Rect work = {0, 0, 1920, 1040};  // thirds of 1040 fall between pixels
+    const struct {
+        const char* what;
+        Rect steps[3];
+    } cases[] = {
+        {"7: cell, quarter, two thirds", {{0, 0, 640, 346}, {0, 0, 960, 520}, {0, 0, 1280, 693}}},
+        {"8: cell, top third, top half", {{640, 0, 1280, 346}, {0, 0, 1920, 346}, {0, 0, 1920, 520}}},
+        {"9", {{1280, 0, 1920, 346}, {960, 0, 1920, 520}, {640, 0, 1920, 693}}},
+        {"4: cell, left third, left half", {{0, 346, 640, 693}, {0, 0, 640, 1040}, {0, 0, 960, 1040}}},
+        {"5: cell, two thirds centred, all", {{640, 346, 1280, 693}, {320, 173, 1600, 866}, {0, 0, 1920, 1040}}},
+        {"6", {{1280, 346, 1920, 693}, {1280, 0, 1920, 1040}, {960, 0, 1920, 1040}}},
+        {"1", {{0, 693, 640, 1040}, {0, 520, 960, 1040}, {0, 346, 1280, 1040}}},
+        {"2: cell, bottom third, bottom half", {{640, 693, 1280, 1040}, {0, 693, 1920, 1040}, {0, 520, 1920, 1040}}},
+        {"3", {{1280, 693, 1920, 1040}, {960, 520, 1920, 1040}, {640, 346, 1920, 1040}}},
+    };
+    for (int cell = 1; cell <= 9; ++cell) {
+        const auto& c = cases[cell - 1];
+        for (int step = 0; step < kFillSteps; ++step)
+            EXPECT_EQ(FillTarget(cell, step, work), c.steps[step]) << c.what << ", step " << step;
+        EXPECT_EQ(FillTarget(cell, kFillSteps, work), c.steps[0]) << c.what << ": the fourth press is the cell";
+    }
+}
+
+// On every shape of work area the cells tile it to the pixel, as do the
+// quarters and the halves, and each size grows from the key's side.
+TEST(Fill, SizesTileEveryShapeOfWorkArea)
+{
+    const struct {
+        const char* what;
+        Rect work;
+    } shapes[] = {
+        {"landscape", {0, 0, 1920, 1040}},
+        {"portrait", {0, 0, 1080, 1880}},
+        {"odd sizes, left of the primary", {-1281, -7, 0, 1017}},
+        {"above the primary, small", {100, -601, 901, -1}},
+        {"three pixels", {0, 0, 3, 3}},
+    };
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(s.what);
+        int64_t cells = 0, quarters = 0;
+        for (int a = 1; a <= 9; ++a) {
+            const Rect cell = FillTarget(a, 0, s.work);
+            cells += Area(cell);
+            for (int step = 0; step < kFillSteps; ++step) {
+                const Rect r = FillTarget(a, step, s.work);
+                EXPECT_TRUE(Inside(r, s.work)) << a << "/" << step;
+                EXPECT_TRUE(Inside(cell, r)) << a << "/" << step << ": grows around its cell";
+            }
+            for (int b = a + 1; b <= 9; ++b)
+                EXPECT_FALSE(Overlap(cell, FillTarget(b, 0, s.work))) << a << " and " << b;
+            if (a % 2 == 1 && a != 5)
+                quarters += Area(FillTarget(a, 1, s.work));
+        }
+        EXPECT_EQ(cells, Area(s.work));
+        EXPECT_EQ(quarters, Area(s.work));
+        // The halves of the side keys meet; two thirds and the third opposite make the whole.
+        EXPECT_EQ(FillTarget(4, 2, s.work).right, FillTarget(6, 2, s.work).left);
+        EXPECT_EQ(FillTarget(2, 2, s.work).bottom, FillTarget(8, 2, s.work).top);
+        EXPECT_EQ(FillTarget(1, 2, s.work).right, FillTarget(3, 0, s.work).left);
+        EXPECT_EQ(FillTarget(9, 2, s.work).top, FillTarget(6, 0, s.work).top);
+        EXPECT_EQ(FillTarget(5, 2, s.work), s.work);
+    }
+    EXPECT_EQ(FillTarget(1, 1, Rect{-1281, -7, 0, 1017}), (Rect{-1281, -7, -641, 505}));
+    EXPECT_EQ(FillTarget(6, 1, Rect{-1281, -7, 0, 1017}), (Rect{-427, -7, 0, 1017}));
+}
+
+// The same fill key pressed again grows the window only while it stands
+// where the last fill left it, and only for the same key and window.
+TEST(Fill, TheNextStep)
+{
+    const WindowIdentity window = {0x10, 7, 8};
+    const Rect at = Sized(0, 0, 640, 346);
+    const LastFill last = {true, window, kHotKeyFillTopLeft, 0, at};
+    const struct {
+        const char* what;
+        LastFill last;
+        WindowIdentity window;
+        int id;
+        Rect rect;
+        int step;
+    } cases[] = {
+        {"the same key again", last, window, kHotKeyFillTopLeft, at, 1},
+        {"from the second size", {true, window, kHotKeyFillTopLeft, 1, at}, window, kHotKeyFillTopLeft, at, 2},
+        {"after the third: the cell", {true, window, kHotKeyFillTopLeft, 2, at}, window, kHotKeyFillTopLeft, at, 0},
+        {"moved in between", last, window, kHotKeyFillTopLeft, Sized(1, 0, 640, 346), 0},
+        {"resized in between", last, window, kHotKeyFillTopLeft, Sized(0, 0, 640, 347), 0},
+        {"another key", last, window, kHotKeyFillTop, at, 0},
+        {"another window", last, WindowIdentity{0x11, 7, 8}, kHotKeyFillTopLeft, at, 0},
+        {"the handle of another program now", last, WindowIdentity{0x10, 9, 10}, kHotKeyFillTopLeft, at, 0},
+        {"no fill yet", LastFill{}, window, kHotKeyFillTopLeft, at, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NextFillStep(c.last, c.window, c.id, c.rect), c.step) << c.what;
+}
+
+// What a fill key does to windows of each kind: the visible frame fills the
+// target; a window without a sizing border keeps its size at the key's side;
+// a maximised one is restored first; one that may refuse the size is watched
+// and then aligned, keeping the size it took.
+TEST(Fill, WhatAPressDoesToTheWindow)
+{
+    const Rect primary = {0, 0, 1920, 1040};
+    const Desk one{{primary}};
+    const FrameInsets win10 = {7, 0, 7, 7};
+    const struct {
+        const char* what;
+        int id, step;
+        Rect window;
+        FrameInsets insets;
+        bool resizable;
+        ShowState state;
+        PlacementAction action;
+        Rect target;
+        bool watches;
+    } cases[] = {
+        {"the cell", kHotKeyFillTopLeft, 0, Sized(300, 300, 400, 300), {}, true, ShowState::Normal,
+         PlacementAction::Move, {0, 0, 640, 346}, true},
+        {"the frame fills it, invisible borders outside", kHotKeyFillBottomRight, 1, Sized(300, 300, 400, 300), win10,
+         true, ShowState::Normal, PlacementAction::Move, {953, 520, 1927, 1047}, true},
+        {"no sizing border: its size, at the key's corner", kHotKeyFillBottomRight, 1, Sized(10, 10, 300, 200), {},
+         false, ShowState::Normal, PlacementAction::Move, Sized(1620, 840, 300, 200), false},
+        {"no sizing border, top centre of the top third", kHotKeyFillTop, 1, Sized(10, 10, 300, 200), {}, false,
+         ShowState::Normal, PlacementAction::Move, Sized(810, 0, 300, 200), false},
+        {"maximised: restored, then placed", kHotKeyFillCentre, 2, primary, {}, true, ShowState::Maximized,
+         PlacementAction::RestoreMove, primary, true},
+        {"minimised: restored, then placed", kHotKeyFillLeft, 0, Sized(-32000, -32000, 160, 28), {}, true,
+         ShowState::Minimized, PlacementAction::RestoreMove, {0, 346, 640, 693}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlacementInput in = one.Input(c.id, c.window, c.insets, true);
+        in.hasWork = true;  // the system names a minimised window's monitor by where it is restored to
+        in.work = primary;
+        in.resizable = c.resizable;
+        in.state = c.state;
+        in.restored = Sized(50, 50, 300, 200);
+        in.fillStep = c.step;
+        const KeyPress press = DecideKeyPress(in);
+        EXPECT_EQ(press.placement.action, c.action);
+        EXPECT_EQ(Target(press.placement), c.target);
+        EXPECT_TRUE(press.recordsUndo) << "each fill is a step of its own";
+        EXPECT_EQ(press.watchesSize, c.watches);
+        EXPECT_FALSE(press.placement.walked);
+        ASSERT_TRUE(press.hasFrameAfter);
+        EXPECT_EQ(press.frameAfter, VisibleFrame(c.target, c.insets)) << "where the pointer may follow";
+        if (c.watches) {
+            EXPECT_EQ(press.watchCell, CellOfFillKey(c.id));
+            EXPECT_EQ(press.watchArea, FillTarget(CellOfFillKey(c.id), c.step, primary));
+        }
+    }
+
+    // A window whose minimum track size is larger than the quarter ends at
+    // its own size; placed once more in the watched area, it stands at the
+    // key's corner of the quarter (bottom right) and sticks out at the top
+    // left, as a keep-size move aligns it.
+    PlacementInput in = one.Input(kHotKeyFillBottomRight, Sized(300, 300, 400, 300), {}, true);
+    in.fillStep = 1;
+    const KeyPress press = DecideKeyPress(in);
+    PlacementInput again = {};
+    again.id = press.watchCell;
+    again.hasWindow = true;
+    again.window = Sized(press.placement.x, press.placement.y, 1100, 600);  // what it took
+    again.hasWork = true;
+    again.work = press.watchArea;
+    EXPECT_EQ(Target(DecidePlacement(again)), Sized(820, 440, 1100, 600));
+    // One whose maximum is smaller stands inside, at the same corner.
+    again.window = Sized(press.placement.x, press.placement.y, 500, 400);
+    EXPECT_EQ(Target(DecidePlacement(again)), Sized(1420, 640, 500, 400));
+}
+
+// Pressed again and again on a window that stays where it was put, a fill
+// key goes through its row and back to the cell; a move by hand in between
+// starts at the cell again.
+TEST(Fill, TheCycleOnTwoMonitorsLeftOfThePrimary)
+{
+    const Desk two{{{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}}};
+    const WindowIdentity id = {0x42, 1, 2};
+    LastFill last = {};
+    Rect window = Sized(-900, 100, 400, 300);
+    const auto press = [&](int key) {
+        PlacementInput in = two.Input(key, window, {}, true);
+        in.fillStep = NextFillStep(last, id, key, window);
+        const Placement p = DecidePlacement(in);
+        window = Target(p);
+        last = LastFill{true, id, key, in.fillStep, window};
+        return window;
+    };
+    EXPECT_EQ(press(kHotKeyFillRight), (Rect{-427, 341, 0, 682}));
+    EXPECT_EQ(press(kHotKeyFillRight), (Rect{-427, 0, 0, 1024}));
+    EXPECT_EQ(press(kHotKeyFillRight), (Rect{-640, 0, 0, 1024}));
+    EXPECT_EQ(press(kHotKeyFillRight), (Rect{-427, 341, 0, 682})) << "the fourth press: the cell again";
+    window.left -= 10;  // dragged by hand
+    window.right -= 10;
+    EXPECT_EQ(press(kHotKeyFillRight), (Rect{-427, 341, 0, 682})) << "moved in between: the cell first";
+    EXPECT_EQ(press(kHotKeyFillTopRight), (Rect{-427, 0, 0, 341})) << "another key: its cell";
+}
+
+// With "Place on the monitor under the pointer" the grid and fill keys use
+// the pointer's monitor, and the walk counts on from there.
+TEST(Pointer, KeysPlaceOnTheMonitorUnderThePointer)
+{
+    const Rect primary = {0, 0, 1920, 1080};
+    const Rect left = {-1280, 0, 0, 1024};
+    const Desk two{{primary, left}};
+    const auto input = [&](int id, const Rect& window, Point pointer) {
+        PlacementInput in = two.Input(id, window, {}, true);
+        in.atPointer = true;
+        in.pointer = pointer;
+        return in;
+    };
+    const Rect onPrimary = Sized(300, 300, 400, 300);
+    // Keypad 6 on the left monitor's right cell, then on into the primary's 4.
+    KeyPress press = DecideKeyPress(input(6, onPrimary, {-600, 500}));
+    EXPECT_EQ(Target(press.placement), Sized(-400, 362, 400, 300));
+    EXPECT_FALSE(press.placement.walked);
+    press = DecideKeyPress(input(6, Target(press.placement), {-600, 500}));
+    EXPECT_EQ(Target(press.placement), Sized(0, 390, 400, 300));
+    EXPECT_TRUE(press.placement.walked);
+    // A fill key fills the cell of the pointer's monitor.
+    EXPECT_EQ(Target(DecidePlacement(input(kHotKeyFillTopLeft, onPrimary, {-600, 500}))), (Rect{-1280, 0, -854, 341}));
+    // A pointer on no monitor leaves the window's own.
+    EXPECT_EQ(Target(DecidePlacement(input(1, onPrimary, {5000, 5000}))), Sized(0, 0, 400, 300));
+    // A maximised window is maximised on the pointer's monitor, its restored place taken along.
+    PlacementInput maximised = input(5, primary, {-600, 500});
+    maximised.state = ShowState::Maximized;
+    maximised.restored = Sized(100, 100, 800, 600);
+    press = DecideKeyPress(maximised);
+    EXPECT_EQ(press.placement.action, PlacementAction::MaximizeAt);
+    EXPECT_EQ(Target(press.placement), Sized(-1180, 100, 800, 600));
+    EXPECT_EQ(press.frameAfter, left) << "the pointer follows to the middle of that monitor";
+    // Off, the pointer does not count.
+    PlacementInput off = input(6, onPrimary, {-600, 500});
+    off.atPointer = false;
+    EXPECT_EQ(Target(DecidePlacement(off)), Sized(1520, 390, 400, 300));
+}
+
+// What the undo key does with each saved place, and where the frame ends.
+TEST(Undo, EachSavedPlace)
+{
+    const Desk two{{{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}}};
+    const FrameInsets win10 = {7, 0, 7, 7};
+    const Rect r = Sized(-900, 100, 414, 307);
+    const struct {
+        const char* what;
+        WindowPlace place;
+        ShowState now;
+        PlacementAction action;
+        Rect target;
+        bool hasFrame;
+        Rect frame;
+    } cases[] = {
+        {"maximised: again on the monitor of its restored place", {Sized(0, 0, 1920, 1080), ShowState::Maximized, r},
+         ShowState::Normal, PlacementAction::MaximizeAt, r, true, {-1280, 0, 0, 1024}},
+        {"minimised: again", {r, ShowState::Minimized, r}, ShowState::Normal, PlacementAction::Minimize,
+         Sized(0, 0, 0, 0), false, {}},
+        {"normal, normal now: moved back", {r, ShowState::Normal, r}, ShowState::Normal, PlacementAction::Move, r,
+         true, Sized(-893, 100, 400, 300)},
+        {"normal, maximised now: restored first", {r, ShowState::Normal, r}, ShowState::Maximized,
+         PlacementAction::RestoreMove, r, true, Sized(-893, 100, 400, 300)},
+        {"normal, minimised now: restored first", {r, ShowState::Normal, r}, ShowState::Minimized,
+         PlacementAction::RestoreMove, r, true, Sized(-893, 100, 400, 300)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UndoStep step = DecideUndo(c.place, c.now, win10, Desk::Answer, &two);
+        EXPECT_EQ(step.placement.action, c.action);
+        EXPECT_EQ(Target(step.placement), c.target);
+        EXPECT_EQ(step.hasFrameAfter, c.hasFrame);
+        if (c.hasFrame) {
+            EXPECT_EQ(step.frameAfter, c.frame);
+        }
+    }
+    EXPECT_EQ(CentreOf(Sized(-893, 100, 401, 301)).x, -693);
+    EXPECT_EQ(CentreOf(Sized(-893, 100, 401, 301)).y, 250);
+}

@@ -4,9 +4,15 @@
 
 #include <string>
 
+#include "common/text.h"
 #include "settings/ini_place.h"
 
 namespace {
+
+wchar_t FoldAscii(wchar_t c)
+{
+    return FoldAsciiCase(c);
+}
 
 const StoredSetting& Named(const wchar_t* name)
 {
@@ -35,14 +41,21 @@ TEST(StoredSettings, EveryTextIsCheckedAgainstItsRule)
         {L"Modifiers", L"16384", 10, false, nullptr},  // MOD_NOREPEAT alone
         {L"Modifiers", L"abc", 10, false, nullptr},
         {L"Modifiers", L"1", 1, false, nullptr},       // Alt alone is a sound set
-        {L"Modifiers", L"14", 14, false, nullptr},     // Shift kept beside Ctrl and Windows
-        {L"Modifiers", L"-1", 4294967295u, false, nullptr},
+        // Only Ctrl, Windows and Alt are held, as only they are shown.
+        {L"Modifiers", L"14", 10, false, nullptr},     // Shift beside Ctrl and Windows
+        {L"Modifiers", L"6", 2, false, nullptr},       // Ctrl+Shift
+        {L"Modifiers", L"-1", 11, false, nullptr},
+        {L"Modifiers", L"4294967295", 11, false, nullptr},  // saturates to 2147483647
+        {L"Modifiers", L"2147483650", 11, false, nullptr},
+        {L"Modifiers", L"16394", 10, false, nullptr},  // MOD_NOREPEAT beside Ctrl and Windows
         {L"ColorScheme", L"2", 2, false, nullptr},
         {L"ColorScheme", L"3", 0, false, nullptr},
         {L"ColorScheme", L"99", 0, false, nullptr},
         {L"ColorScheme", L"-1", 0, false, nullptr},
         {L"ExtraMoves", L"0", 0, false, nullptr},
         {L"ExtraMoves", L"7", 1, false, nullptr},
+        {L"StepAsideForFullScreen", L"0", 0, false, nullptr},
+        {L"StepAsideForFullScreen", L"2", 1, false, nullptr},
         {L"KeyboardLayout", L"1", 1, false, nullptr},
         {L"KeyboardLayout", L"2", 2, false, nullptr},  // any other number means the laptop keys
         {L"EmulateSnap", L"True", 0, true, nullptr},
@@ -57,7 +70,7 @@ TEST(StoredSettings, EveryTextIsCheckedAgainstItsRule)
         SCOPED_TRACE(std::wstring(c.name) + L"=" + c.text);
         const StoredSetting& s = Named(c.name);
         SettingsRecord record;
-        ReadStoredSetting(record, s, c.text);
+        ReadStoredSetting(record, s, c.text, FoldAscii);
         if (s.kind == SettingKind::Number)
             EXPECT_EQ(record.*s.number, c.number);
         else if (s.kind == SettingKind::Flag)
@@ -78,23 +91,23 @@ TEST(StoredSettings, ATextLongerThanItsSettingMayHoldReadsAsTheDefault)
     const std::wstring fitting = names.substr(0, kSettingTextMax);
     const std::wstring longer = names.substr(0, kSettingTextMax + 1);
     SettingsRecord record;
-    ReadStoredSetting(record, s, fitting.c_str());
+    ReadStoredSetting(record, s, fitting.c_str(), FoldAscii);
     EXPECT_EQ(std::wstring(record.ExcludedPrograms.text), L"program.exe;prog") << "the copies cleaned away";
-    ReadStoredSetting(record, s, longer.c_str());
+    ReadStoredSetting(record, s, longer.c_str(), FoldAscii);
     EXPECT_EQ(std::wstring(record.ExcludedPrograms.text), L"");
 }
 
 TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
 {
     const SettingsRecord defaults;
-    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0", L"1", L""};
+    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0", L"1", L"", L"1", L"1", L"0", L"0"};
     ASSERT_EQ(sizeof expected / sizeof expected[0], static_cast<size_t>(kSettingCount));
     for (int i = 0; i < kSettingCount; ++i) {
         wchar_t text[16];
         WriteStoredSetting(defaults, kStoredSettings[i], text, 16);
         EXPECT_EQ(std::wstring(text), expected[i]) << i;
         SettingsRecord read = {};
-        ReadStoredSetting(read, kStoredSettings[i], text);
+        ReadStoredSetting(read, kStoredSettings[i], text, FoldAscii);
         if (kStoredSettings[i].number)
             EXPECT_EQ(read.*kStoredSettings[i].number, defaults.*kStoredSettings[i].number);
         else if (kStoredSettings[i].flag)
@@ -104,6 +117,7 @@ TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
     }
     EXPECT_EQ(Named(L"ExtraMoves").inOlderKeys, SettingInOlderKeys::MayBeMissing);
     EXPECT_EQ(Named(L"ExcludedPrograms").inOlderKeys, SettingInOlderKeys::MayBeMissing);
+    EXPECT_EQ(Named(L"StepAsideForFullScreen").inOlderKeys, SettingInOlderKeys::MayBeMissing);
     EXPECT_EQ(Named(L"ColorScheme").inOlderKeys, SettingInOlderKeys::Always);
 }
 

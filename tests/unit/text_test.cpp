@@ -32,6 +32,29 @@ TEST(Text, OneCharacterAppendedOnlyWhereThereIsRoom)
     EXPECT_EQ(std::wstring(text), L"abc");
 }
 
+TEST(Text, AValueIsFilledInWhereItsMarkStandsAndNeverOverruns)
+{
+    const struct {
+        const wchar_t* pattern;
+        const wchar_t* value;
+        size_t room;
+        const wchar_t* filled;
+        bool whole;
+    } cases[] = {
+        {L"Tessivo at %1 starts.", L"C:\\\u00dc \u65e5\u672c\\tessivo.exe", 64,
+         L"Tessivo at C:\\\u00dc \u65e5\u672c\\tessivo.exe starts.", true},
+        {L"%1 and %1", L"a", 16, L"a and a", true},
+        {L"100% sure, %2 stays", L"a", 32, L"100% sure, %2 stays", true},
+        {L"ends with %", L"a", 16, L"ends with %", true},
+        {L"(%1)", L"process 1234", 8, L"(proces", false},
+    };
+    for (const auto& c : cases) {
+        wchar_t text[64];
+        EXPECT_EQ(FillInText(text, c.room, c.pattern, c.value), c.whole) << std::wstring(c.pattern).size();
+        EXPECT_EQ(std::wstring(text), c.filled);
+    }
+}
+
 TEST(Text, AsciiLettersFoldAndNothingElse)
 {
     EXPECT_EQ(FoldAsciiCase(L'A'), L'a');

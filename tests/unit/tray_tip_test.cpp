@@ -19,6 +19,7 @@ const StartBalloonWords kBalloonWords{kEnglishKeyWords,
                                       L" place the window in front",
                                       L" undoes a move",
                                       L" quits.",
+                                      L" fill the cell",
                                       L" Other programs hold some of its keys.",
                                       L"Other programs hold its keys.",
                                       L" Right-click this icon for Settings."};
@@ -90,6 +91,14 @@ TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
         {kCtrlWin, 0, 1u << 10, false,
          L"Ctrl+Win + keypad 0 quits. Other programs hold some of its keys. Right-click this icon for Settings."},
         {kCtrlWin, 0, 0, false, L"Other programs hold its keys. Right-click this icon for Settings."},
+        // The fill keys are named as the grid keys, with Shift.
+        {kCtrlWin, 0, all | (all << 16 & ~(1u << 26)), true,
+         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
+         L"Ctrl+Win+Shift + keypad 1\u20139 fill the cell. Right-click this icon for Settings."},
+        {kCtrlAlt, 1, all | (onlyMiddleRow << 16 & ~(1u << 26)), false,
+         L"Ctrl+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Alt + M quits. "
+         L"Ctrl+Alt+Shift + U I O fill the cell. Other programs hold some of its keys. "
+         L"Right-click this icon for Settings."},
         // Every grid and quit key held, but another one (the undo key, Win+X) not.
         {kCtrlWin, 0, all, false,
          L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
@@ -116,14 +125,18 @@ TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
 }
 
 // Windows shows 255 characters of a balloon: the longest text, every
-// modifier, the laptop's rows with a key missing and the undo key, is whole.
+// modifier, the laptop's rows with a key missing, the undo key and the fill
+// keys with one missing, is whole.
 TEST(StartBalloon, TheLongestTextFitsTheBalloon)
 {
-    const uint32_t allButOne = (kCellAndQuitKeyBits & ~HotKeyBit(5)) | HotKeyBit(kHotKeyUndo);
+    const uint32_t fillAllButOne = HotKeyBits(kHotKeyFillTopLeft, kHotKeyFillBottomRight) & ~HotKeyBit(kHotKeyFillCentre);
+    const uint32_t allButOne =
+        (kCellAndQuitKeyBits & ~HotKeyBit(5)) | HotKeyBit(kHotKeyUndo) | fillAllButOne;
     wchar_t text[kBalloonTextChars];
     BuildStartBalloonText(kAltWin | kModControl, 1, allButOne, false, kBalloonWords, text, kBalloonTextChars);
     const std::wstring shown(text);
     EXPECT_LT(shown.size(), kBalloonTextChars);
+    EXPECT_NE(shown.find(L"fill the cell"), std::wstring::npos); 
     EXPECT_EQ(shown.substr(shown.size() - 35), L"Right-click this icon for Settings.");
 }
 

@@ -66,6 +66,28 @@ TEST(UndoHistory, BoundedWindowsAndGoneOnesForgotten)
     EXPECT_FALSE(h.TakeLast(W(10), &p));
 }
 
+// With every entry taken, a new window's step makes closed windows go
+// first; the one used longest ago goes only when none is closed, and a
+// window already known takes no room.
+TEST(UndoHistory, ClosedWindowsMakeRoomFirst)
+{
+    static uint64_t closed = 0;
+    const WindowAliveCall alive = [](const WindowIdentity& w) { return w.window != closed; };
+    UndoHistory h;
+    for (uint64_t w = 1; w <= kUndoWindows; ++w)
+        h.Record(W(w), At(static_cast<int32_t>(w)), alive);
+    closed = 20;
+    h.Record(W(1), At(2), alive);
+    EXPECT_EQ(h.Steps(W(20)), 1u) << "a known window needs no room";
+    h.Record(W(100), At(100), alive);
+    EXPECT_EQ(h.Steps(W(20)), 0u) << "the closed one went";
+    EXPECT_EQ(h.Steps(W(2)), 1u) << "the one used longest ago stays";
+    closed = 0;
+    h.Record(W(101), At(101), alive);
+    EXPECT_EQ(h.Steps(W(2)), 0u) << "none closed: the one used longest ago goes";
+    EXPECT_EQ(h.Windows(), kUndoWindows);
+}
+
 // The system gives a closed window's handle value to a new window later,
 // maybe of another program: that window is never moved to the old one's
 // places, and what was kept for the old one goes.

@@ -1,8 +1,10 @@
 add_executable(unit_tests
     tests/unit/launch_test.cpp
+    tests/unit/single_copy_test.cpp
     tests/unit/windows_generation_test.cpp
     tests/unit/text_test.cpp
     tests/unit/program_list_test.cpp
+    tests/unit/step_aside_test.cpp
     tests/unit/dpi_test.cpp
     tests/unit/setting_text_test.cpp
     tests/unit/stored_settings_test.cpp
@@ -13,6 +15,7 @@ add_executable(unit_tests
     tests/unit/tray_tip_test.cpp
     tests/unit/key_clashes_test.cpp
     tests/unit/key_names_test.cpp
+    tests/unit/keypad_fill_test.cpp
     tests/unit/undo_history_test.cpp
     tests/unit/tray_callback_test.cpp
     tests/unit/settings_keyboard_test.cpp

@@ -25,12 +25,17 @@ const std::map<std::wstring, std::map<wchar_t, wchar_t>> kAltGr = {
     {L"US", {}},
 };
 const std::map<wchar_t, wchar_t>* Layout = nullptr;
-unsigned Asked = 0;
+unsigned Asked = 0, AskedWithShift = 0;
 
+// AltGr with Shift types nothing on these tables.
 bool TypedOnTableLayout(uint32_t vk, uint32_t modifiers, wchar_t (&typed)[4])
 {
     ++Asked;
     EXPECT_EQ(modifiers & (MOD_CONTROL | MOD_ALT), static_cast<uint32_t>(MOD_CONTROL | MOD_ALT));
+    if ((modifiers & MOD_SHIFT) != 0) {
+        ++AskedWithShift;
+        return false;
+    }
     const auto found = Layout->find(static_cast<wchar_t>(vk));
     if (found == Layout->end())
         return false;
@@ -39,12 +44,13 @@ bool TypedOnTableLayout(uint32_t vk, uint32_t modifiers, wchar_t (&typed)[4])
     return true;
 }
 
-std::wstring Typed(const std::wstring& layout, uint32_t modifiers)
+std::wstring Typed(const std::wstring& layout, uint32_t modifiers, bool fill = false)
 {
     Layout = &kAltGr.at(layout);
     SettingsRecord record;
     record.KeyboardLayout = 1;
     record.Modifiers = modifiers;
+    record.FillCell = fill ? 1 : 0;
     KeyClash clashes[kMaxHotKeys];
     const size_t count = FindKeyClashes(record, clashes);
     std::wstring out;
@@ -66,6 +72,10 @@ TEST(KeyClashWarning, AltGrCharactersOfTheLayoutAreFound)
     Asked = 0;
     EXPECT_EQ(Typed(L"German", MOD_CONTROL | MOD_ALT | MOD_WIN), L"!") << "only Win+L, which Windows takes";
     EXPECT_EQ(Asked, 0u);
+    // The fill keys are asked with Shift, as any other key.
+    AskedWithShift = 0;
+    EXPECT_EQ(Typed(L"German", MOD_CONTROL | MOD_ALT, true), L"{[]\u00b5");
+    EXPECT_EQ(AskedWithShift, 9u);
     System.keyTypes = real;
 }
 

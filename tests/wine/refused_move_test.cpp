@@ -75,7 +75,7 @@ TEST(RefusedMove, TheFirstRefusalIsExplainedInABalloonOnce)
     // identifier nobody registers ask nothing of the window, so nothing is
     // refused.
     Settings.EmulateQuickLink = false;
-    for (int id : {11, 16, 17})
+    for (int id : {11, 16, 26})
         SendMessageW(hwndMain, WM_HOTKEY, static_cast<WPARAM>(id), 0);
     Settings.EmulateQuickLink = true;
     EXPECT_EQ(RefusedCalls, 0u);

@@ -114,7 +114,10 @@ TEST_F(Store, IniTextsAsTheyStand)
         {"[Tessivo]\r\nKeyboardLayout=\r\nModifiers=\r\nEmulateSnap=\r\nEmulateQuickLink=\r\nColorScheme=\r\n",
          RecordOf(0, 10, false, false, 0)},
         {"[Tessivo]\r\nModifiers=-1\r\nEmulateSnap=true\r\nEmulateQuickLink=TRUE\r\nColorScheme=99999999999\r\n",
-         RecordOf(0, 4294967295u, false, false, 0)},
+         RecordOf(0, 11, false, false, 0)},
+        {"[Tessivo]\r\nModifiers=6\r\n", RecordOf(0, 2, false, true, 0)},
+        {"[Tessivo]\r\nModifiers=4294967295\r\n", RecordOf(0, 11, false, true, 0)},
+        {"[Tessivo]\r\nModifiers=2147483650\r\n", RecordOf(0, 11, false, true, 0)},
         {"[Tessivo]\r\nKeyboardLayout=12abc\r\nModifiers=abc\r\n", RecordOf(12, 10, false, true, 0)},
         {"[Tessivo]\r\nModifiers=4\r\nColorScheme=2\r\n", RecordOf(0, 10, false, true, 2)},
         {"[Tessivo]\r\nModifiers=16384\r\n", RecordOf(0, 10, false, true, 0)},
@@ -136,7 +139,7 @@ TEST_F(Store, IniValuesLongerThan255CharactersAreCut)
     WriteFileBytes(Ini(), "[Tessivo]\r\nModifiers=" + std::string(254, '0') + "79\r\nKeyboardLayout=" +
                               std::string(5000, '1') + "\r\n");
     LoadSettings();
-    EXPECT_EQ(Settings.Modifiers, 7u);
+    EXPECT_EQ(Settings.Modifiers, 3u) << "7 without its Shift";
     EXPECT_EQ(Settings.KeyboardLayout, 2147483647u);
 }
 
@@ -161,7 +164,7 @@ TEST_F(Store, WithTheKeyPresentOnlyTheRegistryIsUsed)
 TEST_F(Store, RegistryTextsCountTheirNulAndRoundTrip)
 {
     StoreFiveValues(L"0", L"0", L"False", L"False", L"0");
-    Settings = RecordOf(1, 4294967295u, true, true, 2);
+    Settings = RecordOf(1, 11, true, true, 2);
     EXPECT_TRUE(Save());
     DWORD type = 0;
     std::vector<BYTE> data;
@@ -172,7 +175,7 @@ TEST_F(Store, RegistryTextsCountTheirNulAndRoundTrip)
     EXPECT_EQ(data.size(), 10u);
     Settings = SettingsRecord();
     LoadSettings();
-    ExpectSettings(RecordOf(1, 4294967295u, true, true, 2));
+    ExpectSettings(RecordOf(1, 11, true, true, 2));
 }
 
 TEST_F(Store, AMissingRegistryValueReadsAsEmptyAndIsNeverCreated)
@@ -245,10 +248,15 @@ TEST_F(Store, RegistryNumbersReadAsTheirNumbers)
         {REG_DWORD, 10, 10},
         {REG_DWORD, 1, 1},
         {REG_DWORD, 4, 10},  // Shift alone: the default set
-        {REG_DWORD, 0xFFFFFFFF, 0xFFFFFFFF},
+        // Only Ctrl, Windows and Alt are held, as only they are shown.
+        {REG_DWORD, 0xFFFFFFFF, 11},
+        {REG_DWORD, 6, 2},
+        {REG_DWORD, 2147483650u, 2},  // Ctrl and the sign bit
         {REG_QWORD, 9, 9},
         {REG_QWORD, 0, 10},
-        {REG_QWORD, 0x100000002ull, 0x7FFFFFFF},  // beyond 32 bits it saturates, as text does
+        {REG_QWORD, 0x100000002ull, 11},  // beyond 32 bits it saturates, as text does
+        {REG_QWORD, 0xFFFFFFFFFFFFFFFFull, 11},  // -1
+        {REG_QWORD, 0x8000000000000000ull, 10},  // saturates to -2147483648: no modifier
     };
     StoreFiveValues(L"0", L"0", L"False", L"False", L"0");
     for (const auto& c : cases) {

@@ -59,7 +59,8 @@ TEST(VersionInfo, NamesTheProductAndItsVersion)
 
 // The sizes each icon group holds, read from its directory: the shell takes
 // an exact size where there is one (20 at 125 %, 28 at 175 %, 40 for the
-// large icon at 125 %) and blurs a reduced one.
+// large icon at 125 %) and blurs a reduced one. The paused icons show only
+// in the notification area, at the small icon's size of each scale.
 TEST(IconGroups, EveryGroupHoldsTheSizesOfEveryScale)
 {
 #pragma pack(push, 2)
@@ -71,6 +72,8 @@ TEST(IconGroups, EveryGroupHoldsTheSizesOfEveryScale)
     };
 #pragma pack(pop)
     HMODULE exe = GetModuleHandleW(nullptr);
+    const std::vector<int> everyScale = {16, 20, 24, 28, 32, 40, 48, 64, 128, 256};
+    const std::vector<int> notificationArea = {16, 20, 24, 28, 32, 40, 48};
     // The three colours, then each with the pause mark.
     for (WORD group : {101, 102, 103, 141, 142, 143}) {
         SCOPED_TRACE(group);
@@ -84,7 +87,7 @@ TEST(IconGroups, EveryGroupHoldsTheSizesOfEveryScale)
             sizes.push_back(e->width == 0 ? 256 : e->width);
         }
         std::sort(sizes.begin(), sizes.end());
-        EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 28, 32, 40, 48, 64, 128, 256}));
+        EXPECT_EQ(sizes, group < 141 ? everyScale : notificationArea);
     }
 }
 
