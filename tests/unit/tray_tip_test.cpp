@@ -129,14 +129,14 @@ TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
 // keys with one missing, is whole.
 TEST(StartBalloon, TheLongestTextFitsTheBalloon)
 {
-    const uint32_t fillAllButOne = HotKeyBits(kHotKeyFillTopLeft, kHotKeyFillBottomRight) & ~HotKeyBit(kHotKeyFillCentre);
-    const uint32_t allButOne =
-        (kCellAndQuitKeyBits & ~HotKeyBit(5)) | HotKeyBit(kHotKeyUndo) | fillAllButOne;
+    const uint32_t fillAllButOne =
+        HotKeyBits(kHotKeyFillTopLeft, kHotKeyFillBottomRight) & ~HotKeyBit(kHotKeyFillCentre);
+    const uint32_t allButOne = (kCellAndQuitKeyBits & ~HotKeyBit(5)) | HotKeyBit(kHotKeyUndo) | fillAllButOne;
     wchar_t text[kBalloonTextChars];
     BuildStartBalloonText(kAltWin | kModControl, 1, allButOne, false, kBalloonWords, text, kBalloonTextChars);
     const std::wstring shown(text);
     EXPECT_LT(shown.size(), kBalloonTextChars);
-    EXPECT_NE(shown.find(L"fill the cell"), std::wstring::npos); 
+    EXPECT_NE(shown.find(L"fill the cell"), std::wstring::npos);
     EXPECT_EQ(shown.substr(shown.size() - 35), L"Right-click this icon for Settings.");
 }
 
