@@ -46,6 +46,9 @@ if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
     add_test(NAME harness.manifests
              COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/validate_manifests.py
                      ${TESSIVO_WIN_BUILD} ${TESSIVO_SCHEMAS})
+    add_test(NAME harness.accesskeys
+             COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/access_keys.py
+                     ${CMAKE_SOURCE_DIR}/res/tessivo.rc)
     add_test(NAME harness.manifests.final
              COMMAND ${CMAKE_SOURCE_DIR}/tests/build/final_manifests.sh ${TESSIVO_WIN_BUILD} ${TESSIVO_SCHEMAS})
     add_test(NAME harness.imports COMMAND ${CMAKE_SOURCE_DIR}/tests/build/imports.sh ${TESSIVO_WIN_BUILD}/tessivo.exe)

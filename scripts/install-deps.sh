@@ -9,7 +9,8 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 
 for pkg in cmake g++ make googletest libgtest-dev g++-mingw-w64-x86-64 wine wine64 xvfb \
            xserver-xorg-core xserver-xorg-video-dummy xdotool x11-utils imagemagick \
-           clang libclang-rt-14-dev nsis python3 python3-jsonschema python3-yaml git ninja-build; do
+           clang libclang-rt-14-dev nsis python3 python3-jsonschema python3-yaml git ninja-build \
+           fonts-wine; do
     have_pkg "$pkg" || need+=("$pkg")
 done
 [ ${#need[@]} -eq 0 ] && exit 0

@@ -17,4 +17,4 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 echo "no DISPLAY: running headless on a private X server; Ctrl+C ends it"
 cd "$build"
-exec "$root/scripts/winebench" wine "$build/tessivo.exe" "$@"
+exec "$root/scripts/winebench" --interactive wine "$build/tessivo.exe" "$@"

@@ -105,6 +105,10 @@ void FitLinkToText(HWND hLabel)
         SelectObject(dc.get(), hOld);
     }
     MoveWindow(hLabel, corner.x, corner.y, size.cx, size.cy, TRUE);
+    // A label that grows has only its new strip drawn; what it drew before
+    // at its old width (the address broken at a word, its end cut off where
+    // the template was narrower than the text) would stay.
+    InvalidateRect(hLabel, nullptr, TRUE);
 }
 
 void OpenLink()

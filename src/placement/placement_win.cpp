@@ -172,7 +172,10 @@ Front TakeFront()
     if (hwnd == nullptr)
         return Front{nullptr, WindowIdentity{}};
     const WindowIdentity window = IdentityOf(hwnd);
-    return Front{IsShellWindow(window) ? nullptr : hwnd, window};
+    // A hidden window of ours (the About box, after the system fell back to
+    // it) is nobody's window in front: a move would show it.
+    const bool hiddenOfOurs = window.thread == GetCurrentThreadId() && !IsWindowVisible(hwnd);
+    return Front{IsShellWindow(window) || hiddenOfOurs ? nullptr : hwnd, window};
 }
 
 // The rectangle a maximised window is restored to, in screen pixels.

@@ -5,11 +5,8 @@
 #include "common/globals_win.h"
 #include "common/keyboard_menu_win.h"
 #include "common/late_bound_win.h"
-#include "common/system_calls_win.h"
 #include "common/text.h"
 #include "generation/windows_generation.h"
-#include "placement/placement.h"
-#include "placement/placement_win.h"
 #include "quicklink/quicklink.h"
 #include "res/resource.h"
 
@@ -36,20 +33,6 @@ void GetFolder(QuickLinkFolder folder, wchar_t (&szPath)[MAX_PATH])
                                                         : cch > 0 && cch < MAX_PATH;
     if (!usable)
         szPath[0] = L'\0';
-}
-
-// The menu's anchor takes the front while the menu is open, and the system
-// gives it afterwards to whatever it picks, which need not be a window that
-// can hold the keyboard. So the window the user pressed Win+X in is put on
-// top and made active again where it stands, whatever was chosen; for
-// another thread's window the request waits in its queue, so that a hung
-// program cannot hold this one.
-void GiveFrontBack(HWND hwndFront)
-{
-    if (hwndFront == nullptr)
-        return;
-    System.setWindowPos(hwndFront, HWND_TOP, 0, 0, 0, 0,
-                        SWP_NOMOVE | SWP_NOSIZE | SetWindowPosFlagsFor(IsOtherThreads(hwndFront)));
 }
 
 void SendTaskbarRequest(UINT command)
@@ -93,8 +76,10 @@ void ShowQuickLinkMenu(HWND hwndFront)
     HMONITOR hMonitor = hwndFront != nullptr ? MonitorFromWindow(hwndFront, MONITOR_DEFAULTTONULL) : nullptr;
     const LONG y = hMonitor != nullptr && GetMonitorInfoW(hMonitor, &mi) ? mi.rcMonitor.bottom
                                                                           : GetSystemMetrics(SM_CYSCREEN);
-    TrackKeyboardMenu(hPopup, 0, 0, y, hwndMain);
-    GiveFrontBack(hwndFront);
+    // The window the user pressed Win+X in is put on top and made active
+    // again where it stands, whatever was chosen.
+    const MenuFront front = {hwndFront, true, nullptr};
+    TrackKeyboardMenu(hPopup, 0, 0, y, hwndMain, front);
 }
 
 void RunQuickLinkCommand(WORD id)

@@ -7,9 +7,22 @@
 #include "common/text.h"
 #include "common/user_text_win.h"
 #include "res/resource.h"
+#include "stepaside/program_list_win.h"
 #include "stepaside/window_program_win.h"
 
 namespace {
+
+// What the dialog works with: the caller's buffer for the name chosen,
+// kProgramNameChars long, and the programs listed already.
+struct Picking {
+    wchar_t* name;
+    const SettingText& listed;
+};
+
+Picking* PickingOf(HWND hDlg)
+{
+    return reinterpret_cast<Picking*>(GetWindowLongPtrW(hDlg, DWLP_USER));
+}
 
 // The icon a program file shows in Explorer; where the file cannot be read
 // (XP names processes by device paths), its window's class icon, else the
@@ -49,9 +62,17 @@ bool IsProgramWindow(HWND hwnd)
 constexpr size_t kNamedProcesses = 256;
 struct ListFill {
     HWND hList;
+    const SettingText* listed;
     DWORD named[kNamedProcesses];
     size_t namedCount;
 };
+
+// Listed by the rule adding it would follow.
+bool IsListed(const SettingText& listed, const wchar_t* name)
+{
+    SettingText copy = listed;
+    return AddProgram(copy.text, ARRAYSIZE(copy.text), name, FoldProgramNameChar) == AddResult::AlreadyListed;
+}
 
 bool IsNamed(const ListFill& fill, DWORD processId)
 {
@@ -77,8 +98,11 @@ BOOL CALLBACK AddWindowsProgram(HWND hwnd, LPARAM lParam)
     if (wholeProcess && fill->namedCount < kNamedProcesses)
         fill->named[fill->namedCount++] = processId;
     const wchar_t* name = FileNameOf(szPath);
-    if (name[0] == L'\0' || SendMessageW(fill->hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                         reinterpret_cast<LPARAM>(name)) != LB_ERR)
+    // Offered once, and not at all when listed already: choosing it would
+    // change nothing.
+    if (name[0] == L'\0' || IsListed(*fill->listed, name) ||
+        SendMessageW(fill->hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name)) !=
+            LB_ERR)
         return TRUE;
     const LRESULT index = SendMessageW(fill->hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     if (index >= 0)
@@ -102,7 +126,7 @@ void InitPicker(HWND hDlg, LPARAM lParam)
 {
     SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
     HWND hList = GetDlgItem(hDlg, IDC_PROGRAM_LIST);
-    ListFill fill = {hList, {}, 0};
+    ListFill fill = {hList, &PickingOf(hDlg)->listed, {}, 0};
     EnumWindows(AddWindowsProgram, reinterpret_cast<LPARAM>(&fill));
     SendMessageW(hList, LB_SETCURSEL, 0, 0);
     EnableWindow(GetDlgItem(hDlg, IDOK), SendMessageW(hList, LB_GETCOUNT, 0, 0) > 0);
@@ -147,10 +171,9 @@ void DrawItem(const DRAWITEMSTRUCT* item)
         DrawFocusRect(item->hDC, &item->rcItem);
 }
 
-// The caller's buffer for the name chosen, kProgramNameChars long.
 wchar_t* ChosenNameOf(HWND hDlg)
 {
-    return reinterpret_cast<wchar_t*>(GetWindowLongPtrW(hDlg, DWLP_USER));
+    return PickingOf(hDlg)->name;
 }
 
 // The dialog ends with a name the list can keep; one it cannot is said,
@@ -241,10 +264,11 @@ INT_PTR CALLBACK PickerDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-bool PickProgram(HWND hwndOwner, wchar_t (&name)[kProgramNameChars])
+bool PickProgram(HWND hwndOwner, const SettingText& listed, wchar_t (&name)[kProgramNameChars])
 {
     name[0] = L'\0';
+    Picking picking = {name, listed};
     return DialogBoxParamW(hInstance, MAKEINTRESOURCEW(IDD_ADD_PROGRAM), hwndOwner, PickerDlgProc,
-                           reinterpret_cast<LPARAM>(name)) == IDOK &&
+                           reinterpret_cast<LPARAM>(&picking)) == IDOK &&
            name[0] != L'\0';
 }

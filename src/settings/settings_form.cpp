@@ -72,22 +72,6 @@ int ColorTabStop(const SettingsForm& f)
     return f.white ? IDC_COLOR_WHITE : IDC_COLOR_BLACK;
 }
 
-int FocusOnShow(int focusedId, const SettingsForm& f)
-{
-    switch (focusedId) {
-    case 0:
-    case IDC_LAYOUT_DEFAULT:
-    case IDC_LAYOUT_LAPTOP:
-        return LayoutTabStop(f);
-    case IDC_COLOR_BLACK:
-    case IDC_COLOR_GRAY:
-    case IDC_COLOR_WHITE:
-        return ColorTabStop(f);
-    default:
-        return focusedId;
-    }
-}
-
 void BuildLayoutPictureName(bool laptop, const PictureNameWords& words, wchar_t* name, size_t cchName)
 {
     const uint32_t layout = laptop ? 1 : 0;

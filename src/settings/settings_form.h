@@ -37,12 +37,6 @@ SettingsRecord SettingsFromForm(const SettingsForm& form, const SettingsRecord& 
 int LayoutTabStop(const SettingsForm& form);
 int ColorTabStop(const SettingsForm& form);
 
-// The control that takes the focus when the dialog is shown: the one that
-// had it when the dialog was hidden (0: none, as at the first showing),
-// except that a radio button no longer checked gives way to the checked one
-// of its group; with none, the first tab stop, the layout group.
-int FocusOnShow(int focusedId, const SettingsForm& form);
-
 // The words of the layout picture's name for one layout, which the caller
 // takes from the STRINGTABLE.
 struct PictureNameWords {

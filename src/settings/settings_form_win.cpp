@@ -28,8 +28,6 @@ PictureSize PictureFrame = {0, 0};
 uint32_t PictureFrameDpi = kDesignDpi;
 ApplySettingsFunction ApplyConfirmed = nullptr;
 bool ShownOnce = false;
-// The control that had the focus when the dialog was last hidden.
-int FocusedAtHide = 0;
 // What started this copy at logon when the dialog was shown.
 StartAtLogon StartStateShown = {LogonTask::None, false};
 
@@ -147,12 +145,24 @@ SettingText ReadProgramList(HWND hDlg)
     return programs;
 }
 
+// Remove has something to take off only while a name is selected.
+void EnableRemove(HWND hDlg)
+{
+    const LRESULT selected = SendMessageW(GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST), LB_GETCURSEL, 0, 0);
+    HWND hRemove = GetDlgItem(hDlg, IDC_STEP_ASIDE_REMOVE);
+    // A button disabled while it has the focus would leave the keyboard
+    // nowhere: the focus goes to the list, which still has names or not.
+    if (selected < 0 && GetFocus() == hRemove)
+        SendMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST)), TRUE);
+    EnableWindow(hRemove, selected >= 0);
+}
+
 void AddProgramToList(HWND hDlg)
 {
-    wchar_t szName[kProgramNameChars];
-    if (!PickProgram(hDlg, szName))
-        return;
     SettingText programs = ReadProgramList(hDlg);
+    wchar_t szName[kProgramNameChars];
+    if (!PickProgram(hDlg, programs, szName))
+        return;
     const AddResult result = AddProgram(programs.text, ARRAYSIZE(programs.text), szName, FoldProgramNameChar);
     HWND hList = GetDlgItem(hDlg, IDC_STEP_ASIDE_LIST);
     if (result == AddResult::Full) {
@@ -165,6 +175,7 @@ void AddProgramToList(HWND hDlg)
     const LRESULT index = SendMessageW(hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                        reinterpret_cast<LPARAM>(FileNameOf(szName)));
     SendMessageW(hList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    EnableRemove(hDlg);
 }
 
 // The next name is selected, so that Remove pressed again goes on down.
@@ -177,6 +188,7 @@ void RemoveProgramFromList(HWND hDlg)
     const LRESULT left = SendMessageW(hList, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
     if (left > 0)
         SendMessageW(hList, LB_SETCURSEL, static_cast<WPARAM>(index < left ? index : left - 1), 0);
+    EnableRemove(hDlg);
 }
 
 // In the list, Insert adds and Delete removes, as in a file list; the
@@ -236,6 +248,7 @@ SettingsForm FillSettingsControls(HWND hDlg)
     SetRadioCheck(hDlg, IDC_COLOR_GRAY, form.gray);
     SetRadioCheck(hDlg, IDC_COLOR_WHITE, form.white);
     ShowProgramList(hDlg, form.programs);
+    EnableRemove(hDlg);
     SetCheck(hDlg, IDC_STEP_ASIDE_FULL_SCREEN, form.fullScreen);
     SetRadioTabStops(hDlg, form);
     return form;
@@ -300,7 +313,6 @@ void InitSettingsDialog(HWND hDlg, LPARAM applyFunction)
     PictureFrame = PictureSize{rect.right, rect.bottom};
     PictureFrameDpi = DpiOfWindow(hDlg);
     ShownOnce = false;
-    FocusedAtHide = 0;
     // The Task Scheduler's interface came with Vista: an older Windows
     // shows the dialog as it was.
     if (WindowsGeneration < kGenerationVista)
@@ -320,17 +332,17 @@ void OnSettingsShown(HWND hDlg)
     ShownOnce = true;
     const SettingsForm form = FillSettingsControls(hDlg);
     ShowStartAtLogon(hDlg);
-    // Posted: it runs once the dialog is shown and active, after the
-    // system has put back the focus it saved, which may be a radio button
-    // the refill has just unchecked.
-    const int focus = FocusOnShow(FocusedAtHide, form);
-    PostMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, focus)), TRUE);
+    // Every showing starts as the first: the focus on the layout's checked
+    // button and OK the default, whatever push button had the focus when
+    // the dialog was hidden (else Enter would press that one). Posted: it
+    // runs once the dialog is shown and active, after the system has put
+    // back the focus it saved.
+    SendMessageW(hDlg, DM_SETDEFID, IDOK, 0);
+    PostMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, LayoutTabStop(form))), TRUE);
 }
 
 void OnSettingsHidden(HWND hDlg)
 {
-    HWND hFocus = GetFocus();
-    FocusedAtHide = hFocus != nullptr && IsChild(hDlg, hFocus) ? GetDlgCtrlID(hFocus) : 0;
     FillSettingsControls(hDlg);
 }
 
@@ -376,6 +388,7 @@ void RunSettingsCommand(HWND hDlg, WORD id)
     case IDC_COLOR_BLACK:
     case IDC_COLOR_GRAY:
     case IDC_COLOR_WHITE: OnRadioClicked(hDlg, id); break;
+    case IDC_STEP_ASIDE_LIST: EnableRemove(hDlg); break;
     case IDC_STEP_ASIDE_ADD: AddProgramToList(hDlg); break;
     case IDC_STEP_ASIDE_REMOVE: RemoveProgramFromList(hDlg); break;
     case IDC_START_WITH_WINDOWS:

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "keys/hotkeys.h"
+#include "res/resource.h"
 
 void BuildModifierText(uint32_t modifiers, const TrayTipWords& words, wchar_t* text, size_t cchText)
 {
@@ -66,6 +67,19 @@ void AppendGridKeys(bool laptop, uint32_t held, const StartBalloonWords& words, 
     }
 }
 
+// "Ctrl+Win + keypad 0", "Ctrl+Win + M": one key with the modifiers.
+void AppendKey(const wchar_t* mods, bool laptop, wchar_t cap, const StartBalloonWords& words, wchar_t* text,
+               size_t cchText)
+{
+    AppendText(text, cchText, mods);
+    AppendText(text, cchText, L" + ");
+    if (!laptop) {
+        AppendText(text, cchText, words.keypad);
+        AppendText(text, cchText, L" ");
+    }
+    AppendChar(text, cchText, cap);
+}
+
 }  // namespace
 
 void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
@@ -76,23 +90,23 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
     wchar_t mods[kKeyNameChars];
     BuildShortModifierText(modifiers, words.keys, mods, kKeyNameChars);
     const bool laptop = keyboardLayout != 0;
-    const bool grid = (held & kCellKeyBits) != 0, quit = Holds(held, kHotKeyQuit);
+    const bool grid = (held & kCellKeyBits) != 0, quit = Holds(held, kHotKeyQuit), undo = Holds(held, kHotKeyUndo);
     text[0] = L'\0';
     if (grid) {
         AppendText(text, cchText, mods);
         AppendText(text, cchText, L" + ");
         AppendGridKeys(laptop, held, words, text, cchText);
         AppendText(text, cchText, words.place);
+        AppendText(text, cchText, quit || undo ? L", " : L".");
+    }
+    if (undo) {
+        // The keypad's "." or the one below L.
+        AppendKey(mods, laptop, L'.', words, text, cchText);
+        AppendText(text, cchText, words.undoes);
         AppendText(text, cchText, quit ? L", " : L".");
     }
     if (quit) {
-        AppendText(text, cchText, mods);
-        AppendText(text, cchText, L" + ");
-        if (!laptop) {
-            AppendText(text, cchText, words.keypad);
-            AppendText(text, cchText, L" ");
-        }
-        AppendChar(text, cchText, KeyCap(laptop ? 1 : 0, kHotKeyQuit));
+        AppendKey(mods, laptop, KeyCap(laptop ? 1 : 0, kHotKeyQuit), words, text, cchText);
         AppendText(text, cchText, words.quits);
     }
     // The fill keys by cell, as the grid keys.
@@ -142,4 +156,9 @@ TrayDecision DecideTrayCallback(bool version4, uint64_t wParam, uint32_t event, 
         d.fromKeyboard = true;
     }
     return d;
+}
+
+bool TrayCommandShowsWindow(uint32_t id)
+{
+    return id == ID_TRAY_SETTINGS || id == ID_TRAY_ABOUT;
 }

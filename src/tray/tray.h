@@ -33,6 +33,7 @@ struct StartBalloonWords {
     const wchar_t* wholeKeypad;   // "keypad 1-9", every cell's key held
     const wchar_t* keypad;        // "keypad", before a keypad key's digit
     const wchar_t* place;         // " place the window in front"
+    const wchar_t* undoes;        // " undoes a move", after the undo key
     const wchar_t* quits;         // " quits."
     const wchar_t* fill;          // " fill the cell"
     const wchar_t* someMissing;   // " Other programs hold some of its keys."
@@ -43,8 +44,10 @@ struct StartBalloonWords {
 // The balloon of a start by hand: that Tessivo runs and which of its keys
 // to press. held: HotKeyBit(id) for each identifier it holds (keys/hotkeys.h);
 // allHeld: it holds every key it tried. A key another program holds is not
-// offered, and a short line says that some are missing. The fill keys held
-// follow the quit key, named as the grid keys with Shift.
+// offered, and a short line says that some are missing. The undo key
+// follows the grid keys, the fill keys held follow the quit key, named as
+// the grid keys with Shift. The longest text fits the balloon (255
+// characters).
 void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
                            const StartBalloonWords& words, wchar_t* text, size_t cchText);
 
@@ -85,3 +88,7 @@ uint32_t TrayEventOf(bool version4, uint64_t wParam, uint64_t lParam);
 // at the pointer at the button-up, and the context-menu event that follows
 // is left alone.
 TrayDecision DecideTrayCallback(bool version4, uint64_t wParam, uint32_t event, uint32_t previousEvent);
+
+// The tray menu's commands that bring a window of the program's to the
+// front (Settings, About).
+bool TrayCommandShowsWindow(uint32_t id);

@@ -5,6 +5,7 @@
 #include "common/dialog_icons_win.h"
 #include "common/globals_win.h"
 #include "common/handles_win.h"
+#include "common/keyboard_menu.h"
 #include "common/keyboard_menu_win.h"
 #include "common/quit_win.h"
 #include "common/show_in_front_win.h"
@@ -101,18 +102,42 @@ BOOL NotifyTrayIconOnly(HWND hwnd, DWORD action, UINT version = 0)
     return System.notifyIcon(action, &nid);
 }
 
-// True when a command was chosen.
-bool ShowTrayMenu(HWND hwnd, POINT pt)
+// The window a mouse user was in: the click on the icon activated the
+// taskbar (under Wine, the notification area's window of the same thread).
+HWND WindowBeforeTheClick(HWND hwndFront)
+{
+    HWND hwndTaskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    const DWORD taskbarThread = hwndTaskbar != nullptr ? GetWindowThreadProcessId(hwndTaskbar, nullptr) : 0;
+    if (hwndFront == nullptr || taskbarThread == 0 || GetWindowThreadProcessId(hwndFront, nullptr) != taskbarThread)
+        return hwndFront;
+    const DWORD ourThread = GetCurrentThreadId();
+    // Bounded: the order may change while it is walked.
+    constexpr int kMostWindows = 4096;
+    HWND hwnd = GetTopWindow(nullptr);
+    for (int i = 0; hwnd != nullptr && i < kMostWindows; ++i, hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
+        const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
+        const WindowFacts facts = {IsWindowVisible(hwnd) != FALSE,
+                                   (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0,
+                                   thread == taskbarThread, thread == ourThread};
+        if (CanBeUsersWindow(facts))
+            return hwnd;
+    }
+    return hwndFront;
+}
+
+// The user goes on where they were, before the menu: hwndBefore.
+void ShowTrayMenu(HWND hwnd, POINT pt, HWND hwndBefore)
 {
     OwnedMenu hMenu(LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS)));
     if (!hMenu)
-        return false;
+        return;
     HMENU hPopup = GetSubMenu(hMenu.get(), 1);
     if (hPopup == nullptr)
-        return false;
+        return;
     SetMenuDefaultItem(hPopup, ID_TRAY_SETTINGS, FALSE);
     CheckMenuItem(hPopup, ID_TRAY_PAUSE, MF_BYCOMMAND | (IconPaused ? MF_CHECKED : MF_UNCHECKED));
-    return TrackKeyboardMenu(hPopup, 0, pt.x, pt.y, hwnd);
+    const MenuFront front = {hwndBefore, false, TrayCommandShowsWindow};
+    TrackKeyboardMenu(hPopup, 0, pt.x, pt.y, hwnd, front);
 }
 
 }  // namespace
@@ -159,13 +184,14 @@ BOOL ShowStartBalloon(HWND hwnd)
     wchar_t szText[kBalloonTextChars];
     uint32_t held = 0;
     for (int id = kHotKeyFirstCell; id <= kHotKeyFillBottomRight; ++id)
-        held |= (IsLayoutKey(id) || CellOfFillKey(id) != 0) && HotKeyHeld(id) ? HotKeyBit(id) : 0u;
+        held |= (IsLayoutKey(id) || id == kHotKeyUndo || CellOfFillKey(id) != 0) && HotKeyHeld(id) ? HotKeyBit(id)
+                                                                                                   : 0u;
     const UserKeyWords keys;
     const UserText wholeKeypad(IDS_BALLOON_WHOLE_KEYPAD), keypad(IDS_BALLOON_KEYPAD), place(IDS_BALLOON_PLACE),
-        quits(IDS_BALLOON_QUITS), fill(IDS_FILL_BALLOON), someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING),
-        settings(IDS_BALLOON_SETTINGS);
-    const StartBalloonWords words{keys.words(), wholeKeypad, keypad, place, quits, fill, someMissing,
-                                  allMissing, settings};
+        undoes(IDS_BALLOON_UNDOES), quits(IDS_BALLOON_QUITS), fill(IDS_FILL_BALLOON),
+        someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING), settings(IDS_BALLOON_SETTINGS);
+    const StartBalloonWords words{keys.words(), wholeKeypad, keypad,     place,     undoes,
+                                  quits,        fill,        someMissing, allMissing, settings};
     BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), words, szText,
                           kBalloonTextChars);
     const UserText title(IDS_START_BALLOON_TITLE);
@@ -186,21 +212,12 @@ void HandleTrayNotify(WPARAM wParam, LPARAM lParam)
         POINT pt = {d.x, d.y};
         if (!d.atAnchor)
             GetCursorPos(&pt);
+        // After Win+B the keyboard user was at the icon, in the taskbar.
+        HWND hwndBefore = d.fromKeyboard ? GetForegroundWindow() : WindowBeforeTheClick(GetForegroundWindow());
         // A pop-up menu closes on a click elsewhere only while its owner is
-        // the foreground window. The call after the menu has closed makes
-        // the task switch that keeps the next right-click's menu from
-        // vanishing at once.
-        HWND hwndBefore = GetForegroundWindow();
+        // the foreground window.
         SetForegroundWindow(hwndMain);
-        const bool chosen = ShowTrayMenu(hwndMain, pt);
-        // A keyboard user goes on where they were: in the window that was
-        // in front (the taskbar, after Win+B), at the icon; the hidden main
-        // window would hold the keyboard where nobody sees it. A command's
-        // window takes the focus itself.
-        if (d.fromKeyboard && !chosen && hwndBefore != nullptr && hwndBefore != hwndMain && IsWindow(hwndBefore))
-            SetForegroundWindow(hwndBefore);
-        else
-            SetForegroundWindow(hwndMain);
+        ShowTrayMenu(hwndMain, pt, hwndBefore);
         if (d.fromKeyboard)
             NotifyTrayIconOnly(hwndMain, NIM_SETFOCUS);
     }

@@ -130,6 +130,29 @@ TEST_F(About, TheLinkIsExactlyAsLargeAsItsText)
     })) << (r.right - r.left) << "x" << (r.bottom - r.top) << ", text " << size.cx << "x" << size.cy;
 }
 
+// The label is fitted with the font it is drawn with: given 40 pixels more
+// room, the label draws the same text, underline and all (a label fitted
+// too narrow for its font wraps the address and cuts it off).
+TEST_F(About, TheLinkIsFittedWithTheFontItIsDrawnWith)
+{
+    StartAndShow();
+    HWND link = GetDlgItem(box_, kLink);
+    ASSERT_TRUE(LinkDrawnIn(RGB(0, 0, 255)));
+    const RECT fitted = LinkRect();
+    const int fittedInk = CountPixels(fitted, RGB(0, 0, 255));
+    // Wider, drawn again without a refit (the box does not paint, only the
+    // label).
+    SetWindowPos(link, nullptr, 0, 0, fitted.right - fitted.left + 40, fitted.bottom - fitted.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    RedrawWindow(link, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    testsupport::PumpFor(300);
+    RECT room = fitted;
+    room.right += 40;
+    EXPECT_EQ(CountPixels(room, RGB(0, 0, 255)), fittedInk) << "link pixels with more room and as fitted";
+    const RECT beyond = {fitted.right, fitted.top, room.right, room.bottom};
+    EXPECT_EQ(CountPixels(beyond, RGB(0, 0, 255)), 0) << "drawn past the fitted label";
+}
+
 TEST_F(About, TheLinkUsesTheBrowsersDefaultColours)
 {
     StartAndShow();

@@ -318,6 +318,41 @@ TEST_F(RealInput, AFullScreenWindowGetsTheRealKeysAndGivesThemBackAsAWindow)
     EXPECT_TRUE(MovedTopRight(hwnd)) << Describe(RectOf(hwnd));
 }
 
+// The tray menu as a mouse user opens it: a real right click on the icon
+// in Wine's notification area, then Escape. Typing goes on into notepad,
+// and the next grid key moves notepad, never the hidden About box.
+TEST_F(RealInput, TheTrayMenuOpenedByARightClickGivesNotepadBackTheKeyboardAndTheKeys)
+{
+    HWND edit = FindWindowExW(notepadWindow_, nullptr, L"Edit", nullptr);
+    ASSERT_NE(edit, nullptr);
+    FocusNotepad();
+    // The keypad's digits for the grid key, and Num Lock off again for the
+    // tests after this one, however this one ends.
+    ASSERT_TRUE(Xdotool(L"key Num_Lock"));
+    struct NumLockOff {
+        ~NumLockOff() { Xdotool(L"key Num_Lock"); }
+    } numLockOff;
+    ASSERT_TRUE(Xdotool(L"type ab"));
+    ASSERT_TRUE(WaitFor([&] { return EditText(edit) == L"ab"; })) << testsupport::Narrow(EditText(edit));
+    RightClickTrayIcon();
+    ASSERT_NE(WaitMenu(), nullptr);
+    ASSERT_TRUE(Xdotool(L"key Escape"));
+    ASSERT_TRUE(MenuGone());
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepadWindow_; }));
+    ASSERT_TRUE(Xdotool(L"type cd"));
+    EXPECT_TRUE(WaitFor([&] { return EditText(edit) == L"abcd"; })) << testsupport::Narrow(EditText(edit));
+
+    ASSERT_TRUE(Xdotool(L"keydown ctrl keydown super key KP_7 keyup super keyup ctrl"));
+    const RECT work = WorkAreaAt(300, 500);
+    EXPECT_TRUE(WaitFor([&] {
+        RECT r = {};
+        GetWindowRect(notepadWindow_, &r);
+        return r.left == work.left && r.top == work.top;
+    })) << "notepad at the top-left cell";
+    EXPECT_FALSE(IsShown(tessivo_.MainWindow())) << "the key showed the hidden About box";
+    EXPECT_TRUE(ChildrenOf(tessivo_.pid()).empty()) << "dismissing runs no command";
+}
+
 TEST_F(RealInput, TheKeyboardChoosesAQuickLinkItem)
 {
     const struct {
@@ -526,16 +561,39 @@ TEST_F(RealInputDialogs, TheArrowKeysMoveAndWrapWithinEachRadioGroup)
     EXPECT_TRUE(FocusIs(settings, ids::kStepAsideList)) << "focus on " << FocusedId(settings);
 }
 
-TEST_F(RealInputDialogs, ReopenedAfterEscapeTheFocusIsOnTheCheckedButton)
+// Each showing starts as the first: the focus on the layout's checked
+// button and Enter is OK, whichever control the user left it on, Add a
+// Program's button among them.
+TEST_F(RealInputDialogs, ReopenedAfterEscapeSettingsStartsAsAtItsFirstShowing)
 {
     HWND settings = Open(ids::kTraySettings, tessivo_.SettingsWindow());
+    ASSERT_TRUE(FocusIs(settings, ids::kLayoutDefault));
     ASSERT_TRUE(Xdotool(L"key alt+g"));
     ASSERT_TRUE(FocusIs(settings, ids::kColorGray));
     ASSERT_TRUE(Xdotool(L"key Escape"));
     ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
     Open(ids::kTraySettings, settings);
     EXPECT_TRUE(Checked(settings, ids::kColorBlack)) << "Escape dropped the choice";
-    EXPECT_TRUE(FocusIs(settings, ids::kColorBlack)) << "focus on " << FocusedId(settings);
+    EXPECT_TRUE(FocusIs(settings, ids::kLayoutDefault)) << "focus on " << FocusedId(settings);
+
+    // Alt+O is Add a Program's button; Escape there, then in Settings.
+    const auto picker = [&] {
+        const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
+        return found.empty() || !IsShown(found[0]) ? nullptr : found[0];
+    };
+    ASSERT_TRUE(Xdotool(L"key alt+o"));
+    ASSERT_TRUE(WaitFor([&] { return picker() != nullptr; }));
+    ASSERT_TRUE(Xdotool(L"key Escape"));
+    ASSERT_TRUE(WaitFor([&] { return picker() == nullptr; }));
+    ASSERT_TRUE(FocusIs(settings, ids::kStepAsideAdd));
+    ASSERT_TRUE(Xdotool(L"key Escape"));
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
+    Open(ids::kTraySettings, settings);
+    EXPECT_TRUE(FocusIs(settings, ids::kLayoutDefault)) << "focus on " << FocusedId(settings);
+    EXPECT_EQ(LOWORD(SendMessageW(settings, DM_GETDEFID, 0, 0)), IDOK);
+    ASSERT_TRUE(Xdotool(L"key Return"));
+    EXPECT_TRUE(WaitFor([&] { return !IsShown(settings); })) << "Enter is OK";
+    EXPECT_EQ(picker(), nullptr) << "Enter opened Add a Program";
 }
 
 TEST_F(RealInputDialogs, EnterAndEscapeCloseTheAboutBox)

@@ -4,6 +4,8 @@
 // (DpiScalingVer) when a process starts.
 #include "e2e_fixture.h"
 
+#include <cstdlib>
+
 namespace e2e {
 namespace {
 
@@ -61,9 +63,39 @@ TEST_F(Scale, PerMonitorAwareWhenTheManifestIsTurnedDown)
     EXPECT_EQ(awarenessOf(contextOf(tessivo_.SettingsWindow())), kPerMonitorAware);
 }
 
+// The frame the picture control has in the Settings template under this
+// session's font and scale: the template made into a dialog of this process.
+SIZE PictureFrameOfTheTemplate()
+{
+    SIZE frame = {0, 0};
+    HMODULE program = LoadLibraryExW(BesideDriver(L"tessivo.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (program == nullptr)
+        return frame;
+    HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(ids::kSettingsDialog), RT_DIALOG);
+    HGLOBAL loaded = found != nullptr ? LoadResource(program, found) : nullptr;
+    const auto* dialogTemplate = loaded != nullptr ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
+    HWND dialog = dialogTemplate != nullptr
+                      ? CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate, nullptr,
+                                                   [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0)
+                      : nullptr;
+    if (dialog != nullptr) {
+        RECT r = {};
+        GetClientRect(GetDlgItem(dialog, ids::kPicture), &r);
+        frame = SIZE{r.right, r.bottom};
+        DestroyWindow(dialog);
+    }
+    FreeLibrary(program);
+    return frame;
+}
+
+// Run in a session at 144 dpi, the driver's own scale too.
 TEST_F(Scale, At150PercentThePicturesAreDrawnForTheScale)
 {
-    SetDword(L"LogPixels", 144);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    if (dpi != 144)
+        GTEST_SKIP() << "for a session at 144 dpi";
     StartOn(tessivo_, "");
     // The pictures are made when the dialogs are first shown.
     for (UINT command : {ids::kTraySettings, ids::kTrayAbout})
@@ -71,11 +103,21 @@ TEST_F(Scale, At150PercentThePicturesAreDrawnForTheScale)
     ASSERT_TRUE(testsupport::WaitFor(
         [&] { return IsShown(tessivo_.SettingsWindow()) && IsShown(tessivo_.MainWindow()); }));
     // The layout picture control takes the size of its picture: the art for
-    // 150 % (345 x 248), fitted to the frame Wine's dialog font gives it
-    // (383 x 242), aspect kept.
+    // 150 % (345 x 248), reduced, aspect kept, where the frame the dialog's
+    // font gives it is smaller.
+    const SIZE frame = PictureFrameOfTheTemplate();
+    ASSERT_GT(frame.cx, 0);
     const SIZE picture = SizeOf(GetDlgItem(tessivo_.SettingsWindow(), ids::kPicture));
-    EXPECT_EQ(picture.cx, 337);
-    EXPECT_EQ(picture.cy, 242);
+    if (frame.cx >= 345 && frame.cy >= 248) {
+        EXPECT_EQ(picture.cx, 345);
+        EXPECT_EQ(picture.cy, 248);
+    } else {
+        EXPECT_LE(picture.cx, frame.cx);
+        EXPECT_LE(picture.cy, frame.cy);
+        EXPECT_TRUE(picture.cx >= frame.cx - 1 || picture.cy >= frame.cy - 1)
+            << picture.cx << "x" << picture.cy << " in " << frame.cx << "x" << frame.cy;
+        EXPECT_LE(std::abs(picture.cx * 165 - picture.cy * 230), 230) << "the aspect is kept";
+    }
     const SIZE icon = SizeOf(GetDlgItem(tessivo_.MainWindow(), ids::kPicture));
     EXPECT_EQ(icon.cx, 96);
     EXPECT_EQ(icon.cy, 96);

@@ -287,7 +287,8 @@ TEST_F(Startup, AKeyHeldElsewhereIsReportedOnceAndTheRestRegistered)
     std::wstring shown;
     EXPECT_TRUE(WaitFor([&] {
         return (shown = ShownBalloon()) ==
-               L"Ctrl+Win + keypad 2 3 4 6 7 8 9 place the window in front, Ctrl+Win + keypad 0 quits. "
+               L"Ctrl+Win + keypad 2 3 4 6 7 8 9 place the window in front, Ctrl+Win + keypad . undoes a move, "
+               L"Ctrl+Win + keypad 0 quits. "
                L"Ctrl+Win+Shift + keypad 1\u20139 fill the cell. "
                L"Other programs hold some of its keys. Right-click this icon for Settings.";
     })) << testsupport::Narrow(shown);
@@ -456,12 +457,18 @@ TEST_F(Startup, AStartByHandSaysWhichKeysToPressAndAStartAtLogonDoesNot)
         const wchar_t* balloon;  // null: none
     } cases[] = {
         {"", "",
-         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
-         L"Ctrl+Win+Shift + keypad 1\u20139 fill the cell. Right-click this icon for Settings."},
+         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad . undoes a move, "
+         L"Ctrl+Win + keypad 0 quits. Ctrl+Win+Shift + keypad 1\u20139 fill the cell. "
+         L"Right-click this icon for Settings."},
         {"", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=3\r\n",
-         L"Ctrl+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Alt + M quits. "
-         L"Ctrl+Alt+Shift + 7 8 9, U I O, J K L fill the cell. Right-click this icon for Settings."},
+         L"Ctrl+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Alt + . undoes a move, "
+         L"Ctrl+Alt + M quits. Ctrl+Alt+Shift + 7 8 9, U I O, J K L fill the cell. "
+         L"Right-click this icon for Settings."},
         {"", "[Tessivo]\r\nFillCell=0\r\n",
+         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad . undoes a move, "
+         L"Ctrl+Win + keypad 0 quits. Right-click this icon for Settings."},
+        // Without the undo key, the balloon does not name it.
+        {"", "[Tessivo]\r\nFillCell=0\r\nExtraMoves=0\r\n",
          L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
          L"Right-click this icon for Settings."},
         {"logon", "", nullptr},  // the Startup shortcut's argument

@@ -349,7 +349,9 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
     ASSERT_TRUE(notepad_.Start(100, 300, 500, 400));
     OpenSettings();
     HWND settings = tessivo_.SettingsWindow();
-    const auto addThroughThePicker = [&](bool choose) {
+    // choose: OK on notepad, false Cancel; listed: notepad is in the list
+    // already, so not offered, and the picker is cancelled.
+    const auto addThroughThePicker = [&](bool choose, bool listed = false) {
         PostMessageW(settings, WM_COMMAND, ids::kStepAsideAdd, 0);
         HWND picker = nullptr;
         ASSERT_TRUE(WaitFor([&] {
@@ -365,6 +367,12 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
             if (lstrcmpiW(offered[i].c_str(), L"notepad.exe") == 0)
                 notepad = static_cast<int>(i);
         }
+        if (listed) {
+            EXPECT_EQ(notepad, -1) << "a listed program is offered again";
+            PostMessageW(picker, WM_COMMAND, IDCANCEL, 0);
+            ASSERT_TRUE(WaitFor([&] { return !IsWindow(picker); }));
+            return;
+        }
         ASSERT_GE(notepad, 0) << testsupport::Narrow(Joined(offered));
         SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(notepad), 0);
         PostMessageW(picker, WM_COMMAND, choose ? IDOK : IDCANCEL, 0);
@@ -376,11 +384,19 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
     ASSERT_TRUE(WaitFor([&] { return ListItems(ProgramList()).size() == 3; }));
     EXPECT_EQ(testsupport::Narrow(Joined(ListItems(ProgramList()))), "mstsc.exe;vmconnect.exe;notepad.exe");
     EXPECT_EQ(SendMessageW(ProgramList(), LB_GETCURSEL, 0, 0), 2) << "the program added is selected";
-    addThroughThePicker(true);
+    addThroughThePicker(false, true);
     EXPECT_EQ(ListItems(ProgramList()).size(), 3u) << "a program is listed once";
 
-    // Remove, then Delete in the list, each taking the selected name.
+    // Remove, then Delete in the list, each taking the selected name; Remove
+    // is there only for a selection.
+    const auto removable = [&] { return IsWindowEnabled(GetDlgItem(settings, ids::kStepAsideRemove)) != FALSE; };
+    EXPECT_TRUE(removable());
+    SendMessageW(ProgramList(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(settings, WM_COMMAND, MAKEWPARAM(ids::kStepAsideList, LBN_SELCANCEL), 0);
+    EXPECT_FALSE(removable());
     SendMessageW(ProgramList(), LB_SETCURSEL, 0, 0);
+    SendMessageW(settings, WM_COMMAND, MAKEWPARAM(ids::kStepAsideList, LBN_SELCHANGE), 0);
+    EXPECT_TRUE(removable());
     PostMessageW(settings, WM_COMMAND, ids::kStepAsideRemove, 0);
     ASSERT_TRUE(WaitFor([&] { return ListItems(ProgramList()).size() == 2; }));
     EXPECT_EQ(SendMessageW(ProgramList(), LB_GETCURSEL, 0, 0), 0) << "the next name is selected";
@@ -393,6 +409,7 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
     ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
     OpenSettings();
     EXPECT_EQ(testsupport::Narrow(Joined(ListItems(ProgramList()))), "mstsc.exe;vmconnect.exe");
+    EXPECT_FALSE(removable()) << "shown with nothing selected";
     EXPECT_EQ(ReadIni(), "[Tessivo]\r\nExcludedPrograms=mstsc.exe;vmconnect.exe\r\n");
 
     // Confirmed, the list is stored and in force at once.

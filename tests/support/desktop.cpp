@@ -80,12 +80,39 @@ bool ProgramWindow::Start(const std::wstring& folder, const wchar_t* fileName)
            Run(L"\"" + exe + L"\" --window", L"TessivoTestWindow");
 }
 
+namespace {
+
+// When the process began, or 0 when it cannot be asked.
+ULONGLONG StartTimeOf(DWORD pid)
+{
+    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (h == nullptr)
+        return 0;
+    FILETIME created = {}, exited = {}, kernel = {}, user = {};
+    const BOOL got = GetProcessTimes(h, &created, &exited, &kernel, &user);
+    CloseHandle(h);
+    return got ? (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime : 0;
+}
+
+}  // namespace
+
 std::vector<Child> ChildrenOf(DWORD parent)
 {
+    // A process keeps the number of the parent that started it after that
+    // parent has ended, and Wine soon gives the number to a new process:
+    // one Wine's start-up left behind (services.exe, whose wineboot.exe is
+    // gone) then looks like a child of a program started later. A child
+    // begins after its parent.
+    const ULONGLONG parentStart = StartTimeOf(parent);
     std::vector<Child> out;
-    for (const ProcessEntry& p : Processes())
-        if (p.parent == parent)
-            out.push_back(Child{p.pid, p.exe});
+    for (const ProcessEntry& p : Processes()) {
+        if (p.parent != parent)
+            continue;
+        const ULONGLONG start = StartTimeOf(p.pid);
+        if (parentStart != 0 && start != 0 && start < parentStart)
+            continue;
+        out.push_back(Child{p.pid, p.exe});
+    }
     return out;
 }
 

@@ -7,6 +7,8 @@
 
 namespace ids {
 
+constexpr int kSettingsDialog = 106;  // the dialog template
+
 // Controls. The picture control has the same identifier in both dialogs.
 constexpr int kLink = 108;
 constexpr int kPicture = 110;

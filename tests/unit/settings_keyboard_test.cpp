@@ -28,21 +28,4 @@ TEST(SettingsKeyboard, TabEntersEachRadioGroupAtItsCheckedButton)
     }
 }
 
-TEST(SettingsKeyboard, AShownDialogNeverFocusesAnUncheckedRadioButton)
-{
-    const SettingsForm f = FormFromSettings(RecordOf(1, 10, false, true, 0), 3);  // laptop, black
-    const struct {
-        int focusedAtHide, focusOnShow;
-    } cases[] = {
-        {0, IDC_LAYOUT_LAPTOP},  // the first showing: the first group
-        {IDC_LAYOUT_DEFAULT, IDC_LAYOUT_LAPTOP},
-        {IDC_COLOR_GRAY, IDC_COLOR_BLACK},
-        {IDC_COLOR_BLACK, IDC_COLOR_BLACK},
-        {IDC_MOD_ALT, IDC_MOD_ALT},  // a check box keeps it
-        {1, 1},  // OK
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FocusOnShow(c.focusedAtHide, f), c.focusOnShow) << c.focusedAtHide;
-}
-
 }  // namespace

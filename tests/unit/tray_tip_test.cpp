@@ -17,6 +17,7 @@ const StartBalloonWords kBalloonWords{kEnglishKeyWords,
                                       L"keypad 1\u20139",
                                       L"keypad",
                                       L" place the window in front",
+                                      L" undoes a move",
                                       L" quits.",
                                       L" fill the cell",
                                       L" Other programs hold some of its keys.",
@@ -59,6 +60,7 @@ TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
     const uint32_t all = kCellAndQuitKeyBits;
     const uint32_t without7 = all & ~(1u << 1);        // cell 1: keypad 7, laptop 7
     const uint32_t onlyMiddleRow = (1u << 4) | (1u << 5) | (1u << 6) | (1u << 10);
+    const uint32_t withUndo = HotKeyBit(kHotKeyUndo);
     const struct {
         uint32_t modifiers, layout, held;
         bool allHeld;
@@ -101,12 +103,41 @@ TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
         {kCtrlWin, 0, all, false,
          L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad 0 quits. "
          L"Other programs hold some of its keys. Right-click this icon for Settings."},
+        // The undo key, where it is held, on either layout.
+        {kCtrlWin, 0, all | withUndo, true,
+         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad . undoes a move, "
+         L"Ctrl+Win + keypad 0 quits. Right-click this icon for Settings."},
+        {kCtrlAlt, 1, all | withUndo, true,
+         L"Ctrl+Alt + 7 8 9, U I O, J K L place the window in front, Ctrl+Alt + . undoes a move, "
+         L"Ctrl+Alt + M quits. Right-click this icon for Settings."},
+        {kCtrlWin, 0, (all & ~(1u << 10)) | withUndo, false,
+         L"Ctrl+Win + keypad 1\u20139 place the window in front, Ctrl+Win + keypad . undoes a move. "
+         L"Other programs hold some of its keys. Right-click this icon for Settings."},
+        {kCtrlWin, 0, withUndo, false,
+         L"Ctrl+Win + keypad . undoes a move. Other programs hold some of its keys. "
+         L"Right-click this icon for Settings."},
     };
     for (const auto& c : cases) {
         wchar_t text[kBalloonTextChars];
         BuildStartBalloonText(c.modifiers, c.layout, c.held, c.allHeld, kBalloonWords, text, kBalloonTextChars);
         EXPECT_EQ(std::wstring(text), c.text);
     }
+}
+
+// Windows shows 255 characters of a balloon: the longest text, every
+// modifier, the laptop's rows with a key missing, the undo key and the fill
+// keys with one missing, is whole.
+TEST(StartBalloon, TheLongestTextFitsTheBalloon)
+{
+    const uint32_t fillAllButOne =
+        HotKeyBits(kHotKeyFillTopLeft, kHotKeyFillBottomRight) & ~HotKeyBit(kHotKeyFillCentre);
+    const uint32_t allButOne = (kCellAndQuitKeyBits & ~HotKeyBit(5)) | HotKeyBit(kHotKeyUndo) | fillAllButOne;
+    wchar_t text[kBalloonTextChars];
+    BuildStartBalloonText(kAltWin | kModControl, 1, allButOne, false, kBalloonWords, text, kBalloonTextChars);
+    const std::wstring shown(text);
+    EXPECT_LT(shown.size(), kBalloonTextChars);
+    EXPECT_NE(shown.find(L"fill the cell"), std::wstring::npos);
+    EXPECT_EQ(shown.substr(shown.size() - 35), L"Right-click this icon for Settings.");
 }
 
 }  // namespace

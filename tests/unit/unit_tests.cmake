@@ -21,6 +21,7 @@ add_executable(unit_tests
     tests/unit/tray_callback_test.cpp
     tests/unit/settings_keyboard_test.cpp
     tests/unit/anchor_color_test.cpp
+    tests/unit/keyboard_menu_test.cpp
     tests/unit/release_version_test.cpp
     tests/unit/logon_task_test.cpp
 )

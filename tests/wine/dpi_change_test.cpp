@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "about/about_win.h"
 #include "app/main_window_win.h"
 #include "common/globals_win.h"
@@ -30,22 +32,39 @@ void SendDpiChanged(HWND dialog, UINT dpi)
     SendMessageW(dialog, kDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
 }
 
+// The picture a frame of the dialog's font gets at a scale: the art drawn
+// for it where that fits, else reduced into the frame, aspect kept.
+void ExpectFitted(SIZE picture, SIZE art, SIZE frame)
+{
+    if (art.cx <= frame.cx && art.cy <= frame.cy) {
+        EXPECT_EQ(picture.cx, art.cx);
+        EXPECT_EQ(picture.cy, art.cy);
+        return;
+    }
+    EXPECT_LE(picture.cx, frame.cx);
+    EXPECT_LE(picture.cy, frame.cy);
+    EXPECT_TRUE(picture.cx >= frame.cx - 1 || picture.cy >= frame.cy - 1) << "it fills the frame one way";
+    EXPECT_LE(std::abs(picture.cx * 165 - picture.cy * 230), 230) << "the aspect is kept";
+}
+
 TEST(DpiChange, TheLayoutPictureIsChosenAgainAndTheOldOneFreed)
 {
     if (GetDeviceCaps(GetDC(nullptr), LOGPIXELSY) != 96)
-        GTEST_SKIP() << "the sizes below are for a session at 96 dpi";
+        GTEST_SKIP() << "the scales below start from a session at 96 dpi";
     hInstance = GetModuleHandleW(nullptr);
     HWND dialog = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_SETTINGS), nullptr, SettingsDlgProc, 0);
     ASSERT_NE(dialog, nullptr);
-    ShowWindow(dialog, SW_SHOW);  // the pictures are made for the user's eyes
     HWND picture = GetDlgItem(dialog, IDC_PICTURE);
+    // Until its first picture the control has the size the dialog's font
+    // gives the template's frame.
+    RECT frameAt96 = {};
+    GetClientRect(picture, &frameAt96);
+    ShowWindow(dialog, SW_SHOW);  // the pictures are made for the user's eyes
     auto shown = [&] { return reinterpret_cast<HBITMAP>(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0)); };
     const HBITMAP at96 = shown();
-    EXPECT_EQ(BitmapSize(at96).cx, 230);
-    EXPECT_EQ(BitmapSize(at96).cy, 165);
+    ExpectFitted(BitmapSize(at96), SIZE{230, 165}, SIZE{frameAt96.right, frameAt96.bottom});
 
-    // Wine's dialog font leaves the picture frame 268 x 166 at 96 dpi: at
-    // 200 % the art drawn for 200 % fits it exactly.
+    // The art for each scale, and scales that make no sense, read as 96.
     const struct {
         UINT dpi;
         LONG cx, cy;
@@ -55,15 +74,18 @@ TEST(DpiChange, TheLayoutPictureIsChosenAgainAndTheOldOneFreed)
         SCOPED_TRACE(c.dpi);
         SendDpiChanged(dialog, c.dpi);
         const HBITMAP now = shown();
-        EXPECT_EQ(BitmapSize(now).cx, c.cx);
-        EXPECT_EQ(BitmapSize(now).cy, c.cy);
+        const UINT scale = c.dpi == 0 || c.dpi == 1000 ? 96 : c.dpi;
+        ExpectFitted(BitmapSize(now), SIZE{c.cx, c.cy},
+                     SIZE{static_cast<LONG>(frameAt96.right * scale / 96), static_cast<LONG>(frameAt96.bottom * scale / 96)});
         EXPECT_EQ(GetObjectType(previous), 0u) << "the replaced picture is freed";
         previous = now;
     }
     // The laptop picture follows the scale too.
     SendDpiChanged(dialog, 144);
+    const SIZE defaultAt144 = BitmapSize(shown());
     SendMessageW(dialog, WM_COMMAND, IDC_LAYOUT_LAPTOP, 0);
-    EXPECT_EQ(BitmapSize(shown()).cx, 345);
+    EXPECT_EQ(BitmapSize(shown()).cx, defaultAt144.cx);
+    EXPECT_GT(BitmapSize(shown()).cx, 230);
     DestroyWindow(dialog);
 }
 
