@@ -71,7 +71,7 @@ shoot_installer() {
         xdotool key Return && sleep 3
         find_window "Tessivo Uninstall ?"
         snap "$1" uninstaller-finish.png
-        xdotool key Return' "$(ls "$build"/tessivo-*-win64-setup.exe | head -1)" "$out"
+        xdotool key Return' "$(ls -t "$build"/tessivo-*-win64-setup.exe | head -1)" "$out"
 }
 shoot settings settings-default.png
 shoot settings-laptop settings-laptop.png

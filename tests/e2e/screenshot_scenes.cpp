@@ -16,7 +16,9 @@ int ShowScene(const std::string& scene, int seconds)
     wchar_t cwd[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, cwd);
     TessivoProcess tessivo;
-    if (!tessivo.Start("", cwd) || !tessivo.WaitReady())
+    // As at logon: the start balloon of a start by hand would come up over
+    // the scene a moment later.
+    if (!tessivo.Start("logon", cwd) || !tessivo.WaitReady())
         return 1;
     HWND main = tessivo.MainWindow();
     HWND settings = tessivo.SettingsWindow();
