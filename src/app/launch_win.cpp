@@ -167,6 +167,7 @@ void Shutdown()
         RemoveTrayIcon(hwndMain);
         DestroyWindow(hwndMain);
     }
+    ReleaseTaskScheduler();
     ReleaseComApartment();
 }
 
@@ -187,6 +188,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
         wchar_t szPlace[kShortcutPlaceChars];
         const bool removed = SetStartupShortcut(false, szPlace);
         const int taskLeft = RemoveOwnLogonTask();
+        ReleaseTaskScheduler();
         ReleaseComApartment();
         return removed && taskLeft == 0 ? 0 : 1;
     }

@@ -62,27 +62,54 @@ VARIANT Empty()
 template <typename T>
 using Com = Owned<T*, ComRelease>;
 
-// The scheduler's root folder, connected as this user on this computer.
-// taskschd.dll is loaded here, at the first need, never at start-up.
+// The scheduler, connected once for the run at its first need (taskschd.dll
+// is loaded then, never at start-up): under Wine every new connection kept
+// about 260 bytes, and Settings asks at every showing and confirmation.
+// Released by ReleaseTaskScheduler before COM ends.
+ITaskService* Service = nullptr;
+
+HRESULT ConnectedService(ITaskService** service)
+{
+    if (Service == nullptr) {
+        const auto create = LateBound::CoCreateInstance();
+        if (create == nullptr || !EnsureComApartment())
+            return E_FAIL;
+        ITaskService* made = nullptr;
+        HRESULT hr = create(kTaskSchedulerClass, nullptr, CLSCTX_INPROC_SERVER, __uuidof(ITaskService),
+                            reinterpret_cast<void**>(&made));
+        if (FAILED(hr))
+            return hr;
+        hr = made->Connect(Empty(), Empty(), Empty(), Empty());
+        if (FAILED(hr)) {
+            made->Release();
+            return hr;
+        }
+        Service = made;
+    }
+    *service = Service;
+    return S_OK;
+}
+
+// The scheduler's root folder, connected as this user on this computer. A
+// connection that no longer answers (the service restarted) is made anew
+// once.
 HRESULT RootFolder(Com<ITaskFolder>& root)
 {
-    const auto create = LateBound::CoCreateInstance();
-    if (create == nullptr || !EnsureComApartment())
-        return E_FAIL;
-    ITaskService* service = nullptr;
-    HRESULT hr = create(kTaskSchedulerClass, nullptr, CLSCTX_INPROC_SERVER, __uuidof(ITaskService),
-                        reinterpret_cast<void**>(&service));
-    if (FAILED(hr))
-        return hr;
-    const Com<ITaskService> owned(service);
-    hr = service->Connect(Empty(), Empty(), Empty(), Empty());
-    if (FAILED(hr))
-        return hr;
-    const Bstr path(L"\\");
-    ITaskFolder* folder = nullptr;
-    hr = service->GetFolder(path.get(), &folder);
-    if (SUCCEEDED(hr))
-        root = Com<ITaskFolder>(folder);
+    HRESULT hr = E_FAIL;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ITaskService* service = nullptr;
+        hr = ConnectedService(&service);
+        if (FAILED(hr))
+            return hr;
+        const Bstr path(L"\\");
+        ITaskFolder* folder = nullptr;
+        hr = service->GetFolder(path.get(), &folder);
+        if (SUCCEEDED(hr)) {
+            root = Com<ITaskFolder>(folder);
+            return hr;
+        }
+        ReleaseTaskScheduler();
+    }
     return hr;
 }
 
@@ -472,4 +499,11 @@ int RemoveOwnLogonTask()
         LogonCalls.startElevated(nullptr, L"" TESSIVO_REMOVE_STARTUP_ARGUMENT, &exitCode))
         return static_cast<int>(exitCode);
     return 1;
+}
+
+void ReleaseTaskScheduler()
+{
+    if (Service != nullptr)
+        Service->Release();
+    Service = nullptr;
 }

@@ -49,3 +49,7 @@ void ApplyStartAtLogon(HWND hwndOwner, StartChoice wanted, bool offerRestart);
 // this copy, as administrator if it must. Answers the exit code: 0 when no
 // such task is left.
 int RemoveOwnLogonTask();
+
+// Lets go of the scheduler's connection, which is kept for the run; before
+// COM ends.
+void ReleaseTaskScheduler();
