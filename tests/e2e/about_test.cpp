@@ -138,8 +138,18 @@ TEST_F(About, TheLinkIsFittedWithTheFontItIsDrawnWith)
     StartAndShow();
     HWND link = GetDlgItem(box_, kLink);
     ASSERT_TRUE(LinkDrawnIn(RGB(0, 0, 255)));
-    const RECT fitted = LinkRect();
-    const int fittedInk = CountPixels(fitted, RGB(0, 0, 255));
+    // The label's first paint comes before the fit's: counted once two looks
+    // a moment apart agree.
+    RECT fitted = LinkRect();
+    int fittedInk = -1;
+    ASSERT_TRUE(WaitFor([&] {
+        fitted = LinkRect();
+        const int ink = CountPixels(fitted, RGB(0, 0, 255));
+        const bool settled = ink == fittedInk;
+        fittedInk = ink;
+        testsupport::PumpFor(100);
+        return settled;
+    }));
     // Wider, drawn again without a refit (the box does not paint, only the
     // label).
     SetWindowPos(link, nullptr, 0, 0, fitted.right - fitted.left + 40, fitted.bottom - fitted.top,
