@@ -15,24 +15,35 @@ namespace {
 // How long one copy may take to take the close request.
 constexpr UINT kCloseRequestTimeoutMs = 2000;
 
+bool IsAmong(DWORD processId, const DWORD* processIds, DWORD count)
+{
+    for (DWORD i = 0; i < count; ++i)
+        if (processIds[i] == processId)
+            return true;
+    return false;
+}
+
 // The next main window after hwnd whose process is a copy of the program,
-// with that process opened for access (and to be named); null when none is
-// left. Only a copy's own windows count: a window of another program that
-// merely looks like ours is never one.
-HWND NextCopy(HWND hwnd, const wchar_t* szOwnPath, DWORD access, OwnedHandle* process)
+// with that process opened for access (and to be named) and its id in
+// processId; null when none is left. Only a copy's own windows count: a
+// window of another program that merely looks like ours is never one. The
+// processes in skip are passed over before they are opened.
+HWND NextCopy(HWND hwnd, const wchar_t* szOwnPath, DWORD access, OwnedHandle* process, DWORD* processId,
+              const DWORD* skip = nullptr, DWORD skipCount = 0)
 {
     while ((hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"" TESSIVO_ABOUT_CAPTION)) != nullptr) {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(hwnd, &processId);
-        if (processId == 0 || processId == GetCurrentProcessId())
+        *processId = 0;
+        GetWindowThreadProcessId(hwnd, processId);
+        if (*processId == 0 || *processId == GetCurrentProcessId() || IsAmong(*processId, skip, skipCount))
             continue;
-        OwnedHandle hProcess = OpenToName(processId, access);
+        OwnedHandle hProcess = OpenToName(*processId, access);
         wchar_t szImage[kImagePathChars];
         if (!hProcess || !ImagePathOf(hProcess.get(), szImage) || !IsCopyOfTessivo(szImage, szOwnPath))
             continue;
         *process = std::move(hProcess);
         return hwnd;
     }
+    *processId = 0;
     return nullptr;
 }
 
@@ -47,11 +58,11 @@ void RunningCopies::Close(bool (*stillAsking)(void* context), void* context)
     ReadOwnPath(szOwnPath);
     HWND hwnd = nullptr;
     OwnedHandle hProcess;
-    while (count_ < MAXIMUM_WAIT_OBJECTS && (hwnd = NextCopy(hwnd, szOwnPath, SYNCHRONIZE, &hProcess)) != nullptr) {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(hwnd, &processId);
-        if (Asked(processId))
-            continue;
+    DWORD processId = 0;
+    // Called again while a start waits in the queue: the copies asked
+    // already are passed over before they are opened.
+    while (count_ < MAXIMUM_WAIT_OBJECTS &&
+           (hwnd = NextCopy(hwnd, szOwnPath, SYNCHRONIZE, &hProcess, &processId, processIds_, count_)) != nullptr) {
         // Looked at only now: a copy that has a window has drawn its ticket.
         if (stillAsking != nullptr && !stillAsking(context))
             return;
@@ -64,24 +75,12 @@ void RunningCopies::Close(bool (*stillAsking)(void* context), void* context)
     }
 }
 
-bool RunningCopies::Asked(DWORD processId) const
-{
-    for (DWORD i = 0; i < count_; ++i)
-        if (processIds_[i] == processId)
-            return true;
-    return false;
-}
-
 HWND FindRunningCopy(DWORD* processId)
 {
     wchar_t szOwnPath[kOwnPathChars];
     ReadOwnPath(szOwnPath);
     OwnedHandle hProcess;
-    HWND hwnd = NextCopy(nullptr, szOwnPath, 0, &hProcess);
-    *processId = 0;
-    if (hwnd != nullptr)
-        GetWindowThreadProcessId(hwnd, processId);
-    return hwnd;
+    return NextCopy(nullptr, szOwnPath, 0, &hProcess, processId);
 }
 
 void RunningCopies::WaitUntilEnded() const

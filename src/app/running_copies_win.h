@@ -23,8 +23,6 @@ public:
     void WaitUntilEnded() const;
 
 private:
-    bool Asked(DWORD processId) const;
-
     OwnedHandle processes_[MAXIMUM_WAIT_OBJECTS];
     DWORD processIds_[MAXIMUM_WAIT_OBJECTS] = {};
     DWORD count_ = 0;
