@@ -22,13 +22,6 @@ namespace {
 // The copy answers at once; a copy that is hung costs no more than this.
 constexpr UINT kAnswerTimeoutMs = 2000;
 
-// The fill key of a grid cell, or 0 for no cell. A command fills whether
-// or not the fill keys are held, as a move does whatever the keys are.
-int FillIdentifierOf(int cell)
-{
-    return FillKeyOf(cell);
-}
-
 // The command process.
 
 // The one line of the answer: to the pipe or file a caller handed over for
@@ -203,7 +196,9 @@ CommandOutcome Place(const ScriptCommand& command)
     int id = 0;
     if (command.verb == ScriptVerb::Move)
         id = CellOfKeypadNumber(command.argument);
-    if (command.verb == ScriptVerb::Fill && (id = FillIdentifierOf(CellOfKeypadNumber(command.argument))) == 0)
+    // A command fills whether or not the fill keys are held, as a move does
+    // whatever the keys are.
+    if (command.verb == ScriptVerb::Fill && (id = FillKeyOf(CellOfKeypadNumber(command.argument))) == 0)
         return CommandOutcome::NotAvailable;
     CommandOutcome outcome;
     HWND target = TargetOf(command, &outcome);
