@@ -313,6 +313,10 @@ TEST_F(RealInput, AFullScreenWindowGetsTheRealKeysAndGivesThemBackAsAWindow)
     EXPECT_TRUE(isFullScreen()) << "the full-screen window's key: " << Describe(RectOf(hwnd));
 
     reshape(hwnd, WS_OVERLAPPEDWINDOW, Sized(700, 300, 400, 300));
+    // Several looks at the front (every 100 ms under Wine) before the keys
+    // are probed: a probe holds a key for a moment, and one that met the
+    // program taking its keys back would keep that key from it.
+    testsupport::PumpFor(800);
     ASSERT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 1)) == AllHeld(10); }));
     ASSERT_TRUE(Xdotool(kTopRightKey));
     EXPECT_TRUE(MovedTopRight(hwnd)) << Describe(RectOf(hwnd));
