@@ -63,7 +63,7 @@ endif()
 # The resource object holds the manifest and every art file; windres reports
 # none of them as dependencies, so they are listed here.
 file(GLOB TESSIVO_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/art/*.ico ${CMAKE_SOURCE_DIR}/res/art/*.bmp
-     ${CMAKE_SOURCE_DIR}/res/art/*.jpg)
+     ${CMAKE_SOURCE_DIR}/res/art/*.jpg ${CMAKE_SOURCE_DIR}/res/lang/*.rc)
 set_source_files_properties(res/tessivo.rc PROPERTIES
     OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h;${CMAKE_SOURCE_DIR}/res/shared_names.h;${TESSIVO_ART}")
 set_target_properties(tessivo PROPERTIES OUTPUT_NAME tessivo RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

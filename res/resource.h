@@ -50,6 +50,8 @@
 #define IDC_POINTER_FOLLOWS 1052
 /* Under "Start with Windows": start as administrator, by a scheduled task. */
 #define IDC_START_AS_ADMIN 2850
+/* The language box, numbered in the block of languages like its texts. */
+#define IDC_LANGUAGE 3090
 
 #define ID_QL_PROGRAMS 40001
 #define ID_QL_MOBILITY 40002
@@ -192,5 +194,15 @@
 #define IDS_CMD_STATUS_UNDO 2618
 #define IDS_CMD_NOW_PAUSED 2619
 #define IDS_CMD_NOW_RESUMED 2620
+
+/* Languages: the box's first entry in each language's table; each
+   language's own name in the one table every language shares. */
+#define IDS_LANGUAGE_AS_WINDOWS 3000
+#define IDS_LANGUAGE_NAME_EN 3008
+#define IDS_LANGUAGE_NAME_DE 3009
+#define IDS_LANGUAGE_NAME_FR 3010
+#define IDS_LANGUAGE_NAME_IT 3011
+#define IDS_LANGUAGE_NAME_JA 3012
+#define IDS_LANGUAGE_NAME_ZH_CN 3013
 
 #endif

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the STRINGTABLE against the identifiers of its texts.
 
-  user_texts.py RESOURCE_H RESOURCE_SCRIPT
+  user_texts.py RESOURCE_H RESOURCE_SCRIPT...
 
 Every IDS_ identifier of the header has its own number and exactly one text
 in the script's STRINGTABLE, and that text is not empty: a missing text
@@ -14,18 +14,9 @@ DEFINE = re.compile(r"^\s*#define\s+(IDS_\w+)\s+(\d+)\s*$")
 ENTRY = re.compile(r'^\s*(IDS_\w+)\s*,?\s*L?"(.*)"\s*$')
 
 
-def main():
-    header, script = sys.argv[1], sys.argv[2]
-    numbers = {}
-    with open(header, encoding="utf-8") as f:
-        for line in f:
-            m = DEFINE.match(line)
-            if m:
-                numbers[m.group(1)] = int(m.group(2))
-    texts = {}
-    problems = []
+def read_tables(path, texts):
     in_table = False
-    with open(script, encoding="utf-8") as f:
+    with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             word = line.strip()
             if word == "STRINGTABLE":
@@ -36,6 +27,21 @@ def main():
                 m = ENTRY.match(line)
                 if m:
                     texts.setdefault(m.group(1), []).append((number, m.group(2)))
+
+
+def main():
+    header, scripts = sys.argv[1], sys.argv[2:]
+    script = " and ".join(scripts)
+    numbers = {}
+    with open(header, encoding="utf-8") as f:
+        for line in f:
+            m = DEFINE.match(line)
+            if m:
+                numbers[m.group(1)] = int(m.group(2))
+    texts = {}
+    problems = []
+    for path in scripts:
+        read_tables(path, texts)
     if not numbers or not texts:
         sys.exit(f"no IDS_ identifiers in {header} or no STRINGTABLE texts in {script}")
     by_number = {}
