@@ -104,7 +104,7 @@ tessivo_standin(standin_marker marker tests/standin/marker.cpp)
 # check below (harness.suites).
 set_property(GLOBAL PROPERTY TESSIVO_TEST_FILTERS "")
 function(tessivo_wine_test name exe filter)
-    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI;LANGUAGE" "" ${ARGN})
     if(NOT ARG_MONITORS)
         set(ARG_MONITORS single)
     endif()
@@ -115,7 +115,7 @@ function(tessivo_wine_test name exe filter)
     # A Wine session is several processes; counting two processors for
     # each keeps a wide machine from starting dozens at once.
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2
-                         ENVIRONMENT "TESSIVO_MONITORS=${ARG_MONITORS};TESSIVO_DPI=${ARG_DPI}")
+                         ENVIRONMENT "TESSIVO_MONITORS=${ARG_MONITORS};TESSIVO_DPI=${ARG_DPI};TESSIVO_LANGUAGE=${ARG_LANGUAGE}")
     set_property(GLOBAL APPEND_STRING PROPERTY TESSIVO_TEST_FILTERS "$<TARGET_FILE:${exe}> ${filter}\n")
 endfunction()
 
