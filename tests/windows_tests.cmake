@@ -105,7 +105,7 @@ tessivo_standin(standin_marker marker tests/standin/marker.cpp)
 # check below (harness.suites).
 set_property(GLOBAL PROPERTY TESSIVO_TEST_FILTERS "")
 function(tessivo_wine_test name exe filter)
-    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI;FONTS" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI;LANGUAGE;FONTS" "" ${ARGN})
     if(NOT ARG_MONITORS)
         set(ARG_MONITORS single)
     endif()
@@ -116,7 +116,7 @@ function(tessivo_wine_test name exe filter)
     # A Wine session is several processes; counting two processors for
     # each keeps a wide machine from starting dozens at once.
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2
-                         ENVIRONMENT "TESSIVO_MONITORS=${ARG_MONITORS};TESSIVO_DPI=${ARG_DPI}")
+                         ENVIRONMENT "TESSIVO_MONITORS=${ARG_MONITORS};TESSIVO_DPI=${ARG_DPI};TESSIVO_LANGUAGE=${ARG_LANGUAGE}")
     # Only an entry that names its fonts overrides the run's choice.
     if(ARG_FONTS)
         set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "TESSIVO_WINE_FONTS=${ARG_FONTS}")
@@ -168,8 +168,7 @@ tessivo_wine_test(e2e.scale tessivo_driver "Scale.PerMonitor*")
 tessivo_wine_test(e2e.scale.144 tessivo_driver "Scale.At150*" DPI 144)
 tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")
 # The wizard in the user's language, here German.
-tessivo_wine_test(e2e.installer.de tessivo_driver "InstallerInUserLanguage.*")
-set_property(TEST e2e.installer.de APPEND PROPERTY ENVIRONMENT "LC_ALL=de_DE.UTF-8")
+tessivo_wine_test(e2e.installer.de tessivo_driver "InstallerInUserLanguage.*" LANGUAGE de-DE)
 tessivo_wine_test(e2e.logontask tessivo_driver "LogonTask.*")
 tessivo_wine_test(e2e.libraries tessivo_driver "PlantedLibraries.*:RunningCopies.*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
