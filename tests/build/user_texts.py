@@ -14,7 +14,8 @@ the program's joins rely on; its menus have the same commands in the same
 order, with the separators in the same places; its dialogs the same
 controls, of the same classes and styles, in the same order (the geometry
 may differ). Every language file stands in the resource script's includes,
-so that none is left out of the program unseen. A missing text compiles and
+so that none is left out of the program unseen; no wide string holds letters
+beyond ASCII, which windres would misread. A missing text compiles and
 shows the user nothing; several people add texts at once, each in a block
 of numbers, so a number taken twice is caught here too."""
 import os
@@ -200,6 +201,9 @@ def main(argv):
     shared = languages.get(SHARED, rc_language.Language(SHARED))
     if not numbers or english is None or not english.strings:
         sys.exit(f"no IDS_ identifiers in {header} or no English texts in {' and '.join([script] + files)}")
+    for path, line, text in rc_language.wide_letters([script] + files):
+        problems.append(f"{path}:{line}: the wide string {text} holds letters beyond ASCII, which windres misreads: "
+                        "write it as a plain string, the letters as they are")
     check_header(header, numbers, english, shared, problems)
     check_includes(script, languages, problems)
     for language in languages.values():

@@ -246,7 +246,10 @@ public:
             for (size_t j = i + 1; j < controls.size(); ++j) {
                 RECT overlap = {};
                 const RECT other = RectInDialog(controls[j]);
-                if (!IsGroupBox(controls[j]) && IntersectRect(&overlap, &r, &other)) {
+                // Neighbours whose dialog units meet may share a pixel once
+                // each is rounded to pixels on its own.
+                if (!IsGroupBox(controls[j]) && IntersectRect(&overlap, &r, &other) &&
+                    std::min(overlap.right - overlap.left, overlap.bottom - overlap.top) > 1) {
                     const std::string on = " on control " + std::to_string(GetDlgCtrlID(controls[j])) + " \"" +
                                            Narrow(TextOf(controls[j])) + "\"";
                     Misfit(controls[i], TextOf(controls[i]), ("overlapping," + on).c_str(),
