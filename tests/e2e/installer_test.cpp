@@ -461,6 +461,71 @@ TEST_F(Installer, AnOlderInstallerRefusesToReplaceANewerCopy)
     EXPECT_TRUE(FileExists(folder + L"\\README.txt"));
 }
 
+// Under a German user language (its CTest entry runs the session in a
+// German locale, from which Wine takes it) the wizard speaks German, its
+// own texts too; a silent install is the same in every language.
+class InstallerInUserLanguage : public Installer {
+protected:
+    // Every text of the window and its descendants, the page's included.
+    static std::vector<std::wstring> TextsOf(HWND window)
+    {
+        std::vector<std::wstring> texts;
+        texts.push_back(WindowText(window));
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM param) -> BOOL {
+                reinterpret_cast<std::vector<std::wstring>*>(param)->push_back(WindowText(child));
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&texts));
+        return texts;
+    }
+    static std::wstring WindowText(HWND window)
+    {
+        wchar_t text[1024] = L"";
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                            &copied);
+        return text;
+    }
+};
+
+TEST_F(InstallerInUserLanguage, TheWelcomePageIsGermanAndASilentInstallTheSame)
+{
+    if (PRIMARYLANGID(GetUserDefaultUILanguage()) != LANG_GERMAN)
+        GTEST_SKIP() << "this session's user language is not German: the machine may lack the de_DE.UTF-8 locale";
+    std::wstring commandLine = L"\"" + setup_ + L"\"";
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    HWND wizard = nullptr;
+    std::vector<std::wstring> texts;
+    const auto welcomed = [&] {
+        texts = wizard != nullptr ? TextsOf(wizard) : std::vector<std::wstring>();
+        for (const std::wstring& text : texts)
+            if (text.rfind(L"Dieser Assistent installiert Tessivo ", 0) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(WaitFor(
+        [&] { return (wizard = FindWindowW(L"#32770", L"Installation von Tessivo")) != nullptr && welcomed(); },
+        4 * kPatienceMs));
+    std::string shown;
+    for (const std::wstring& text : texts)
+        shown += "\"" + testsupport::Narrow(text) + "\" ";
+    EXPECT_NE(wizard, nullptr) << "no wizard captioned in German";
+    EXPECT_TRUE(welcomed()) << "the welcome page shows: " << shown;
+    TerminateProcess(pi.hProcess, 1);
+    WaitForSingleObject(pi.hProcess, 4 * kPatienceMs);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+
+    Install(L"/STARTUP");
+    EXPECT_EQ(GetString(kUninstallKey, L"DisplayName"), L"Tessivo");
+    EXPECT_TRUE(FileExists(StartupShortcut()));
+}
+
 // A Startup shortcut that starts another copy (a portable one, Scoop's) is
 // that copy's: neither an upgrade without the box nor the uninstaller
 // removes it.
