@@ -104,6 +104,9 @@ class LanguageChecks(unittest.TestCase):
         if german_changes == 'twice':
             files['de-AT.rc'] = german
         include = '#include "lang/en-US.rc"\n'
+        # Only the files of the case: the real script includes every language.
+        script = '\n'.join(line for line in script.split('\n')
+                            if not line.startswith('#include "lang/') or line == include.strip())
         extra = ''.join(f'#include "lang/{name}"\n' for name in files if name != 'en-US.rc')
         if german_changes == 'not included':
             extra = ''
