@@ -105,7 +105,7 @@ tessivo_standin(standin_marker marker tests/standin/marker.cpp)
 # check below (harness.suites).
 set_property(GLOBAL PROPERTY TESSIVO_TEST_FILTERS "")
 function(tessivo_wine_test name exe filter)
-    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI;FONTS" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI;FONTS;LANGUAGE" "" ${ARGN})
     if(NOT ARG_MONITORS)
         set(ARG_MONITORS single)
     endif()
@@ -116,7 +116,7 @@ function(tessivo_wine_test name exe filter)
     # A Wine session is several processes; counting two processors for
     # each keeps a wide machine from starting dozens at once.
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2
-                         ENVIRONMENT "TESSIVO_MONITORS=${ARG_MONITORS};TESSIVO_DPI=${ARG_DPI}")
+                         ENVIRONMENT "TESSIVO_MONITORS=${ARG_MONITORS};TESSIVO_DPI=${ARG_DPI};TESSIVO_LANGUAGE=${ARG_LANGUAGE}")
     # Only an entry that names its fonts overrides the run's choice.
     if(ARG_FONTS)
         set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "TESSIVO_WINE_FONTS=${ARG_FONTS}")
