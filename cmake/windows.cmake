@@ -64,8 +64,25 @@ endif()
 # none of them as dependencies, so they are listed here.
 file(GLOB TESSIVO_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/art/*.ico ${CMAKE_SOURCE_DIR}/res/art/*.bmp
      ${CMAKE_SOURCE_DIR}/res/art/*.jpg ${CMAKE_SOURCE_DIR}/res/lang/*.rc)
+# The languages agree with English (identifiers, format specifiers, menus,
+# dialogs, access keys) before the resources are made from them: a language
+# that lacks a text would compile and show the user nothing.
+find_program(TESSIVO_PYTHON python3)
+file(GLOB TESSIVO_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/lang/*.rc)
+set(TESSIVO_LANGUAGES_CHECKED ${CMAKE_BINARY_DIR}/generated/languages.checked)
+add_custom_command(OUTPUT ${TESSIVO_LANGUAGES_CHECKED}
+    COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/user_texts.py ${CMAKE_SOURCE_DIR}/res/resource.h
+            ${CMAKE_SOURCE_DIR}/res/tessivo.rc ${TESSIVO_LANGUAGE_FILES}
+    COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/access_keys.py ${TESSIVO_LANGUAGE_FILES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${TESSIVO_LANGUAGES_CHECKED}
+    DEPENDS ${CMAKE_SOURCE_DIR}/tests/build/user_texts.py ${CMAKE_SOURCE_DIR}/tests/build/access_keys.py
+            ${CMAKE_SOURCE_DIR}/tests/build/rc_language.py ${CMAKE_SOURCE_DIR}/res/resource.h
+            ${CMAKE_SOURCE_DIR}/res/tessivo.rc ${TESSIVO_LANGUAGE_FILES}
+    VERBATIM)
+add_custom_target(language_check DEPENDS ${TESSIVO_LANGUAGES_CHECKED})
+add_dependencies(tessivo_core language_check)
 set_source_files_properties(res/tessivo.rc PROPERTIES
-    OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h;${CMAKE_SOURCE_DIR}/res/shared_names.h;${TESSIVO_ART}")
+    OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h;${CMAKE_SOURCE_DIR}/res/shared_names.h;${TESSIVO_ART};${TESSIVO_LANGUAGES_CHECKED}")
 set_target_properties(tessivo PROPERTIES OUTPUT_NAME tessivo RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 if(MSVC)
     # The manifest comes from the resource script; the linker must not add its own.
