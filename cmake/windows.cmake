@@ -133,9 +133,10 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
     set(TESSIVO_SETTINGS_NSH ${CMAKE_BINARY_DIR}/generated/settings.nsh)
     add_custom_command(OUTPUT ${TESSIVO_SETTINGS_NSH}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py
-                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h ${TESSIVO_SETTINGS_NSH}
+                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h ${CMAKE_SOURCE_DIR}/src/common/language.cpp
+                ${TESSIVO_SETTINGS_NSH}
         DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/scripts/generated_file.py
-                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h
+                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h ${CMAKE_SOURCE_DIR}/src/common/language.cpp
         VERBATIM)
     # The names the installer shares with the program, from the program's list of them.
     set(TESSIVO_NAMES_NSH ${CMAKE_BINARY_DIR}/generated/names.nsh)

@@ -217,20 +217,34 @@ Function SettingNumber
     Exch $1
 FunctionEnd
 
+; $2 becomes TAG where $1 is it in any case.
+!macro MatchLanguageTag TAG
+    ${If} $1 == "${TAG}"
+        StrCpy $2 "${TAG}"
+    ${EndIf}
+!macroend
+
 ; $1 becomes the text of a Tessivo.ini's value as the program would load and
 ; save it: its rule checked, so that nothing the program would refuse (a hot
 ; key without a modifier, say) reaches the registry.
 !macro CheckSetting KIND DEFAULT RULE
     !if "${KIND}" == "Text"
-        ; The program cleans a list's names as it reads them; a text too long
-        ; for it reads as the default there, and so it does here.
-        !if "${RULE}" != "ProgramList"
+        !if "${RULE}" == "LanguageTag"
+            ; One of the program's languages, spelt as its table spells it
+            ; (LogicLib's == ignores case, as the program does); else empty.
+            StrCpy $2 ""
+            !insertmacro TessivoLanguageTags MatchLanguageTag
+            StrCpy $1 $2
+        !else if "${RULE}" == "ProgramList"
+            ; The program cleans a list's names as it reads them; a text too
+            ; long for it reads as the default there, and so it does here.
+            StrLen $2 $1
+            ${If} $2 > ${SETTING_TEXT_MAX}
+                StrCpy $1 "${DEFAULT}"
+            ${EndIf}
+        !else
             !error "no installer check for the rule ${RULE}"
         !endif
-        StrLen $2 $1
-        ${If} $2 > ${SETTING_TEXT_MAX}
-            StrCpy $1 "${DEFAULT}"
-        ${EndIf}
     !else if "${KIND}" == "Flag"
         ${If} $1 S== "True"
             StrCpy $1 "True"

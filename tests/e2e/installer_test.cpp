@@ -277,26 +277,26 @@ TEST_F(Installer, AnIniIsCheckedByTheProgramsRulesOnTheWayIn)
     const std::wstring wideNames1000(names1000.begin(), names1000.end());
     const struct {
         std::string ini;
-        std::wstring texts[7];  // KeyboardLayout Modifiers EmulateSnap EmulateQuickLink ColorScheme ExtraMoves
-                                // ExcludedPrograms
+        std::wstring texts[8];  // KeyboardLayout Modifiers EmulateSnap EmulateQuickLink ColorScheme ExtraMoves
+                                // ExcludedPrograms Language
     } cases[] = {
         // Each install checks a value of every setting; the store's own
         // tests hold the longer table.
         {"Modifiers=\r\nKeyboardLayout=12abc\r\nColorScheme=3\r\nEmulateSnap=true\r\nExtraMoves=7\r\n"
-         "ExcludedPrograms=mstsc.exe; vmconnect.exe\r\n",
-         {L"12", L"10", L"False", L"True", L"0", L"1", L"mstsc.exe; vmconnect.exe"}},
+         "ExcludedPrograms=mstsc.exe; vmconnect.exe\r\nLanguage=de-de\r\n",
+         {L"12", L"10", L"False", L"True", L"0", L"1", L"mstsc.exe; vmconnect.exe", L"de-DE"}},
         {"Modifiers=4\r\nKeyboardLayout=99999999999\r\nColorScheme=-1\r\nEmulateQuickLink=False\r\nExtraMoves=0\r\n"
-         "ExcludedPrograms=" + names1000 + "\r\n",
-         {L"2147483647", L"10", L"False", L"False", L"0", L"0", wideNames1000}},
+         "ExcludedPrograms=" + names1000 + "\r\nLanguage=de-AT\r\n",
+         {L"2147483647", L"10", L"False", L"False", L"0", L"0", wideNames1000, L""}},
         {"Modifiers= +9\r\nKeyboardLayout=-99999999999\r\nColorScheme=1x\r\nEmulateSnap=True\r\n"
          "EmulateQuickLink=TRUE\r\nExcludedPrograms=" + names1000 + "x\r\n",
-         {L"-2147483648", L"9", L"True", L"False", L"1", L"1", L""}},  // one character too long
+         {L"-2147483648", L"9", L"True", L"False", L"1", L"1", L"", L""}},  // one character too long
         {"Modifiers=" + std::string(254, '0') + "79\r\nKeyboardLayout=0010\r\nColorScheme=2\r\nExtraMoves=-1\r\n"
-         "ExcludedPrograms=" + std::string(3000, 'x') + "\r\n",
-         {L"10", L"3", L"False", L"True", L"2", L"1", L""}},  // 7 without its Shift
+         "ExcludedPrograms=" + std::string(3000, 'x') + "\r\nLanguage=JA-JP\r\n",
+         {L"10", L"3", L"False", L"True", L"2", L"1", L"", L"ja-JP"}},  // 7 without its Shift
     };
-    const wchar_t* names[7] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
-                               L"ColorScheme", L"ExtraMoves", L"ExcludedPrograms"};
+    const wchar_t* names[8] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
+                               L"ColorScheme", L"ExtraMoves", L"ExcludedPrograms", L"Language"};
     const std::wstring folder = DefaultInstallFolder();
     SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
     for (const auto& c : cases) {
@@ -304,7 +304,7 @@ TEST_F(Installer, AnIniIsCheckedByTheProgramsRulesOnTheWayIn)
         testsupport::DeleteKeyTree(kSettingsKey);
         testsupport::WriteFileBytes(folder + L"\\Tessivo.ini", "[Tessivo]\r\n" + c.ini);
         Install(L"");
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < 8; ++i)
             EXPECT_EQ(GetString(kSettingsKey, names[i]), c.texts[i]) << testsupport::Narrow(names[i]);
     }
 }
