@@ -10,7 +10,8 @@ table every language shares (LANG_NEUTRAL). Each other language has the
 same identifiers as English's tables, each once and not empty, with the
 same format specifiers (numbered %1 ones in any order, the others in
 English's order), the same line breaks and the blanks at either end that
-the program's joins rely on; its menus have the same commands in the same
+the program's joins rely on (where a CJK text ends in full-width punctuation,
+which carries its own space, the blank may go); its menus have the same commands in the same
 order, with the separators in the same places; its dialogs the same
 controls, of the same classes and styles, in the same order (the geometry
 may differ). Every language file stands in the resource script's includes,
@@ -60,6 +61,21 @@ def ends(text):
     return lead, trail
 
 
+def full_width(c):
+    """CJK punctuation and full-width forms, which carry their own space."""
+    return '\u3000' <= c <= '\u303f' or '\uff00' <= c <= '\uffef'
+
+
+def blanks_agree(text, source):
+    """The same blanks at each end as English; only blanks (no line break)
+    may go where full-width punctuation stands at that end instead."""
+    (lead, trail), (source_lead, source_trail) = ends(text), ends(source)
+    lead_ok = lead == source_lead or (lead == '' and source_lead.strip(' ') == '' and text[:1] != '' and full_width(text[0]))
+    trail_ok = trail == source_trail or (trail == '' and source_trail.strip(' ') == '' and text[-1:] != ''
+                                         and full_width(text[-1]))
+    return lead_ok and trail_ok
+
+
 def check_header(header, numbers, english, shared, problems):
     by_number = {}
     for name, value in numbers.items():
@@ -103,7 +119,7 @@ def check_table(language, english, shared, problems):
             problems.append(f"{path}:{line}: {name} has the conversions {mine[1] or 'none'} in this order, English {theirs[1] or 'none'}")
         if text.count('\\n') != source.count('\\n'):
             problems.append(f"{path}:{line}: {name} breaks its lines {text.count(chr(92) + 'n')} times, English {source.count(chr(92) + 'n')}")
-        if ends(text) != ends(source):
+        if not blanks_agree(text, source):
             problems.append(f"{path}:{line}: {name} begins or ends with other blanks than English's "
                             f"{ends(source)!r}: the program joins it to other texts")
     if language is english or language is shared:
