@@ -61,6 +61,17 @@ LANGID LanguageOfTag(const std::wstring& tag)
     return 0;
 }
 
+std::vector<std::wstring> MenuItemTexts(HMENU menu)
+{
+    std::vector<std::wstring> items;
+    for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[256] = L"";
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+        items.push_back(text);
+    }
+    return items;
+}
+
 DialogTexts ShownDialog(HWND dialog)
 {
     DialogTexts texts;
@@ -106,17 +117,11 @@ std::wstring ProgramResources::Text(UINT id, LANGID language) const
 
 std::vector<std::wstring> ProgramResources::MenuItems(UINT menu, int popup, LANGID language) const
 {
-    std::vector<std::wstring> items;
     const void* data = ResourceData(module_, RT_MENU, MAKEINTRESOURCEW(menu), language, nullptr);
     HMENU loaded = data != nullptr ? LoadMenuIndirectW(data) : nullptr;
     if (loaded == nullptr)
-        return items;
-    HMENU sub = GetSubMenu(loaded, popup);
-    for (int i = 0; sub != nullptr && i < GetMenuItemCount(sub); ++i) {
-        wchar_t text[256] = L"";
-        GetMenuStringW(sub, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
-        items.push_back(text);
-    }
+        return {};
+    const std::vector<std::wstring> items = MenuItemTexts(GetSubMenu(loaded, popup));
     DestroyMenu(loaded);
     return items;
 }

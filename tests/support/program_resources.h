@@ -29,6 +29,9 @@ struct DialogTexts {
     std::wstring caption;
     std::vector<ControlText> controls;  // in the template's order
 };
+// The texts of a menu's items of this process (a separator's is empty).
+std::vector<std::wstring> MenuItemTexts(HMENU menu);
+
 // The caption and controls of a dialog of another process, in their order.
 DialogTexts ShownDialog(HWND dialog);
 

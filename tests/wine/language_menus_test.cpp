@@ -27,37 +27,6 @@ BOOL WINAPI PassNotify(DWORD action, PNOTIFYICONDATAW nid)
     return RealNotify(action, nid);
 }
 
-std::vector<std::wstring> ItemsOf(HMENU menu)
-{
-    std::vector<std::wstring> items;
-    for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
-        wchar_t text[256] = L"";
-        GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
-        items.push_back(text);
-    }
-    return items;
-}
-
-// The items of the tray menu as it stands open, read inside its modal loop,
-// which it then leaves.
-std::vector<std::wstring> OpenTrayMenuItems()
-{
-    static std::vector<std::wstring> items;
-    static int tries = 0;
-    items.clear();
-    tries = 0;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
-        HWND menuWindow = FindWindowW(L"#32768", nullptr);
-        if ((menuWindow == nullptr || !IsWindowVisible(menuWindow)) && ++tries < 100)
-            return;
-        KillTimer(nullptr, id);
-        items = ItemsOf(reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0)));
-        EndMenu();
-    });
-    SendMessageW(hwndMain, WM_TRAYNOTIFY, MAKEWPARAM(400, 300), MAKELPARAM(WM_CONTEXTMENU, 0));
-    KillTimer(nullptr, timer);
-    return items;
-}
 
 class LanguageMenus : public ::testing::Test {
 protected:
@@ -81,11 +50,13 @@ TEST_F(LanguageMenus, TheTrayAndWinXMenusAreInTheUsersLanguage)
     ASSERT_EQ(tray.size(), 5u);
 
     LoadQuickLinkMenu();
-    EXPECT_EQ(ItemsOf(GetSubMenu(hQuickLinkMenu, 0)), winX);
+    EXPECT_EQ(testsupport::MenuItemTexts(GetSubMenu(hQuickLinkMenu, 0)), winX);
 
     const MainWindowWithIcon window(PassNotify, RealNotify);
     ASSERT_TRUE(window.opened());
-    EXPECT_EQ(OpenTrayMenuItems(), tray);
+    std::vector<std::wstring> shown;
+    ReadOpenTrayMenu([&](HMENU menu) { shown = testsupport::MenuItemTexts(menu); });
+    EXPECT_EQ(shown, tray);
 }
 
 }  // namespace
