@@ -3,7 +3,10 @@
 # cropped to the window the scene is about:
 #   scripts/screenshots.sh [OUT_DIR]   (default docs/screenshots; builds build/win first)
 # The dialogs are also shot at 144 and 192 dpi (150 and 200 %), named with
-# the dpi: settings-default-144.png.
+# the dpi: settings-default-144.png; and every dialog and menu in every other
+# language, named with its tag (settings-de-DE.png), the language chosen by
+# the stored Language setting; Settings in German and Japanese also at 144 dpi
+# (settings-de-DE-144.png).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshots}
@@ -15,13 +18,16 @@ else
 fi
 export TESSIVO_DEPS_READY=1
 mkdir -p "$out"
-shoot() {  # scene, output file[, dpi]
+shoot() {  # scene, output file[, dpi[, language tag]]
     "$root/scripts/winebench" bash -c '
         set -e
         work=$(mktemp -d); cd "$work"
         # A portable copy'"'"'s settings here, not beside the shared program,
         # with the programs a user would leave the keys to.
         printf "[Tessivo]\r\nExcludedPrograms=mstsc.exe;vmconnect.exe;VirtualBoxVM.exe\r\n" > Tessivo.ini
+        if [ -n "$4" ]; then
+            printf "Language=%s\r\n" "$4" >> Tessivo.ini
+        fi
         if [ -n "$3" ]; then
             wine reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null 2>&1
         fi
@@ -31,7 +37,7 @@ shoot() {  # scene, output file[, dpi]
         import -window root shot.png
         geometry=$(sed -n "s/^GEOMETRY \([^\r]*\).*/\1/p" scene.out)
         convert shot.png -crop "$geometry" +repage -bordercolor "#2d2d2d" -border 6 "$2"
-        wait $pid' "$build/tessivo_driver.exe" "$1" "$out/$2" "${3:-}"
+        wait $pid' "$build/tessivo_driver.exe" "$1" "$out/$2" "${3:-}" "${4:-}"
     echo "wrote $out/$2"
 }
 # The installer's pages, then the uninstaller's, each cropped to its window:
@@ -88,4 +94,14 @@ for dpi in 144 192; do
     shoot settings-laptop "settings-laptop-$dpi.png" "$dpi"
     shoot about "about-$dpi.png" "$dpi"
     shoot about-link "about-link-$dpi.png" "$dpi"
+done
+for language in de-DE fr-FR it-IT ja-JP zh-CN; do
+    shoot settings "settings-$language.png" "" "$language"
+    shoot add-program "add-program-$language.png" "" "$language"
+    shoot about "about-$language.png" "" "$language"
+    shoot menu-file "tray-menu-$language.png" "" "$language"
+    shoot menu-winx "quick-link-menu-$language.png" "" "$language"
+done
+for language in de-DE ja-JP; do
+    shoot settings "settings-$language-144.png" 144 "$language"
 done

@@ -7,6 +7,7 @@
 #include "common/handles_win.h"
 #include "common/keyboard_menu.h"
 #include "common/keyboard_menu_win.h"
+#include "common/language_win.h"
 #include "common/quit_win.h"
 #include "common/show_in_front_win.h"
 #include "common/system_calls_win.h"
@@ -128,7 +129,7 @@ HWND WindowBeforeTheClick(HWND hwndFront)
 // The user goes on where they were, before the menu: hwndBefore.
 void ShowTrayMenu(HWND hwnd, POINT pt, HWND hwndBefore)
 {
-    OwnedMenu hMenu(LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS)));
+    OwnedMenu hMenu(LoadUserMenu(IDM_MENUS));
     if (!hMenu)
         return;
     HMENU hPopup = GetSubMenu(hMenu.get(), 1);
