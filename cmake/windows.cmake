@@ -146,6 +146,8 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
         DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-names.py ${CMAKE_SOURCE_DIR}/scripts/generated_file.py
                 ${CMAKE_SOURCE_DIR}/res/shared_names.h
         VERBATIM)
+    # The installer's own texts, one file per language.
+    file(GLOB TESSIVO_INSTALLER_LANGUAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/installer/lang/*.nsh)
     add_custom_command(OUTPUT ${TESSIVO_SETUP}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${TESSIVO_SOURCE_DATE_EPOCH}
                 ${TESSIVO_STAGE} $<TARGET_FILE:tessivo> ${CMAKE_BINARY_DIR}/README.txt
@@ -163,6 +165,7 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
                 "-DDOWNGRADE_EXIT_CODE=${TESSIVO_DOWNGRADE_EXIT_CODE}"
                 ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
         DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
+                ${TESSIVO_INSTALLER_LANGUAGES}
                 ${TESSIVO_SETTINGS_NSH} ${TESSIVO_NAMES_NSH}
                 ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt
                 ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt

@@ -50,6 +50,7 @@ add_executable(inwine_tests
     tests/wine/message_filter_test.cpp
     tests/wine/script_command_test.cpp
     tests/wine/logon_task_test.cpp
+    tests/wine/dialog_fit_test.cpp
     tests/wine/language_menus_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
@@ -106,7 +107,7 @@ tessivo_standin(standin_marker marker tests/standin/marker.cpp)
 # check below (harness.suites).
 set_property(GLOBAL PROPERTY TESSIVO_TEST_FILTERS "")
 function(tessivo_wine_test name exe filter)
-    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI;LANGUAGE" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI;LANGUAGE;FONTS" "" ${ARGN})
     if(NOT ARG_MONITORS)
         set(ARG_MONITORS single)
     endif()
@@ -118,6 +119,10 @@ function(tessivo_wine_test name exe filter)
     # each keeps a wide machine from starting dozens at once.
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2
                          ENVIRONMENT "TESSIVO_MONITORS=${ARG_MONITORS};TESSIVO_DPI=${ARG_DPI};TESSIVO_LANGUAGE=${ARG_LANGUAGE}")
+    # Only an entry that names its fonts overrides the run's choice.
+    if(ARG_FONTS)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "TESSIVO_WINE_FONTS=${ARG_FONTS}")
+    endif()
     set_property(GLOBAL APPEND_STRING PROPERTY TESSIVO_TEST_FILTERS "$<TARGET_FILE:${exe}> ${filter}\n")
 endfunction()
 
@@ -134,6 +139,13 @@ tessivo_wine_test(wine.keyclash inwine_tests "KeyClashWarning*")
 tessivo_wine_test(wine.messagefilter inwine_tests "MessageFilter*")
 tessivo_wine_test(wine.scriptdelivery inwine_tests "ScriptCommandDelivery*:ScriptCommandRefusal*")
 tessivo_wine_test(wine.logontask inwine_tests "LogonTaskCase*")
+# Every dialog of every language at 100, 150 and 200 %, with each of the
+# bench's font set-ups.
+foreach(fonts wine fallback)
+    foreach(dpi 96 144 192)
+        tessivo_wine_test(wine.dialogfit.${fonts}.${dpi} inwine_tests "DialogFit*" DPI ${dpi} FONTS ${fonts})
+    endforeach()
+endforeach()
 tessivo_wine_test(wine.language.de inwine_tests "LanguageMenus*" LANGUAGE de-DE)
 tessivo_wine_test(wine.language.ja inwine_tests "LanguageMenus*" LANGUAGE ja-JP)
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
@@ -159,6 +171,8 @@ tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.scale tessivo_driver "Scale.PerMonitor*")
 tessivo_wine_test(e2e.scale.144 tessivo_driver "Scale.At150*" DPI 144)
 tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")
+# The wizard in the user's language, here German.
+tessivo_wine_test(e2e.installer.de tessivo_driver "InstallerInUserLanguage.*" LANGUAGE de-DE)
 tessivo_wine_test(e2e.logontask tessivo_driver "LogonTask.*")
 # Under a German and a Japanese user language, from the locale.
 tessivo_wine_test(e2e.language.de tessivo_driver "UserLanguage*" LANGUAGE de-DE)

@@ -141,6 +141,14 @@ protected:
             4 * kPatienceMs);
     }
 
+    // Starts the installer as a user does, its wizard shown.
+    bool StartWizard(PROCESS_INFORMATION* pi)
+    {
+        std::wstring commandLine = L"\"" + setup_ + L"\"";
+        STARTUPINFOW si = {};
+        si.cb = sizeof si;
+        return CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, pi) != FALSE;
+    }
     // Starts the installed program from the Start-menu shortcut's target in
     // its working directory.
     void StartFromShortcut()
@@ -431,11 +439,8 @@ TEST_F(Installer, AnOlderInstallerRefusesToReplaceANewerCopy)
     EXPECT_EQ(GetString(kUninstallKey, L"DisplayVersion"), L"1.10.0");
 
     // Interactively it asks, naming both versions; No ends it.
-    std::wstring commandLine = L"\"" + setup_ + L"\"";
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    ASSERT_TRUE(StartWizard(&pi));
     HWND question = nullptr;
     EXPECT_TRUE(WaitFor([&] { return (question = FindWindowW(L"#32770", L"Tessivo Setup")) != nullptr; },
                         4 * kPatienceMs));
@@ -459,6 +464,68 @@ TEST_F(Installer, AnOlderInstallerRefusesToReplaceANewerCopy)
     ASSERT_TRUE(RunAndWait(setup_, L"/S", &code));
     EXPECT_EQ(code, 0u);
     EXPECT_TRUE(FileExists(folder + L"\\README.txt"));
+}
+
+// Under a German user language (its CTest entry runs the session in a
+// German locale, from which Wine takes it) the wizard speaks German, its
+// own texts too; a silent install is the same in every language.
+class InstallerInUserLanguage : public Installer {
+protected:
+    // Every text of the window and its descendants, the page's included.
+    static std::vector<std::wstring> TextsOf(HWND window)
+    {
+        std::vector<std::wstring> texts;
+        texts.push_back(WindowText(window));
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM param) -> BOOL {
+                reinterpret_cast<std::vector<std::wstring>*>(param)->push_back(WindowText(child));
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&texts));
+        return texts;
+    }
+    static std::wstring WindowText(HWND window)
+    {
+        wchar_t text[1024] = L"";
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                            &copied);
+        return text;
+    }
+};
+
+TEST_F(InstallerInUserLanguage, TheWelcomePageIsGermanAndASilentInstallTheSame)
+{
+    if (PRIMARYLANGID(GetUserDefaultUILanguage()) != LANG_GERMAN)
+        GTEST_SKIP() << "this session's user language is not German: run it with TESSIVO_LANGUAGE=de-DE";
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(StartWizard(&pi));
+    HWND wizard = nullptr;
+    std::vector<std::wstring> texts;
+    const auto welcomed = [&] {
+        texts = wizard != nullptr ? TextsOf(wizard) : std::vector<std::wstring>();
+        for (const std::wstring& text : texts)
+            if (text.rfind(L"Dieser Assistent installiert Tessivo ", 0) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(WaitFor(
+        [&] { return (wizard = FindWindowW(L"#32770", L"Installation von Tessivo")) != nullptr && welcomed(); },
+        4 * kPatienceMs));
+    std::string shown;
+    for (const std::wstring& text : texts)
+        shown += "\"" + testsupport::Narrow(text) + "\" ";
+    EXPECT_NE(wizard, nullptr) << "no wizard captioned in German";
+    EXPECT_TRUE(welcomed()) << "the welcome page shows: " << shown;
+    TerminateProcess(pi.hProcess, 1);
+    WaitForSingleObject(pi.hProcess, 4 * kPatienceMs);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+
+    Install(L"/STARTUP");
+    EXPECT_EQ(GetString(kUninstallKey, L"DisplayName"), L"Tessivo");
+    EXPECT_TRUE(FileExists(StartupShortcut()));
 }
 
 // A Startup shortcut that starts another copy (a portable one, Scoop's) is
