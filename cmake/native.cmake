@@ -64,8 +64,8 @@ if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
     # 700 KiB, the size the program was held to: with all its art and
     # features it stood at 672 KiB when this was set; a feature that needs
     # more says so here. Languages: each brings its texts, menus and
-    # dialogs in UTF-16, German 16 KiB and Japanese 10 KiB as measured, so
-    # the five beside English take about 70 KiB: 800 KiB.
+    # dialogs in UTF-16, as measured German, French and Italian 16 KiB each,
+    # Japanese 10 and Chinese 8; with the five it stood at 748 KiB: 800 KiB.
     add_test(NAME harness.size COMMAND ${CMAKE_SOURCE_DIR}/tests/build/size.sh ${TESSIVO_WIN_BUILD}/tessivo.exe
                                        ${TESSIVO_WIN_BUILD}/tessivo.map 819200)
     add_test(NAME harness.reproducible COMMAND ${CMAKE_SOURCE_DIR}/tests/build/reproducible.sh ${CMAKE_SOURCE_DIR})
