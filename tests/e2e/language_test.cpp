@@ -14,6 +14,71 @@ using namespace ids;
 
 constexpr LANGID kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 
+// What the screen shows within a window's rectangle, a 32-bit pixel each.
+std::vector<uint32_t> PixelsOf(HWND hwnd, SIZE& size)
+{
+    RECT r = {};
+    GetWindowRect(hwnd, &r);
+    size = SIZE{r.right - r.left, r.bottom - r.top};
+    std::vector<uint32_t> pixels(static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy > 0 ? size.cy : 0));
+    if (pixels.empty())
+        return pixels;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, size.cx, size.cy, screen, r.left, r.top, SRCCOPY);
+    SelectObject(memory, old);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(size.cy), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The tray menu of the template in one language as this process shows it,
+// with the program's default item, as pixels: another process cannot read
+// a menu's items under Wine, but a menu with other texts looks otherwise.
+std::vector<uint32_t> TrayMenuPixelsOf(const testsupport::ProgramResources& resources, LANGID language, SIZE& size)
+{
+    static std::vector<uint32_t> pixels;
+    static SIZE shown;
+    static int tries;
+    pixels.clear();
+    shown = SIZE{0, 0};
+    tries = 0;
+    HMENU menu = resources.MenuOf(kMenus, language);
+    HWND owner = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (menu == nullptr || owner == nullptr)
+        return {};
+    HMENU popup = GetSubMenu(menu, 1);
+    SetMenuDefaultItem(popup, kTraySettings, FALSE);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+        HWND menuWindow = FindWindowW(L"#32768", nullptr);
+        // Open, and drawn: a moment after it shows.
+        if ((menuWindow == nullptr || !IsWindowVisible(menuWindow) || tries++ < 3) && tries < 100)
+            return;
+        KillTimer(nullptr, id);
+        if (menuWindow != nullptr)
+            pixels = PixelsOf(menuWindow, shown);
+        EndMenu();
+    });
+    TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY, 300, 200, 0, owner, nullptr);
+    KillTimer(nullptr, timer);
+    DestroyMenu(menu);
+    DestroyWindow(owner);
+    size = shown;
+    return pixels;
+}
+
 class UserLanguage : public E2E {
 protected:
     void SetUp() override
@@ -121,6 +186,30 @@ TEST_F(UserLanguage, SettingsAndTheTipSpeakTheUsersLanguage)
         EXPECT_NE(tip.find(expected), std::wstring::npos)
             << testsupport::Narrow(tip) << " lacks " << testsupport::Narrow(expected);
     }
+}
+
+// The tray menu as the screen shows it: the same pixels as the menu of the
+// language's own template, and not those of the English one.
+TEST_F(UserLanguage, TheTrayMenuShowsTheUsersLanguage)
+{
+    StartOn(tessivo_, "");
+    SetCursorPos(1900, 1000);  // on no item of either menu
+    SIZE expectedSize = {}, englishSize = {}, shownSize = {};
+    const std::vector<uint32_t> expected = TrayMenuPixelsOf(resources_, language_, expectedSize);
+    const std::vector<uint32_t> english = TrayMenuPixelsOf(resources_, kEnglish, englishSize);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_NE(expected, english);
+
+    PostTrayRightClick(tessivo_.MainWindow(), 640, 480);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (menu = OpenMenu(tessivo_.pid())) != nullptr && IsWindowVisible(menu); }));
+    std::vector<uint32_t> shown;
+    // Drawn a moment after it shows.
+    EXPECT_TRUE(WaitFor([&] { return (shown = PixelsOf(menu, shownSize)) == expected; }, 5000))
+        << "shown " << shownSize.cx << "x" << shownSize.cy << ", the language's " << expectedSize.cx << "x"
+        << expectedSize.cy << ", English " << englishSize.cx << "x" << englishSize.cy;
+    testsupport::PressChord(0, VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return OpenMenu(tessivo_.pid()) == nullptr; }));
 }
 
 // A stored Language wins over the user's; one the program does not speak
