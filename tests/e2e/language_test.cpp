@@ -4,6 +4,9 @@
 // resources in that language, read from its file.
 #include "e2e_fixture.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "program_resources.h"
 
 namespace e2e {
@@ -43,10 +46,12 @@ std::vector<uint32_t> PixelsOf(HWND hwnd, SIZE& size)
     return pixels;
 }
 
-// The tray menu of the template in one language as this process shows it,
-// with the program's default item, as pixels: another process cannot read
-// a menu's items under Wine, but a menu with other texts looks otherwise.
-std::vector<uint32_t> TrayMenuPixelsOf(const testsupport::ProgramResources& resources, LANGID language, SIZE& size)
+// A pop-up of the menus of the template in one language as this process
+// shows it, with the program's default item or a grayed item where given,
+// as pixels: another process cannot read a menu's items under Wine, but a
+// menu with other texts looks otherwise.
+std::vector<uint32_t> MenuPixelsOf(const testsupport::ProgramResources& resources, LANGID language, int popupIndex,
+                                   UINT defaultItem, UINT grayedItem, SIZE& size)
 {
     static std::vector<uint32_t> pixels;
     static SIZE shown;
@@ -59,8 +64,11 @@ std::vector<uint32_t> TrayMenuPixelsOf(const testsupport::ProgramResources& reso
                                  GetModuleHandleW(nullptr), nullptr);
     if (menu == nullptr || owner == nullptr)
         return {};
-    HMENU popup = GetSubMenu(menu, 1);
-    SetMenuDefaultItem(popup, kTraySettings, FALSE);
+    HMENU popup = GetSubMenu(menu, popupIndex);
+    if (defaultItem != 0)
+        SetMenuDefaultItem(popup, defaultItem, FALSE);
+    if (grayedItem != 0)
+        EnableMenuItem(popup, grayedItem, MF_BYCOMMAND | MF_GRAYED);
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
         HWND menuWindow = FindWindowW(L"#32768", nullptr);
         // Open, and drawn: a moment after it shows.
@@ -188,28 +196,50 @@ TEST_F(UserLanguage, SettingsAndTheTipSpeakTheUsersLanguage)
     }
 }
 
-// The tray menu as the screen shows it: the same pixels as the menu of the
-// language's own template, and not those of the English one.
-TEST_F(UserLanguage, TheTrayMenuShowsTheUsersLanguage)
+// A menu as the screen shows it, opened by open: the same pixels as that
+// pop-up of the language's own template (as one of the forms given), and
+// not those of the English one.
+void ExpectMenuDrawnAs(const TessivoProcess& tessivo, const std::function<void()>& open,
+                       const std::vector<std::vector<uint32_t>>& forms, const std::vector<uint32_t>& english)
 {
-    StartOn(tessivo_, "");
-    SetCursorPos(1900, 1000);  // on no item of either menu
-    SIZE expectedSize = {}, englishSize = {}, shownSize = {};
-    const std::vector<uint32_t> expected = TrayMenuPixelsOf(resources_, language_, expectedSize);
-    const std::vector<uint32_t> english = TrayMenuPixelsOf(resources_, kEnglish, englishSize);
-    ASSERT_FALSE(expected.empty());
-    ASSERT_NE(expected, english);
-
-    PostTrayRightClick(tessivo_.MainWindow(), 640, 480);
+    ASSERT_FALSE(forms.empty());
+    for (const std::vector<uint32_t>& form : forms) {
+        ASSERT_FALSE(form.empty());
+        ASSERT_NE(form, english);
+    }
+    open();
     HWND menu = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (menu = OpenMenu(tessivo_.pid())) != nullptr && IsWindowVisible(menu); }));
-    std::vector<uint32_t> shown;
+    ASSERT_TRUE(WaitFor([&] { return (menu = OpenMenu(tessivo.pid())) != nullptr && IsWindowVisible(menu); }));
+    SIZE size = {};
     // Drawn a moment after it shows.
-    EXPECT_TRUE(WaitFor([&] { return (shown = PixelsOf(menu, shownSize)) == expected; }, 5000))
-        << "shown " << shownSize.cx << "x" << shownSize.cy << ", the language's " << expectedSize.cx << "x"
-        << expectedSize.cy << ", English " << englishSize.cx << "x" << englishSize.cy;
+    EXPECT_TRUE(WaitFor([&] {
+        const std::vector<uint32_t> shown = PixelsOf(menu, size);
+        return std::find(forms.begin(), forms.end(), shown) != forms.end();
+    }, 5000)) << "shown " << size.cx << "x" << size.cy;
     testsupport::PressChord(0, VK_ESCAPE);
-    EXPECT_TRUE(WaitFor([&] { return OpenMenu(tessivo_.pid()) == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return OpenMenu(tessivo.pid()) == nullptr; }));
+}
+
+TEST_F(UserLanguage, TheTrayAndWinXMenusShowTheUsersLanguage)
+{
+    StartOn(tessivo_, "", L"win7");
+    SetCursorPos(1900, 1000);  // on no item of any menu
+    SIZE size = {};
+    {
+        SCOPED_TRACE("the tray menu");
+        ExpectMenuDrawnAs(tessivo_, [&] { PostTrayRightClick(tessivo_.MainWindow(), 640, 480); },
+                          {MenuPixelsOf(resources_, language_, 1, kTraySettings, 0, size)},
+                          MenuPixelsOf(resources_, kEnglish, 1, kTraySettings, 0, size));
+    }
+    {
+        // Mobility Center is grayed where the power status is unknown.
+        SCOPED_TRACE("the Win+X menu");
+        TestWindow window(500, 300, 400, 300);
+        ExpectMenuDrawnAs(tessivo_, [] { testsupport::PressChord(MOD_WIN, 'X'); },
+                          {MenuPixelsOf(resources_, language_, 0, 0, 0, size),
+                           MenuPixelsOf(resources_, language_, 0, 0, kQuickLinkMobility, size)},
+                          MenuPixelsOf(resources_, kEnglish, 0, 0, 0, size));
+    }
 }
 
 // A stored Language wins over the user's; one the program does not speak
