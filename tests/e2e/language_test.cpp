@@ -138,7 +138,8 @@ protected:
 
     std::wstring OwnName(int language) const
     {
-        return resources_.Text(kLanguageNameEnText + static_cast<UINT>(language), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
+        return resources_.Text(kLanguageNameEnText + static_cast<UINT>(language),
+                               MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
     }
 
     // The tip Wine's notification area shows while the pointer rests on
