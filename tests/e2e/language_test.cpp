@@ -4,6 +4,9 @@
 // resources in that language, read from its file.
 #include "e2e_fixture.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "program_resources.h"
 
 namespace e2e {
@@ -13,6 +16,76 @@ using testsupport::WaitFor;
 using namespace ids;
 
 constexpr LANGID kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+
+// What the screen shows within a window's rectangle, a 32-bit pixel each.
+std::vector<uint32_t> PixelsOf(HWND hwnd, SIZE& size)
+{
+    RECT r = {};
+    GetWindowRect(hwnd, &r);
+    size = SIZE{r.right - r.left, r.bottom - r.top};
+    std::vector<uint32_t> pixels(static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy > 0 ? size.cy : 0));
+    if (pixels.empty())
+        return pixels;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, size.cx, size.cy, screen, r.left, r.top, SRCCOPY);
+    SelectObject(memory, old);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(size.cy), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// A pop-up of the menus of the template in one language as this process
+// shows it, with the program's default item or a grayed item where given,
+// as pixels: another process cannot read a menu's items under Wine, but a
+// menu with other texts looks otherwise.
+std::vector<uint32_t> MenuPixelsOf(const testsupport::ProgramResources& resources, LANGID language, int popupIndex,
+                                   UINT defaultItem, UINT grayedItem, SIZE& size)
+{
+    static std::vector<uint32_t> pixels;
+    static SIZE shown;
+    static int tries;
+    pixels.clear();
+    shown = SIZE{0, 0};
+    tries = 0;
+    HMENU menu = resources.MenuOf(kMenus, language);
+    HWND owner = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (menu == nullptr || owner == nullptr)
+        return {};
+    HMENU popup = GetSubMenu(menu, popupIndex);
+    if (defaultItem != 0)
+        SetMenuDefaultItem(popup, defaultItem, FALSE);
+    if (grayedItem != 0)
+        EnableMenuItem(popup, grayedItem, MF_BYCOMMAND | MF_GRAYED);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+        HWND menuWindow = FindWindowW(L"#32768", nullptr);
+        // Open, and drawn: a moment after it shows.
+        if ((menuWindow == nullptr || !IsWindowVisible(menuWindow) || tries++ < 3) && tries < 100)
+            return;
+        KillTimer(nullptr, id);
+        if (menuWindow != nullptr)
+            pixels = PixelsOf(menuWindow, shown);
+        EndMenu();
+    });
+    TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY, 300, 200, 0, owner, nullptr);
+    KillTimer(nullptr, timer);
+    DestroyMenu(menu);
+    DestroyWindow(owner);
+    size = shown;
+    return pixels;
+}
 
 class UserLanguage : public E2E {
 protected:
@@ -65,7 +138,8 @@ protected:
 
     std::wstring OwnName(int language) const
     {
-        return resources_.Text(kLanguageNameEnText + static_cast<UINT>(language), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
+        return resources_.Text(kLanguageNameEnText + static_cast<UINT>(language),
+                               MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
     }
 
     // The tip Wine's notification area shows while the pointer rests on
@@ -120,6 +194,52 @@ TEST_F(UserLanguage, SettingsAndTheTipSpeakTheUsersLanguage)
         const std::wstring expected = resources_.Text(word, language_);
         EXPECT_NE(tip.find(expected), std::wstring::npos)
             << testsupport::Narrow(tip) << " lacks " << testsupport::Narrow(expected);
+    }
+}
+
+// A menu as the screen shows it, opened by open: the same pixels as that
+// pop-up of the language's own template (as one of the forms given), and
+// not those of the English one.
+void ExpectMenuDrawnAs(const TessivoProcess& tessivo, const std::function<void()>& open,
+                       const std::vector<std::vector<uint32_t>>& forms, const std::vector<uint32_t>& english)
+{
+    ASSERT_FALSE(forms.empty());
+    for (const std::vector<uint32_t>& form : forms) {
+        ASSERT_FALSE(form.empty());
+        ASSERT_NE(form, english);
+    }
+    open();
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (menu = OpenMenu(tessivo.pid())) != nullptr && IsWindowVisible(menu); }));
+    SIZE size = {};
+    // Drawn a moment after it shows.
+    EXPECT_TRUE(WaitFor([&] {
+        const std::vector<uint32_t> shown = PixelsOf(menu, size);
+        return std::find(forms.begin(), forms.end(), shown) != forms.end();
+    }, 5000)) << "shown " << size.cx << "x" << size.cy;
+    testsupport::PressChord(0, VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return OpenMenu(tessivo.pid()) == nullptr; }));
+}
+
+TEST_F(UserLanguage, TheTrayAndWinXMenusShowTheUsersLanguage)
+{
+    StartOn(tessivo_, "", L"win7");
+    SetCursorPos(1900, 1000);  // on no item of any menu
+    SIZE size = {};
+    {
+        SCOPED_TRACE("the tray menu");
+        ExpectMenuDrawnAs(tessivo_, [&] { PostTrayRightClick(tessivo_.MainWindow(), 640, 480); },
+                          {MenuPixelsOf(resources_, language_, 1, kTraySettings, 0, size)},
+                          MenuPixelsOf(resources_, kEnglish, 1, kTraySettings, 0, size));
+    }
+    {
+        // Mobility Center is grayed where the power status is unknown.
+        SCOPED_TRACE("the Win+X menu");
+        TestWindow window(500, 300, 400, 300);
+        ExpectMenuDrawnAs(tessivo_, [] { testsupport::PressChord(MOD_WIN, 'X'); },
+                          {MenuPixelsOf(resources_, language_, 0, 0, 0, size),
+                           MenuPixelsOf(resources_, language_, 0, 0, kQuickLinkMobility, size)},
+                          MenuPixelsOf(resources_, kEnglish, 0, 0, 0, size));
     }
 }
 

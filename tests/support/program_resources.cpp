@@ -115,10 +115,15 @@ std::wstring ProgramResources::Text(UINT id, LANGID language) const
     return std::wstring(p + 1, *p);
 }
 
-std::vector<std::wstring> ProgramResources::MenuItems(UINT menu, int popup, LANGID language) const
+HMENU ProgramResources::MenuOf(UINT menu, LANGID language) const
 {
     const void* data = ResourceData(module_, RT_MENU, MAKEINTRESOURCEW(menu), language, nullptr);
-    HMENU loaded = data != nullptr ? LoadMenuIndirectW(data) : nullptr;
+    return data != nullptr ? LoadMenuIndirectW(data) : nullptr;
+}
+
+std::vector<std::wstring> ProgramResources::MenuItems(UINT menu, int popup, LANGID language) const
+{
+    HMENU loaded = MenuOf(menu, language);
     if (loaded == nullptr)
         return {};
     const std::vector<std::wstring> items = MenuItemTexts(GetSubMenu(loaded, popup));

@@ -48,6 +48,9 @@ public:
 
     // The string in that language's table; empty where it has none.
     std::wstring Text(UINT id, LANGID language) const;
+    // The menu of that language's template, for the caller to destroy; null
+    // where it has none.
+    HMENU MenuOf(UINT menu, LANGID language) const;
     // The texts of a pop-up's items (a separator's is empty).
     std::vector<std::wstring> MenuItems(UINT menu, int popup, LANGID language) const;
     // The dialog made from that language's template, hidden, with no
