@@ -107,7 +107,7 @@ tessivo_standin(standin_marker marker tests/standin/marker.cpp)
 # check below (harness.suites).
 set_property(GLOBAL PROPERTY TESSIVO_TEST_FILTERS "")
 function(tessivo_wine_test name exe filter)
-    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI;FONTS;LANGUAGE" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI;LANGUAGE;FONTS" "" ${ARGN})
     if(NOT ARG_MONITORS)
         set(ARG_MONITORS single)
     endif()
@@ -172,8 +172,7 @@ tessivo_wine_test(e2e.scale tessivo_driver "Scale.PerMonitor*")
 tessivo_wine_test(e2e.scale.144 tessivo_driver "Scale.At150*" DPI 144)
 tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")
 # The wizard in the user's language, here German.
-tessivo_wine_test(e2e.installer.de tessivo_driver "InstallerInUserLanguage.*")
-set_property(TEST e2e.installer.de APPEND PROPERTY ENVIRONMENT "LC_ALL=de_DE.UTF-8")
+tessivo_wine_test(e2e.installer.de tessivo_driver "InstallerInUserLanguage.*" LANGUAGE de-DE)
 tessivo_wine_test(e2e.logontask tessivo_driver "LogonTask.*")
 # Under a German and a Japanese user language, from the locale.
 tessivo_wine_test(e2e.language.de tessivo_driver "UserLanguage*" LANGUAGE de-DE)

@@ -6,6 +6,7 @@ must pass.
 
   language_checks_test.py SOURCE_DIR"""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -43,6 +44,10 @@ CASES = [
      'texts', 'IDS_KEYS_NOT_HELD breaks its lines 0 times, English 2'),
     ('a lost blank before a joined piece', [('" place the window in front"', '"place the window in front"')], [],
      'texts', 'IDS_BALLOON_PLACE begins or ends with other blanks'),
+    ('full-width punctuation carries its own blank', [('IDS_ADMIN_TASK_NAMED "Task: "', 'IDS_ADMIN_TASK_NAMED "任务："')], [],
+     'texts', None),
+    ('a blank lost after a plain colon', [('IDS_ADMIN_TASK_NAMED "Task: "', 'IDS_ADMIN_TASK_NAMED "任务:"')], [],
+     'texts', 'IDS_ADMIN_TASK_NAMED begins or ends with other blanks'),
     ('a missing menu item', [('        MENUITEM "&Run", ID_QL_RUN\n', '')], [],
      'texts', "the menu IDM_MENUS differs from English's"),
     ('menu items in another order',
@@ -65,6 +70,9 @@ CASES = [
      'texts', 'DEFPUSHBUTTON: write each control as a CONTROL statement'),
     ('two files of one language', 'twice', [], 'texts', 'IDD_SETTINGS stands twice under LANG_GERMAN, SUBLANG_GERMAN'),
     ('a file the script leaves out', 'not included', [], 'texts', 'does not include'),
+    ('a wide string with letters beyond ASCII', [('L"&Browse\\x2026"', 'L"&Durchsuchen für\\x2026"')], [],
+     'texts', 'the wide string L"&Durchsuchen für\\x2026" holds letters beyond ASCII'),
+    ('the letters in a plain string', [('L"&Browse\\x2026"', '"&Durchsuchen für…"')], [], 'texts', None),
     ('two controls with one access key', [('"&Laptop", IDC_LAYOUT_LAPTOP', '"&Default 2", IDC_LAYOUT_LAPTOP')], [],
      'keys', 'IDD_SETTINGS: "&Default" and "&Default 2" both take Alt+D'),
     ('a run-time text with a control\'s access key', [('IDS_ADMIN_BOX_ELSEWHERE "as ad&ministrator', 'IDS_ADMIN_BOX_ELSEWHERE "&as administrator')], [],
@@ -104,9 +112,8 @@ class LanguageChecks(unittest.TestCase):
         if german_changes == 'twice':
             files['de-AT.rc'] = german
         include = '#include "lang/en-US.rc"\n'
-        # Only the files of the case: the real script includes every language.
-        script = '\n'.join(line for line in script.split('\n')
-                            if not line.startswith('#include "lang/') or line == include.strip())
+        # The script's own includes of other languages give way to the case's.
+        script = re.sub(r'#include "lang/(?!en-US)[^"]*"\n', '', script)
         extra = ''.join(f'#include "lang/{name}"\n' for name in files if name != 'en-US.rc')
         if german_changes == 'not included':
             extra = ''

@@ -285,6 +285,19 @@ def read(paths, languages=None):
     return languages
 
 
+def wide_letters(paths):
+    """Wide strings (L"...") that hold characters beyond ASCII: windres
+    reads such a string's bytes one by one, so "ü" becomes two wrong
+    characters; a plain string in a UTF-8 file is read right."""
+    found = []
+    for path in paths:
+        with open(path, encoding='utf-8') as f:
+            for tok in tokens(path, f.read()):
+                if tok.kind == 'string' and tok.text.startswith('L') and any(ord(c) > 127 for c in tok.text):
+                    found.append((path, tok.line, tok.text))
+    return found
+
+
 def access_key(text):
     """The letter after a single "&", lower case; None without one."""
     i = 0

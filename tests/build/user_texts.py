@@ -10,11 +10,13 @@ table every language shares (LANG_NEUTRAL). Each other language has the
 same identifiers as English's tables, each once and not empty, with the
 same format specifiers (numbered %1 ones in any order, the others in
 English's order), the same line breaks and the blanks at either end that
-the program's joins rely on; its menus have the same commands in the same
+the program's joins rely on (where a CJK text ends in full-width punctuation,
+which carries its own space, the blank may go); its menus have the same commands in the same
 order, with the separators in the same places; its dialogs the same
 controls, of the same classes and styles, in the same order (the geometry
 may differ). Every language file stands in the resource script's includes,
-so that none is left out of the program unseen. A missing text compiles and
+so that none is left out of the program unseen; no wide string holds letters
+beyond ASCII, which windres would misread. A missing text compiles and
 shows the user nothing; several people add texts at once, each in a block
 of numbers, so a number taken twice is caught here too."""
 import os
@@ -57,6 +59,21 @@ def ends(text):
     lead = re.match(r'(?: |\\n|\\r|\\t)*', text).group()
     trail = re.search(r'(?: |\\n|\\r|\\t)*$', text).group()
     return lead, trail
+
+
+def full_width(c):
+    """CJK punctuation and full-width forms, which carry their own space."""
+    return '\u3000' <= c <= '\u303f' or '\uff00' <= c <= '\uffef'
+
+
+def blanks_agree(text, source):
+    """The same blanks at each end as English; only blanks (no line break)
+    may go where full-width punctuation stands at that end instead."""
+    (lead, trail), (source_lead, source_trail) = ends(text), ends(source)
+    lead_ok = lead == source_lead or (lead == '' and source_lead.strip(' ') == '' and text[:1] != '' and full_width(text[0]))
+    trail_ok = trail == source_trail or (trail == '' and source_trail.strip(' ') == '' and text[-1:] != ''
+                                         and full_width(text[-1]))
+    return lead_ok and trail_ok
 
 
 def check_header(header, numbers, english, shared, problems):
@@ -102,7 +119,7 @@ def check_table(language, english, shared, problems):
             problems.append(f"{path}:{line}: {name} has the conversions {mine[1] or 'none'} in this order, English {theirs[1] or 'none'}")
         if text.count('\\n') != source.count('\\n'):
             problems.append(f"{path}:{line}: {name} breaks its lines {text.count(chr(92) + 'n')} times, English {source.count(chr(92) + 'n')}")
-        if ends(text) != ends(source):
+        if not blanks_agree(text, source):
             problems.append(f"{path}:{line}: {name} begins or ends with other blanks than English's "
                             f"{ends(source)!r}: the program joins it to other texts")
     if language is english or language is shared:
@@ -124,25 +141,31 @@ def menu_shape(items):
     return shape
 
 
+def same_names(kind, path, mine, theirs, line_of, problems):
+    """The names English has of a kind (menus, dialogs), no more, no fewer."""
+    for name in theirs:
+        if name not in mine:
+            problems.append(f"{path}: no {kind} {name}")
+    for name, value in mine.items():
+        if name not in theirs:
+            problems.append(f"{path}:{line_of(value)}: the {kind} {name} is not one of English's")
+
+
 def check_menus(language, english, problems):
     path = language.paths[0]
+    same_names('menu', path, language.menus, english.menus, lambda items: items[0].line if items else 0, problems)
     for name, items in english.menus.items():
-        if name not in language.menus:
-            problems.append(f"{path}: no menu {name}")
-        elif menu_shape(language.menus[name]) != menu_shape(items):
+        if name in language.menus and menu_shape(language.menus[name]) != menu_shape(items):
             problems.append(f"{path}: the menu {name} differs from English's in its commands, their order, "
                             f"its separators or its popups: {menu_shape(language.menus[name])} against {menu_shape(items)}")
-    for name, items in language.menus.items():
-        if name not in english.menus:
-            problems.append(f"{path}:{items[0].line if items else 0}: the menu {name} is not one of English's")
 
 
 def check_dialogs(language, english, problems):
     path = language.paths[0]
+    same_names('dialog', path, language.dialogs, english.dialogs, lambda dialog: dialog.line, problems)
     for name, source in english.dialogs.items():
         dialog = language.dialogs.get(name)
         if dialog is None:
-            problems.append(f"{path}: no dialog {name}")
             continue
         if (dialog.style, dialog.exstyle) != (source.style, source.exstyle):
             problems.append(f"{path}:{dialog.line}: {name} has another style than English's")
@@ -159,9 +182,6 @@ def check_dialogs(language, english, problems):
                 lacking = sorted((t[2] | t[3]) - (m[2] | m[3]))
                 problems.append(f"{path}:{control.line}: {name}'s control {m[0]} has other styles than English's"
                                 f" (adds {extra or 'none'}, lacks {lacking or 'none'})")
-    for name, dialog in language.dialogs.items():
-        if name not in english.dialogs:
-            problems.append(f"{path}:{dialog.line}: the dialog {name} is not one of English's")
 
 
 def check_includes(script, languages, problems):
@@ -200,6 +220,9 @@ def main(argv):
     shared = languages.get(SHARED, rc_language.Language(SHARED))
     if not numbers or english is None or not english.strings:
         sys.exit(f"no IDS_ identifiers in {header} or no English texts in {' and '.join([script] + files)}")
+    for path, line, text in rc_language.wide_letters([script] + files):
+        problems.append(f"{path}:{line}: the wide string {text} holds letters beyond ASCII, which windres misreads: "
+                        "write it as a plain string, the letters as they are")
     check_header(header, numbers, english, shared, problems)
     check_includes(script, languages, problems)
     for language in languages.values():
