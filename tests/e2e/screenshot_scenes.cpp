@@ -71,10 +71,11 @@ int ShowScene(const std::string& scene, int seconds)
         target = OpenMenu(tessivo.pid());
     else if (scene == "add-program")
         testsupport::WaitFor([&] {
-            // By its list, not its caption, which each language words its own way.
-            for (HWND found : WindowsOf(tessivo.pid(), L"#32770", nullptr))
-                if (GetDlgItem(found, ids::kProgramList) != nullptr)
-                    target = found;
+            // By its list, as its caption is in the language the program speaks.
+            target = nullptr;
+            for (HWND hwnd : WindowsOf(tessivo.pid(), L"#32770", nullptr))
+                if (GetDlgItem(hwnd, ids::kProgramList) != nullptr)
+                    target = hwnd;
             return target != nullptr && IsShown(target);
         });
     if (scene.rfind("tray-", 0) == 0) {
