@@ -71,8 +71,10 @@ int ShowScene(const std::string& scene, int seconds)
         target = OpenMenu(tessivo.pid());
     else if (scene == "add-program")
         testsupport::WaitFor([&] {
-            const auto found = WindowsOf(tessivo.pid(), L"#32770", L"Add a Program");
-            target = found.empty() ? nullptr : found[0];
+            // By its list, not its caption, which each language words its own way.
+            for (HWND found : WindowsOf(tessivo.pid(), L"#32770", nullptr))
+                if (GetDlgItem(found, ids::kProgramList) != nullptr)
+                    target = found;
             return target != nullptr && IsShown(target);
         });
     if (scene.rfind("tray-", 0) == 0) {
