@@ -52,6 +52,7 @@ add_executable(inwine_tests
     tests/wine/logon_task_test.cpp
     tests/wine/dialog_fit_test.cpp
     tests/wine/language_menus_test.cpp
+    tests/wine/language_texts_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
 add_dependencies(inwine_tests tessivo)
@@ -146,6 +147,7 @@ foreach(fonts wine fallback)
         tessivo_wine_test(wine.dialogfit.${fonts}.${dpi} inwine_tests "DialogFit*" DPI ${dpi} FONTS ${fonts})
     endforeach()
 endforeach()
+tessivo_wine_test(wine.languagetexts inwine_tests "LanguageTexts*")
 tessivo_wine_test(wine.language.de inwine_tests "LanguageMenus*" LANGUAGE de-DE)
 tessivo_wine_test(wine.language.ja inwine_tests "LanguageMenus*" LANGUAGE ja-JP)
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")

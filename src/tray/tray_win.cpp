@@ -180,6 +180,18 @@ BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text)
     return NotifyTrayIcon(hwnd, NIM_MODIFY, &warning);
 }
 
+void BuildUserStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
+                               wchar_t* text, size_t cchText)
+{
+    const UserKeyWords keys;
+    const UserText wholeKeypad(IDS_BALLOON_WHOLE_KEYPAD), keypad(IDS_BALLOON_KEYPAD), place(IDS_BALLOON_PLACE),
+        undoes(IDS_BALLOON_UNDOES), quits(IDS_BALLOON_QUITS), fill(IDS_FILL_BALLOON),
+        someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING), settings(IDS_BALLOON_SETTINGS);
+    const StartBalloonWords words{keys.words(), wholeKeypad, keypad,     place,     undoes,
+                                  quits,        fill,        someMissing, allMissing, settings};
+    BuildStartBalloonText(modifiers, keyboardLayout, held, allHeld, words, text, cchText);
+}
+
 BOOL ShowStartBalloon(HWND hwnd)
 {
     wchar_t szText[kBalloonTextChars];
@@ -187,14 +199,8 @@ BOOL ShowStartBalloon(HWND hwnd)
     for (int id = kHotKeyFirstCell; id <= kHotKeyFillBottomRight; ++id)
         held |= (IsLayoutKey(id) || id == kHotKeyUndo || CellOfFillKey(id) != 0) && HotKeyHeld(id) ? HotKeyBit(id)
                                                                                                    : 0u;
-    const UserKeyWords keys;
-    const UserText wholeKeypad(IDS_BALLOON_WHOLE_KEYPAD), keypad(IDS_BALLOON_KEYPAD), place(IDS_BALLOON_PLACE),
-        undoes(IDS_BALLOON_UNDOES), quits(IDS_BALLOON_QUITS), fill(IDS_FILL_BALLOON),
-        someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING), settings(IDS_BALLOON_SETTINGS);
-    const StartBalloonWords words{keys.words(), wholeKeypad, keypad,     place,     undoes,
-                                  quits,        fill,        someMissing, allMissing, settings};
-    BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), words, szText,
-                          kBalloonTextChars);
+    BuildUserStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), szText,
+                              kBalloonTextChars);
     const UserText title(IDS_START_BALLOON_TITLE);
     const Balloon start = {title, szText, NIIF_INFO};
     return NotifyTrayIcon(hwnd, NIM_MODIFY, &start);
