@@ -57,7 +57,7 @@ void AppendGridKeys(bool laptop, uint32_t held, const StartBalloonWords& words, 
             if (!Holds(held, id))
                 continue;
             if (firstKey && !firstRow)
-                AppendText(text, cchText, L", ");
+                AppendText(text, cchText, words.comma);
             else if (!firstKey)
                 AppendText(text, cchText, L" ");
             AppendChar(text, cchText, KeyCap(1, id));
@@ -98,13 +98,13 @@ void AppendStartBalloonText(uint32_t modifiers, bool laptop, uint32_t held, bool
         AppendText(text, cchText, L" + ");
         AppendGridKeys(laptop, held, words, text, cchText);
         AppendText(text, cchText, words.place);
-        AppendText(text, cchText, quit || undo ? L", " : L".");
+        AppendText(text, cchText, quit || undo ? words.comma : words.stop);
     }
     if (undo) {
         // The keypad's "." or the one below L.
         AppendKey(mods, laptop, L'.', words, text, cchText);
         AppendText(text, cchText, words.undoes);
-        AppendText(text, cchText, quit ? L", " : L".");
+        AppendText(text, cchText, quit ? words.comma : words.stop);
     }
     if (quit) {
         AppendKey(mods, laptop, KeyCap(laptop ? 1 : 0, kHotKeyQuit), words, text, cchText);
@@ -121,7 +121,7 @@ void AppendStartBalloonText(uint32_t modifiers, bool laptop, uint32_t held, bool
         AppendText(text, cchText, L" + ");
         AppendGridKeys(laptop, fill, words, text, cchText);
         AppendText(text, cchText, words.fill);
-        AppendText(text, cchText, L".");
+        AppendText(text, cchText, words.stop);
     }
     if (!allHeld)
         AppendText(text, cchText, text[0] != L'\0' ? words.someMissing : words.allMissing);

@@ -186,9 +186,10 @@ void BuildUserStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint
     const UserKeyWords keys;
     const UserText wholeKeypad(IDS_BALLOON_WHOLE_KEYPAD), keypad(IDS_BALLOON_KEYPAD), place(IDS_BALLOON_PLACE),
         undoes(IDS_BALLOON_UNDOES), quits(IDS_BALLOON_QUITS), fill(IDS_FILL_BALLOON),
-        someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING), settings(IDS_BALLOON_SETTINGS);
-    const StartBalloonWords words{keys.words(), wholeKeypad, keypad,     place,     undoes,
-                                  quits,        fill,        someMissing, allMissing, settings};
+        someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING), settings(IDS_BALLOON_SETTINGS),
+        comma(IDS_BALLOON_COMMA), stop(IDS_BALLOON_STOP);
+    const StartBalloonWords words{keys.words(), wholeKeypad, keypad,     place,      undoes, quits,
+                                  fill,         someMissing, allMissing, settings,   comma,  stop};
     BuildStartBalloonText(modifiers, keyboardLayout, held, allHeld, words, text, cchText);
 }
 

@@ -22,7 +22,9 @@ const StartBalloonWords kBalloonWords{kEnglishKeyWords,
                                       L" fill the cell",
                                       L" Other programs hold some of its keys.",
                                       L"Other programs hold its keys.",
-                                      L" Right-click this icon for Settings."};
+                                      L" Right-click this icon for Settings.",
+                                      L", ",
+                                      L"."};
 
 TEST(TrayTip, ModifierWordsInFixedOrder)
 {
