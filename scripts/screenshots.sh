@@ -6,7 +6,8 @@
 # the dpi: settings-default-144.png; and every dialog and menu in every other
 # language, named with its tag (settings-de-DE.png), the language chosen by
 # the stored Language setting; Settings in German and Japanese also at 144 dpi
-# (settings-de-DE-144.png).
+# (settings-de-DE-144.png); the installer's and uninstaller's pages in every
+# language too (installer-welcome-de-DE.png).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshots}
@@ -42,13 +43,21 @@ shoot() {  # scene, output file[, dpi[, language tag]]
 }
 # The installer's pages, then the uninstaller's, each cropped to its window:
 # Enter takes the default button from page to page, as a user clicking Next.
-shoot_installer() {
-    "$root/scripts/winebench" bash -c '
+# In another language (a tag: the session's user language, which the wizard
+# follows) the files are named with it and the windows found by a shown
+# window's name holding Tessivo, as each language captions them its own way.
+shoot_installer() {  # [language tag]
+    TESSIVO_LANGUAGE=${1:-} "$root/scripts/winebench" bash -c '
         set -e
         cd "$(mktemp -d)"
+        suffix=${2:+-$2}
         find_window() {  # title; the uninstaller starts a copy of itself first
             for _ in $(seq 300); do
-                id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+                if [ -n "$2" ]; then
+                    id=$(xdotool search --onlyvisible --name "Tessivo" 2>/dev/null | head -1)
+                else
+                    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+                fi
                 [ -n "$id" ] && return 0
                 sleep 0.1
             done
@@ -63,21 +72,21 @@ shoot_installer() {
             echo "wrote $1/$2"
         }
         wine "$0" & pid=$!
-        find_window "Tessivo Setup"
-        snap "$1" installer-welcome.png
-        xdotool key Return && snap "$1" installer-licence.png
+        find_window "Tessivo Setup" "$2"
+        snap "$1" "installer-welcome$suffix.png"
+        xdotool key Return && snap "$1" "installer-licence$suffix.png"
         xdotool key Return && sleep 1.5
-        xdotool key Return && snap "$1" installer-components.png
-        xdotool key Return && sleep 3 && snap "$1" installer-finish.png
+        xdotool key Return && snap "$1" "installer-components$suffix.png"
+        xdotool key Return && sleep 3 && snap "$1" "installer-finish$suffix.png"
         xdotool key space key Return  # without starting the program
         wait $pid
         wine "$(ls "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Tessivo/uninstall.exe | head -1)" &
-        find_window "Tessivo Uninstall ?"  # its caption ends in a blank
-        snap "$1" uninstaller.png
+        find_window "Tessivo Uninstall ?" "$2"  # its caption ends in a blank
+        snap "$1" "uninstaller$suffix.png"
         xdotool key Return && sleep 3
-        find_window "Tessivo Uninstall ?"
-        snap "$1" uninstaller-finish.png
-        xdotool key Return' "$(ls -t "$build"/tessivo-*-win64-setup.exe | head -1)" "$out"
+        find_window "Tessivo Uninstall ?" "$2"
+        snap "$1" "uninstaller-finish$suffix.png"
+        xdotool key Return' "$(ls -t "$build"/tessivo-*-win64-setup.exe | head -1)" "$out" "${1:-}"
 }
 shoot settings settings-default.png
 shoot settings-laptop settings-laptop.png
@@ -104,4 +113,7 @@ for language in de-DE fr-FR it-IT ja-JP zh-CN; do
 done
 for language in de-DE ja-JP; do
     shoot settings "settings-$language-144.png" 144 "$language"
+done
+for language in de-DE fr-FR it-IT ja-JP zh-CN; do
+    shoot_installer "$language"
 done

@@ -20,7 +20,7 @@ add_subdirectory(${TESSIVO_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_
 
 # What the in-Wine tests, the end-to-end tests and the benchmark share.
 add_library(test_support STATIC tests/support/win_test_support.cpp tests/support/desktop.cpp
-                                tests/support/tessivo_process.cpp)
+                                tests/support/tessivo_process.cpp tests/support/program_resources.cpp)
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
 target_compile_definitions(test_support PUBLIC UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
 target_link_libraries(test_support PUBLIC gtest shell32 user32 advapi32 ole32 uuid psapi)
@@ -51,6 +51,7 @@ add_executable(inwine_tests
     tests/wine/script_command_test.cpp
     tests/wine/logon_task_test.cpp
     tests/wine/dialog_fit_test.cpp
+    tests/wine/language_menus_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
 add_dependencies(inwine_tests tessivo)
@@ -68,6 +69,7 @@ add_executable(tessivo_driver
     tests/e2e/frame_test.cpp
     tests/e2e/scale_test.cpp
     tests/e2e/installer_test.cpp
+    tests/e2e/language_test.cpp
     tests/e2e/logon_task_test.cpp
     tests/e2e/first_show_test.cpp
     tests/e2e/library_search_test.cpp
@@ -144,6 +146,8 @@ foreach(fonts wine fallback)
         tessivo_wine_test(wine.dialogfit.${fonts}.${dpi} inwine_tests "DialogFit*" DPI ${dpi} FONTS ${fonts})
     endforeach()
 endforeach()
+tessivo_wine_test(wine.language.de inwine_tests "LanguageMenus*" LANGUAGE de-DE)
+tessivo_wine_test(wine.language.ja inwine_tests "LanguageMenus*" LANGUAGE ja-JP)
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
@@ -170,6 +174,9 @@ tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")
 # The wizard in the user's language, here German.
 tessivo_wine_test(e2e.installer.de tessivo_driver "InstallerInUserLanguage.*" LANGUAGE de-DE)
 tessivo_wine_test(e2e.logontask tessivo_driver "LogonTask.*")
+# Under a German and a Japanese user language, from the locale.
+tessivo_wine_test(e2e.language.de tessivo_driver "UserLanguage*" LANGUAGE de-DE)
+tessivo_wine_test(e2e.language.ja tessivo_driver "UserLanguage*" LANGUAGE ja-JP)
 tessivo_wine_test(e2e.libraries tessivo_driver "PlantedLibraries.*:RunningCopies.*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)

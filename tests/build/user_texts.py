@@ -141,25 +141,31 @@ def menu_shape(items):
     return shape
 
 
+def same_names(kind, path, mine, theirs, line_of, problems):
+    """The names English has of a kind (menus, dialogs), no more, no fewer."""
+    for name in theirs:
+        if name not in mine:
+            problems.append(f"{path}: no {kind} {name}")
+    for name, value in mine.items():
+        if name not in theirs:
+            problems.append(f"{path}:{line_of(value)}: the {kind} {name} is not one of English's")
+
+
 def check_menus(language, english, problems):
     path = language.paths[0]
+    same_names('menu', path, language.menus, english.menus, lambda items: items[0].line if items else 0, problems)
     for name, items in english.menus.items():
-        if name not in language.menus:
-            problems.append(f"{path}: no menu {name}")
-        elif menu_shape(language.menus[name]) != menu_shape(items):
+        if name in language.menus and menu_shape(language.menus[name]) != menu_shape(items):
             problems.append(f"{path}: the menu {name} differs from English's in its commands, their order, "
                             f"its separators or its popups: {menu_shape(language.menus[name])} against {menu_shape(items)}")
-    for name, items in language.menus.items():
-        if name not in english.menus:
-            problems.append(f"{path}:{items[0].line if items else 0}: the menu {name} is not one of English's")
 
 
 def check_dialogs(language, english, problems):
     path = language.paths[0]
+    same_names('dialog', path, language.dialogs, english.dialogs, lambda dialog: dialog.line, problems)
     for name, source in english.dialogs.items():
         dialog = language.dialogs.get(name)
         if dialog is None:
-            problems.append(f"{path}: no dialog {name}")
             continue
         if (dialog.style, dialog.exstyle) != (source.style, source.exstyle):
             problems.append(f"{path}:{dialog.line}: {name} has another style than English's")
@@ -176,9 +182,6 @@ def check_dialogs(language, english, problems):
                 lacking = sorted((t[2] | t[3]) - (m[2] | m[3]))
                 problems.append(f"{path}:{control.line}: {name}'s control {m[0]} has other styles than English's"
                                 f" (adds {extra or 'none'}, lacks {lacking or 'none'})")
-    for name, dialog in language.dialogs.items():
-        if name not in english.dialogs:
-            problems.append(f"{path}:{dialog.line}: the dialog {name} is not one of English's")
 
 
 def check_includes(script, languages, problems):

@@ -141,6 +141,14 @@ protected:
             4 * kPatienceMs);
     }
 
+    // Starts the installer as a user does, its wizard shown.
+    bool StartWizard(PROCESS_INFORMATION* pi)
+    {
+        std::wstring commandLine = L"\"" + setup_ + L"\"";
+        STARTUPINFOW si = {};
+        si.cb = sizeof si;
+        return CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, pi) != FALSE;
+    }
     // Starts the installed program from the Start-menu shortcut's target in
     // its working directory.
     void StartFromShortcut()
@@ -431,11 +439,8 @@ TEST_F(Installer, AnOlderInstallerRefusesToReplaceANewerCopy)
     EXPECT_EQ(GetString(kUninstallKey, L"DisplayVersion"), L"1.10.0");
 
     // Interactively it asks, naming both versions; No ends it.
-    std::wstring commandLine = L"\"" + setup_ + L"\"";
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    ASSERT_TRUE(StartWizard(&pi));
     HWND question = nullptr;
     EXPECT_TRUE(WaitFor([&] { return (question = FindWindowW(L"#32770", L"Tessivo Setup")) != nullptr; },
                         4 * kPatienceMs));
@@ -494,11 +499,8 @@ TEST_F(InstallerInUserLanguage, TheWelcomePageIsGermanAndASilentInstallTheSame)
 {
     if (PRIMARYLANGID(GetUserDefaultUILanguage()) != LANG_GERMAN)
         GTEST_SKIP() << "this session's user language is not German: run it with TESSIVO_LANGUAGE=de-DE";
-    std::wstring commandLine = L"\"" + setup_ + L"\"";
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    ASSERT_TRUE(StartWizard(&pi));
     HWND wizard = nullptr;
     std::vector<std::wstring> texts;
     const auto welcomed = [&] {

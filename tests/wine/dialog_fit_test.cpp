@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "about/about_win.h"
+#include "common/language.h"
 #include "res/resource.h"
 
 namespace {
@@ -29,9 +30,6 @@ struct DialogName {
 };
 const DialogName kDialogs[] = {
     {IDD_SETTINGS, L"Settings"}, {IDD_ADD_PROGRAM, L"Add a Program"}, {IDD_ABOUT, L"About"}};
-
-const UINT kLanguageNames[] = {IDS_LANGUAGE_NAME_EN, IDS_LANGUAGE_NAME_DE, IDS_LANGUAGE_NAME_FR,
-                               IDS_LANGUAGE_NAME_IT, IDS_LANGUAGE_NAME_JA, IDS_LANGUAGE_NAME_ZH_CN};
 
 // One text of the module's STRINGTABLE in one language, read from the
 // resource itself: LoadString would choose the thread's language.
@@ -286,9 +284,10 @@ void PutRunTimeTexts(HMODULE module, HWND dialog, WORD id, LANGID language, Dial
         HWND languages = GetDlgItem(dialog, IDC_LANGUAGE);
         SendMessageW(languages, CB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(TextIn(module, IDS_LANGUAGE_AS_WINDOWS, language).c_str()));
-        for (UINT name : kLanguageNames)
+        for (const Language& listed : kLanguages)
             SendMessageW(languages, CB_ADDSTRING, 0,
-                         reinterpret_cast<LPARAM>(TextIn(module, name, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)).c_str()));
+                         reinterpret_cast<LPARAM>(
+                             TextIn(module, listed.ownNameId, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)).c_str()));
     } else if (id == IDD_ABOUT) {
         // The icon at its run-time size, the link fitted to its address.
         OnAboutDpiChanged(dialog, static_cast<uint32_t>(ScreenDpi()));
@@ -308,8 +307,11 @@ std::vector<std::string> MisfitsOf(const std::wstring& path, LANGID only = 0)
     const std::wstring dpi = std::to_wstring(ScreenDpi()) + L" dpi";
     for (const DialogName& d : kDialogs) {
         const std::vector<LANGID> languages = LanguagesOf(module, d.id);
-        if (languages.empty())
-            misfits.push_back("no " + Narrow(d.name) + " dialog in " + Narrow(path));
+        // A language the program offers without its own dialog would show
+        // English's instead, measured by no one.
+        for (const Language& listed : kLanguages)
+            if (std::find(languages.begin(), languages.end(), LanguageId(listed)) == languages.end())
+                misfits.push_back(Narrow(listed.tag) + ": no " + Narrow(d.name) + " dialog in " + Narrow(path));
         for (LANGID language : languages) {
             if (only != 0 && language != only)
                 continue;
