@@ -194,21 +194,34 @@ TEST_F(ScriptCommands, WithoutARunningCopyNoneStarts)
 }
 
 // Under another user language the answer is in that language, on the
-// console and through a pipe alike: "Tessivo läuft nicht.", in Japanese too.
-TEST(UserLanguageCommands, TheAnswerIsInTheUsersLanguage)
+// console and through a pipe alike: "Tessivo wird nicht ausgeführt.", in
+// Japanese too. A language stored against the console's code page (Japanese
+// read as German DOS text, German as Japanese) reaches the console, which
+// takes any text, but a pipe in English, not as question marks.
+TEST(UserLanguageCommands, TheAnswerIsInTheUsersLanguageWhereItCanBeRead)
 {
     ASSERT_TRUE(Console().Exists());
     const testsupport::ProgramResources resources(BesideDriver(L"tessivo.exe"));
-    const LANGID language = testsupport::LanguageOfTag(testsupport::SessionLanguageTag());
-    const std::wstring expected = resources.Text(ids::kCmdNotRunningText, language);
-    ASSERT_FALSE(expected.empty()) << "the program has no such language";
-    ASSERT_NE(expected, resources.Text(ids::kCmdNotRunningText, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)));
-    const testsupport::TempDir dir;
-    testsupport::WriteFileBytes(dir.File(L"Tessivo.ini"), "");
-    for (Output output : {Output::Console, Output::Pipe}) {
-        const CommandRun run = RunCommand(L"status", dir.path(), output);
-        EXPECT_EQ(run.exitCode, 3u);
-        EXPECT_EQ(run.line, expected) << (output == Output::Pipe ? "through a pipe" : "on the console");
+    const std::wstring session = testsupport::SessionLanguageTag();
+    const std::wstring other = session == L"de-DE" ? L"ja-JP" : L"de-DE";
+    const auto answerIn = [&](const std::wstring& tag) {
+        return resources.Text(ids::kCmdNotRunningText, testsupport::LanguageOfTag(tag));
+    };
+    ASSERT_NE(answerIn(session), answerIn(L"en-US")) << "the program has no such language";
+    const struct {
+        std::wstring stored;
+        std::wstring console, pipe;  // the answer's language
+    } cases[] = {{L"", session, session}, {other, other, L"en-US"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("Language=" + testsupport::Narrow(c.stored));
+        const testsupport::TempDir dir;
+        testsupport::WriteFileBytes(dir.File(L"Tessivo.ini"), "[Tessivo]\r\nLanguage=" + testsupport::Narrow(c.stored) + "\r\n");
+        for (Output output : {Output::Console, Output::Pipe}) {
+            const CommandRun run = RunCommand(L"status", dir.path(), output);
+            EXPECT_EQ(run.exitCode, 3u);
+            EXPECT_EQ(run.line, answerIn(output == Output::Pipe ? c.pipe : c.console))
+                << (output == Output::Pipe ? "through a pipe" : "on the console");
+        }
     }
 }
 
