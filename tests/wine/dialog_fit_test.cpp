@@ -20,6 +20,7 @@
 
 #include "about/about_win.h"
 #include "common/language.h"
+#include "program_resources.h"
 #include "res/resource.h"
 
 namespace {
@@ -31,19 +32,11 @@ struct DialogName {
 const DialogName kDialogs[] = {
     {IDD_SETTINGS, L"Settings"}, {IDD_ADD_PROGRAM, L"Add a Program"}, {IDD_ABOUT, L"About"}};
 
-// One text of the module's STRINGTABLE in one language, read from the
-// resource itself: LoadString would choose the thread's language.
+// One text of the module's STRINGTABLE in exactly one language:
+// LoadString would choose the thread's language.
 std::wstring TextIn(HMODULE module, UINT id, LANGID language)
 {
-    HRSRC found = FindResourceExW(module, RT_STRING, MAKEINTRESOURCEW(id / 16 + 1), language);
-    if (found == nullptr)
-        return L"";
-    const WORD* p = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
-    if (p == nullptr)
-        return L"";
-    for (UINT i = 0; i < id % 16; ++i)
-        p += 1 + *p;
-    return std::wstring(reinterpret_cast<const wchar_t*>(p + 1), *p);
+    return testsupport::ProgramResources(module).Text(id, language);
 }
 
 std::wstring LanguageTag(LANGID language)
