@@ -554,12 +554,30 @@ void PrintGrowth(const Memory& m, int repaints, int cycles)
     std::printf("(%d repaints)\n", repaints);
 }
 
-// Until the program has nothing left to do: its thread waits for input
-// with an empty queue, paints included.
-void SettleAfterClose(HANDLE process)
+BOOL CALLBACK CountUndrawn(HWND hwnd, LPARAM lParam)
 {
-    PumpFor(50);
-    WaitForInputIdle(process, 2000);
+    if (GetUpdateRect(hwnd, nullptr, FALSE))
+        ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+// How many of the window and its controls have something left to draw.
+int Undrawn(HWND hwnd)
+{
+    int count = GetUpdateRect(hwnd, nullptr, FALSE) ? 1 : 0;
+    EnumChildWindows(hwnd, CountUndrawn, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// Until Settings has drawn itself, what a closed dialog uncovered
+// included. A modal dialog is shown only once its thread has nothing else
+// waiting, so asked at once, the opening would include those paints; a
+// user asks a moment later. (Under Wine, WaitForInputIdle returned with
+// those paints still waiting.)
+void SettleAfterClose(HWND settings)
+{
+    PumpFor(20);
+    WaitFor([&] { return Undrawn(settings) == 0; }, 2000);
 }
 
 // Milliseconds from asking for Add a Program in Settings until it shows,
@@ -576,7 +594,7 @@ std::vector<double> PickerOpenings(const wchar_t* exe, int otherWindows, int ope
         return {};
     const Session s = {p.MainWindow(), p.SettingsWindow(), p.pid()};
     OpenSettings(s);
-    SettleAfterClose(p.process());
+    SettleAfterClose(s.settings);
     std::vector<double> times;
     for (int i = 0; i < openings; ++i) {
         const double t0 = Now();
@@ -590,10 +608,7 @@ std::vector<double> PickerOpenings(const wchar_t* exe, int otherWindows, int ope
             break;
         times.push_back(Now() - t0);
         ClosePicker(s, picker, IDCANCEL);
-        // A user asks again only after Settings has drawn what the closed
-        // dialog uncovered; asked at once, the figure would include those
-        // paints, which the program does before it shows a dialog.
-        SettleAfterClose(p.process());
+        SettleAfterClose(s.settings);
     }
     CloseSettings(s, IDCANCEL);
     p.Stop();
