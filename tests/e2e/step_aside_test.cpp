@@ -129,6 +129,20 @@ protected:
 
     HWND ProgramList() const { return GetDlgItem(tessivo_.SettingsWindow(), ids::kStepAsideList); }
 
+    // Add a Program asked for in the open Settings: the dialog once shown,
+    // or null.
+    HWND OpenPicker()
+    {
+        PostMessageW(tessivo_.SettingsWindow(), WM_COMMAND, ids::kStepAsideAdd, 0);
+        HWND picker = nullptr;
+        WaitFor([&] {
+            const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
+            picker = found.size() == 1 && IsShown(found[0]) ? found[0] : nullptr;
+            return picker != nullptr;
+        });
+        return picker;
+    }
+
     TessivoProcess tessivo_;
     Notepad notepad_;
 };
@@ -355,13 +369,8 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
     // choose: OK on notepad, false Cancel; listed: notepad is in the list
     // already, so not offered, and the picker is cancelled.
     const auto addThroughThePicker = [&](bool choose, bool listed = false) {
-        PostMessageW(settings, WM_COMMAND, ids::kStepAsideAdd, 0);
-        HWND picker = nullptr;
-        ASSERT_TRUE(WaitFor([&] {
-            const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
-            picker = found.empty() || !IsShown(found[0]) ? nullptr : found[0];
-            return picker != nullptr;
-        }));
+        HWND picker = OpenPicker();
+        ASSERT_NE(picker, nullptr);
         HWND list = GetDlgItem(picker, ids::kProgramList);
         const auto offered = ListItems(list);
         int notepad = -1;
@@ -456,13 +465,8 @@ TEST_F(StepAside, AddAProgramOffersEachProgramOnceBehindManyWindowsOfAnother)
         windows.push_back(std::make_unique<TestWindow>(20 + i * 10, 40 + i * 5, 300, 200));
     StartOn(tessivo_, "");
     OpenSettings();
-    PostMessageW(tessivo_.SettingsWindow(), WM_COMMAND, ids::kStepAsideAdd, 0);
-    HWND picker = nullptr;
-    EXPECT_TRUE(WaitFor([&] {
-        const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
-        picker = found.empty() || !IsShown(found[0]) ? nullptr : found[0];
-        return picker != nullptr;
-    }));
+    HWND picker = OpenPicker();
+    EXPECT_NE(picker, nullptr);
     if (picker != nullptr) {
         const auto offered = ListItems(GetDlgItem(picker, ids::kProgramList));
         for (const wchar_t* name : {L"tessivo_driver.exe", L"notepad.exe"})
@@ -615,13 +619,8 @@ TEST_F(StepAside, BrowsingToANameTheListCannotKeepSaysSo)
     testsupport::WriteFileBytes(file, "MZ");
     StartOn(tessivo_, "[Tessivo]\r\nExcludedPrograms=mstsc.exe\r\n");
     OpenSettings();
-    PostMessageW(tessivo_.SettingsWindow(), WM_COMMAND, ids::kStepAsideAdd, 0);
-    HWND picker = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
-        picker = found.size() == 1 && IsShown(found[0]) ? found[0] : nullptr;
-        return picker != nullptr;
-    }));
+    HWND picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
     PostMessageW(picker, WM_COMMAND, ids::kProgramBrowse, 0);
     // The system's file dialog has the same title; its name box is cmb13.
     HWND browse = nullptr;
