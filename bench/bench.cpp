@@ -581,9 +581,9 @@ void SettleAfterClose(HWND settings)
 }
 
 // Milliseconds from asking for Add a Program in Settings until it shows,
-// filled, with that many windows of another program open, one a opening;
-// empty when one did not show. exe: the program's file, beside the driver
-// or a full path.
+// filled, with that many windows of another program open, one figure an
+// opening; empty when one did not show. exe: the program's file, beside
+// the driver or a full path.
 std::vector<double> PickerOpenings(const wchar_t* exe, int otherWindows, int openings)
 {
     std::vector<std::unique_ptr<e2e::TestWindow>> others;
