@@ -46,21 +46,28 @@ if(TESSIVO_CROSS AND TESSIVO_MINGW_CXX)
     add_test(NAME harness.manifests
              COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/validate_manifests.py
                      ${TESSIVO_WIN_BUILD} ${TESSIVO_SCHEMAS})
+    file(GLOB TESSIVO_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/lang/*.rc)
     add_test(NAME harness.accesskeys
              COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/access_keys.py
-                     ${CMAKE_SOURCE_DIR}/res/lang/en-US.rc)
+                     ${TESSIVO_LANGUAGE_FILES})
+    # Both checks above against broken copies of the English file.
+    add_test(NAME harness.languagechecks
+             COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/language_checks_test.py
+                     ${CMAKE_SOURCE_DIR})
     add_test(NAME harness.manifests.final
              COMMAND ${CMAKE_SOURCE_DIR}/tests/build/final_manifests.sh ${TESSIVO_WIN_BUILD} ${TESSIVO_SCHEMAS})
     add_test(NAME harness.imports COMMAND ${CMAKE_SOURCE_DIR}/tests/build/imports.sh ${TESSIVO_WIN_BUILD}/tessivo.exe)
     add_test(NAME harness.usertexts
              COMMAND ${TESSIVO_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/user_texts.py
                      ${CMAKE_SOURCE_DIR}/res/resource.h ${CMAKE_SOURCE_DIR}/res/tessivo.rc
-                     ${CMAKE_SOURCE_DIR}/res/lang/en-US.rc)
+                     ${TESSIVO_LANGUAGE_FILES})
     # 700 KiB, the size the program was held to: with all its art and
     # features it stood at 672 KiB when this was set; a feature that needs
-    # more says so here.
+    # more says so here. Languages: each brings its texts, menus and
+    # dialogs in UTF-16, as measured German, French and Italian 16 KiB each,
+    # Japanese 10 and Chinese 8; with the five it stood at 748 KiB: 800 KiB.
     add_test(NAME harness.size COMMAND ${CMAKE_SOURCE_DIR}/tests/build/size.sh ${TESSIVO_WIN_BUILD}/tessivo.exe
-                                       ${TESSIVO_WIN_BUILD}/tessivo.map 716800)
+                                       ${TESSIVO_WIN_BUILD}/tessivo.map 819200)
     add_test(NAME harness.reproducible COMMAND ${CMAKE_SOURCE_DIR}/tests/build/reproducible.sh ${CMAKE_SOURCE_DIR})
     set_tests_properties(harness.manifests harness.manifests.final harness.reproducible PROPERTIES SKIP_RETURN_CODE 77)
     # Two whole release builds: labelled long, so that `ctest -LE long` leaves it out while working.

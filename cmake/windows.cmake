@@ -64,8 +64,25 @@ endif()
 # none of them as dependencies, so they are listed here.
 file(GLOB TESSIVO_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/art/*.ico ${CMAKE_SOURCE_DIR}/res/art/*.bmp
      ${CMAKE_SOURCE_DIR}/res/art/*.jpg ${CMAKE_SOURCE_DIR}/res/lang/*.rc)
+# The languages agree with English (identifiers, format specifiers, menus,
+# dialogs, access keys) before the resources are made from them: a language
+# that lacks a text would compile and show the user nothing.
+find_program(TESSIVO_PYTHON python3)
+file(GLOB TESSIVO_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/lang/*.rc)
+set(TESSIVO_LANGUAGES_CHECKED ${CMAKE_BINARY_DIR}/generated/languages.checked)
+add_custom_command(OUTPUT ${TESSIVO_LANGUAGES_CHECKED}
+    COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/user_texts.py ${CMAKE_SOURCE_DIR}/res/resource.h
+            ${CMAKE_SOURCE_DIR}/res/tessivo.rc ${TESSIVO_LANGUAGE_FILES}
+    COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/access_keys.py ${TESSIVO_LANGUAGE_FILES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${TESSIVO_LANGUAGES_CHECKED}
+    DEPENDS ${CMAKE_SOURCE_DIR}/tests/build/user_texts.py ${CMAKE_SOURCE_DIR}/tests/build/access_keys.py
+            ${CMAKE_SOURCE_DIR}/tests/build/rc_language.py ${CMAKE_SOURCE_DIR}/res/resource.h
+            ${CMAKE_SOURCE_DIR}/res/tessivo.rc ${TESSIVO_LANGUAGE_FILES}
+    VERBATIM)
+add_custom_target(language_check DEPENDS ${TESSIVO_LANGUAGES_CHECKED})
+add_dependencies(tessivo_core language_check)
 set_source_files_properties(res/tessivo.rc PROPERTIES
-    OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h;${CMAKE_SOURCE_DIR}/res/shared_names.h;${TESSIVO_ART}")
+    OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tessivo.manifest;${CMAKE_SOURCE_DIR}/res/resource.h;${CMAKE_SOURCE_DIR}/res/shared_names.h;${TESSIVO_ART};${TESSIVO_LANGUAGES_CHECKED}")
 set_target_properties(tessivo PROPERTIES OUTPUT_NAME tessivo RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 if(MSVC)
     # The manifest comes from the resource script; the linker must not add its own.
@@ -116,9 +133,10 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
     set(TESSIVO_SETTINGS_NSH ${CMAKE_BINARY_DIR}/generated/settings.nsh)
     add_custom_command(OUTPUT ${TESSIVO_SETTINGS_NSH}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py
-                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h ${TESSIVO_SETTINGS_NSH}
+                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h ${CMAKE_SOURCE_DIR}/src/common/language.cpp
+                ${TESSIVO_SETTINGS_NSH}
         DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-settings.py ${CMAKE_SOURCE_DIR}/scripts/generated_file.py
-                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h
+                ${CMAKE_SOURCE_DIR}/src/settings/settings_list.h ${CMAKE_SOURCE_DIR}/src/common/language.cpp
         VERBATIM)
     # The names the installer shares with the program, from the program's list of them.
     set(TESSIVO_NAMES_NSH ${CMAKE_BINARY_DIR}/generated/names.nsh)
@@ -128,6 +146,8 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
         DEPENDS ${CMAKE_SOURCE_DIR}/scripts/installer-names.py ${CMAKE_SOURCE_DIR}/scripts/generated_file.py
                 ${CMAKE_SOURCE_DIR}/res/shared_names.h
         VERBATIM)
+    # The installer's own texts, one file per language.
+    file(GLOB TESSIVO_INSTALLER_LANGUAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/installer/lang/*.nsh)
     add_custom_command(OUTPUT ${TESSIVO_SETUP}
         COMMAND ${TESSIVO_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${TESSIVO_SOURCE_DATE_EPOCH}
                 ${TESSIVO_STAGE} $<TARGET_FILE:tessivo> ${CMAKE_BINARY_DIR}/README.txt
@@ -145,6 +165,7 @@ if(TESSIVO_MAKENSIS AND TESSIVO_PYTHON)
                 "-DDOWNGRADE_EXIT_CODE=${TESSIVO_DOWNGRADE_EXIT_CODE}"
                 ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi
         DEPENDS tessivo ${CMAKE_SOURCE_DIR}/installer/tessivo.nsi ${CMAKE_SOURCE_DIR}/installer/wizard.bmp
+                ${TESSIVO_INSTALLER_LANGUAGES}
                 ${TESSIVO_SETTINGS_NSH} ${TESSIVO_NAMES_NSH}
                 ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt
                 ${CMAKE_SOURCE_DIR}/scripts/stage-files.py ${CMAKE_BINARY_DIR}/generated/source_date_epoch.txt

@@ -15,8 +15,13 @@
 ;             keeps a Startup shortcut that starts it unless /NOSTARTUP. Over a newer copy
 ;             it asks first; silently it refuses and exits with DOWNGRADE_EXIT_CODE.
 ;             uninstall.exe /S [/REMOVESETTINGS]
+; The pages speak the user's language where installer/lang/ has it (English
+; otherwise): NSIS's standard texts, and Tessivo's own from lang/LANGUAGE.nsh.
 Unicode true
 Target amd64-unicode
+; A text one language lacks (a LangString missing from its file) stops the
+; build instead of showing nothing.
+!pragma warning error all
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 
@@ -59,18 +64,18 @@ Var UnFinishText
 !define MUI_COMPONENTSPAGE_NODESC
 ; Not the stock text: nothing else need be closed, no system file changes,
 ; and no restart follows.
-!define MUI_WELCOMEPAGE_TEXT "Setup will install Tessivo ${VERSION_TEXT}, a small tray utility that moves the window in front to the cells of a 3-by-3 grid of its screen from the keyboard.$\r$\n$\r$\nTessivo is installed for you alone, in your own folders. It needs no administrator rights, changes no system file, and needs no restart.$\r$\n$\r$\n$_CLICK"
+!define MUI_WELCOMEPAGE_TEXT "$(TESSIVO_WELCOME)"
 !insertmacro MUI_PAGE_WELCOME
 ; The licence grants rights and asks nothing of a user: Next, not "I Agree".
-!define MUI_LICENSEPAGE_TEXT_TOP "Tessivo is free software under the MIT licence."
-!define MUI_LICENSEPAGE_TEXT_BOTTOM "You may use, copy, change and pass on Tessivo on these terms. Click Next to continue."
+!define MUI_LICENSEPAGE_TEXT_TOP "$(TESSIVO_LICENSE_TOP)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(TESSIVO_LICENSE_BOTTOM)"
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Run Tessivo"
+!define MUI_FINISHPAGE_RUN_TEXT "$(TESSIVO_RUN)"
 !define MUI_FINISHPAGE_RUN_FUNCTION RunTessivo
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishShow
 !insertmacro MUI_PAGE_FINISH
@@ -80,7 +85,19 @@ Var UnFinishText
 ; Says where kept settings are, and that a portable copy then uses them.
 !define MUI_FINISHPAGE_TEXT "$UnFinishText"
 !insertmacro MUI_UNPAGE_FINISH
+; English first: the language of a user whose language is none of these.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Japanese"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!include "${__FILEDIR__}/lang/English.nsh"
+!include "${__FILEDIR__}/lang/German.nsh"
+!include "${__FILEDIR__}/lang/French.nsh"
+!include "${__FILEDIR__}/lang/Italian.nsh"
+!include "${__FILEDIR__}/lang/Japanese.nsh"
+!include "${__FILEDIR__}/lang/SimpChinese.nsh"
 
 ; Starts the installed program in its folder, as the shortcuts do.
 !macro StartTessivo
@@ -217,20 +234,34 @@ Function SettingNumber
     Exch $1
 FunctionEnd
 
+; $2 becomes TAG where $1 is it in any case.
+!macro MatchLanguageTag TAG
+    ${If} $1 == "${TAG}"
+        StrCpy $2 "${TAG}"
+    ${EndIf}
+!macroend
+
 ; $1 becomes the text of a Tessivo.ini's value as the program would load and
 ; save it: its rule checked, so that nothing the program would refuse (a hot
 ; key without a modifier, say) reaches the registry.
 !macro CheckSetting KIND DEFAULT RULE
     !if "${KIND}" == "Text"
-        ; The program cleans a list's names as it reads them; a text too long
-        ; for it reads as the default there, and so it does here.
-        !if "${RULE}" != "ProgramList"
+        !if "${RULE}" == "LanguageTag"
+            ; One of the program's languages, spelt as its table spells it
+            ; (LogicLib's == ignores case, as the program does); else empty.
+            StrCpy $2 ""
+            !insertmacro TessivoLanguageTags MatchLanguageTag
+            StrCpy $1 $2
+        !else if "${RULE}" == "ProgramList"
+            ; The program cleans a list's names as it reads them; a text too
+            ; long for it reads as the default there, and so it does here.
+            StrLen $2 $1
+            ${If} $2 > ${SETTING_TEXT_MAX}
+                StrCpy $1 "${DEFAULT}"
+            ${EndIf}
+        !else
             !error "no installer check for the rule ${RULE}"
         !endif
-        StrLen $2 $1
-        ${If} $2 > ${SETTING_TEXT_MAX}
-            StrCpy $1 "${DEFAULT}"
-        ${EndIf}
     !else if "${KIND}" == "Flag"
         ${If} $1 S== "True"
             StrCpy $1 "True"
@@ -336,7 +367,7 @@ Section "Tessivo" SecProgram
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section /o "Start Tessivo when Windows starts" SecStartup
+Section /o "$(TESSIVO_STARTUP_SECTION)" SecStartup
     SetOutPath "$INSTDIR"
     ; "logon": a start that shows no balloon; the user did not ask for it.
     CreateShortCut "$SMSTARTUP\${SHORTCUT_NAME}" "$INSTDIR\tessivo.exe" "${LOGON_ARGUMENT}"
@@ -372,7 +403,7 @@ Function .onInit
                 Quit
             ${EndIf}
             ReadRegStr $R2 HKCU "${UNINSTALL_KEY}" "DisplayVersion"
-            MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "A newer Tessivo ($R2) is installed.$\r$\n$\r$\nReplace it with the older Tessivo ${VERSION_TEXT}?" IDYES downgrade
+            MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "$(TESSIVO_DOWNGRADE)" IDYES downgrade
             Quit
         downgrade:
             SetErrorLevel 0
@@ -484,15 +515,15 @@ Section "un.Tessivo" UnSecProgram
     ${EndIf}
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     !insertmacro RemoveFolderSoon
-    StrCpy $UnFinishText "Tessivo has been removed from your computer.$\r$\n$\r$\nYour settings were kept in the registry (HKEY_CURRENT_USER\${SETTINGS_KEY}) for a later install. While they are there, a portable copy of Tessivo (from the ZIP or Scoop) uses them too, not its own ${INI_NAME}. To remove them, install again and uninstall with $\"Remove my settings$\" ticked.$\r$\n$\r$\nClick Finish to close this wizard."
+    StrCpy $UnFinishText "$(TESSIVO_REMOVED_SETTINGS_KEPT)"
 SectionEnd
 
-Section /o "un.Remove my settings" UnSecSettings
+Section /o "un.$(TESSIVO_REMOVE_SETTINGS_SECTION)" UnSecSettings
     DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey /ifempty HKCU "Software\${PUBLISHER}"
     Delete "$INSTDIR\${INI_NAME}"
     RMDir "$INSTDIR"
-    StrCpy $UnFinishText "Tessivo and its settings have been removed from your computer.$\r$\n$\r$\nClick Finish to close this wizard."
+    StrCpy $UnFinishText "$(TESSIVO_REMOVED_WITH_SETTINGS)"
 SectionEnd
 
 Function un.onInit

@@ -204,5 +204,11 @@
 #define IDS_LANGUAGE_NAME_IT 3011
 #define IDS_LANGUAGE_NAME_JA 3012
 #define IDS_LANGUAGE_NAME_ZH_CN 3013
+/* The marks that join the pieces of a sentence, which differ by language
+   (full-width in Japanese and Chinese, a no-break space before a colon in
+   French): their own block of the table, apart from the shared names. */
+#define IDS_BALLOON_COMMA 3024
+#define IDS_BALLOON_STOP 3025
+#define IDS_CLASH_SEPARATOR 3026
 
 #endif

@@ -3,7 +3,11 @@
 # cropped to the window the scene is about:
 #   scripts/screenshots.sh [OUT_DIR]   (default docs/screenshots; builds build/win first)
 # The dialogs are also shot at 144 and 192 dpi (150 and 200 %), named with
-# the dpi: settings-default-144.png.
+# the dpi: settings-default-144.png; and every dialog and menu in every other
+# language, named with its tag (settings-de-DE.png), the language chosen by
+# the stored Language setting; Settings in German and Japanese also at 144 dpi
+# (settings-de-DE-144.png); the installer's and uninstaller's pages in every
+# language too (installer-welcome-de-DE.png).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshots}
@@ -15,13 +19,16 @@ else
 fi
 export TESSIVO_DEPS_READY=1
 mkdir -p "$out"
-shoot() {  # scene, output file[, dpi]
+shoot() {  # scene, output file[, dpi[, language tag]]
     "$root/scripts/winebench" bash -c '
         set -e
         work=$(mktemp -d); cd "$work"
         # A portable copy'"'"'s settings here, not beside the shared program,
         # with the programs a user would leave the keys to.
         printf "[Tessivo]\r\nExcludedPrograms=mstsc.exe;vmconnect.exe;VirtualBoxVM.exe\r\n" > Tessivo.ini
+        if [ -n "$4" ]; then
+            printf "Language=%s\r\n" "$4" >> Tessivo.ini
+        fi
         if [ -n "$3" ]; then
             wine reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null 2>&1
         fi
@@ -31,18 +38,26 @@ shoot() {  # scene, output file[, dpi]
         import -window root shot.png
         geometry=$(sed -n "s/^GEOMETRY \([^\r]*\).*/\1/p" scene.out)
         convert shot.png -crop "$geometry" +repage -bordercolor "#2d2d2d" -border 6 "$2"
-        wait $pid' "$build/tessivo_driver.exe" "$1" "$out/$2" "${3:-}"
+        wait $pid' "$build/tessivo_driver.exe" "$1" "$out/$2" "${3:-}" "${4:-}"
     echo "wrote $out/$2"
 }
 # The installer's pages, then the uninstaller's, each cropped to its window:
 # Enter takes the default button from page to page, as a user clicking Next.
-shoot_installer() {
-    "$root/scripts/winebench" bash -c '
+# In another language (a tag: the session's user language, which the wizard
+# follows) the files are named with it and the windows found by a shown
+# window's name holding Tessivo, as each language captions them its own way.
+shoot_installer() {  # [language tag]
+    TESSIVO_LANGUAGE=${1:-} "$root/scripts/winebench" bash -c '
         set -e
         cd "$(mktemp -d)"
+        suffix=${2:+-$2}
         find_window() {  # title; the uninstaller starts a copy of itself first
             for _ in $(seq 300); do
-                id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+                if [ -n "$2" ]; then
+                    id=$(xdotool search --onlyvisible --name "Tessivo" 2>/dev/null | head -1)
+                else
+                    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+                fi
                 [ -n "$id" ] && return 0
                 sleep 0.1
             done
@@ -57,21 +72,21 @@ shoot_installer() {
             echo "wrote $1/$2"
         }
         wine "$0" & pid=$!
-        find_window "Tessivo Setup"
-        snap "$1" installer-welcome.png
-        xdotool key Return && snap "$1" installer-licence.png
+        find_window "Tessivo Setup" "$2"
+        snap "$1" "installer-welcome$suffix.png"
+        xdotool key Return && snap "$1" "installer-licence$suffix.png"
         xdotool key Return && sleep 1.5
-        xdotool key Return && snap "$1" installer-components.png
-        xdotool key Return && sleep 3 && snap "$1" installer-finish.png
+        xdotool key Return && snap "$1" "installer-components$suffix.png"
+        xdotool key Return && sleep 3 && snap "$1" "installer-finish$suffix.png"
         xdotool key space key Return  # without starting the program
         wait $pid
         wine "$(ls "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Tessivo/uninstall.exe | head -1)" &
-        find_window "Tessivo Uninstall ?"  # its caption ends in a blank
-        snap "$1" uninstaller.png
+        find_window "Tessivo Uninstall ?" "$2"  # its caption ends in a blank
+        snap "$1" "uninstaller$suffix.png"
         xdotool key Return && sleep 3
-        find_window "Tessivo Uninstall ?"
-        snap "$1" uninstaller-finish.png
-        xdotool key Return' "$(ls -t "$build"/tessivo-*-win64-setup.exe | head -1)" "$out"
+        find_window "Tessivo Uninstall ?" "$2"
+        snap "$1" "uninstaller-finish$suffix.png"
+        xdotool key Return' "$(ls -t "$build"/tessivo-*-win64-setup.exe | head -1)" "$out" "${1:-}"
 }
 shoot settings settings-default.png
 shoot settings-laptop settings-laptop.png
@@ -88,4 +103,17 @@ for dpi in 144 192; do
     shoot settings-laptop "settings-laptop-$dpi.png" "$dpi"
     shoot about "about-$dpi.png" "$dpi"
     shoot about-link "about-link-$dpi.png" "$dpi"
+done
+for language in de-DE fr-FR it-IT ja-JP zh-CN; do
+    shoot settings "settings-$language.png" "" "$language"
+    shoot add-program "add-program-$language.png" "" "$language"
+    shoot about "about-$language.png" "" "$language"
+    shoot menu-file "tray-menu-$language.png" "" "$language"
+    shoot menu-winx "quick-link-menu-$language.png" "" "$language"
+done
+for language in de-DE ja-JP; do
+    shoot settings "settings-$language-144.png" 144 "$language"
+done
+for language in de-DE fr-FR it-IT ja-JP zh-CN; do
+    shoot_installer "$language"
 done

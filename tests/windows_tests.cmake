@@ -20,7 +20,7 @@ add_subdirectory(${TESSIVO_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_
 
 # What the in-Wine tests, the end-to-end tests and the benchmark share.
 add_library(test_support STATIC tests/support/win_test_support.cpp tests/support/desktop.cpp
-                                tests/support/tessivo_process.cpp)
+                                tests/support/tessivo_process.cpp tests/support/program_resources.cpp)
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
 target_compile_definitions(test_support PUBLIC UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
 target_link_libraries(test_support PUBLIC gtest shell32 user32 advapi32 ole32 uuid psapi)
@@ -50,6 +50,9 @@ add_executable(inwine_tests
     tests/wine/message_filter_test.cpp
     tests/wine/script_command_test.cpp
     tests/wine/logon_task_test.cpp
+    tests/wine/dialog_fit_test.cpp
+    tests/wine/language_menus_test.cpp
+    tests/wine/language_texts_test.cpp
     res/tessivo.rc)
 target_link_libraries(inwine_tests PRIVATE tessivo_core test_support gtest_main version psapi)
 add_dependencies(inwine_tests tessivo)
@@ -67,6 +70,7 @@ add_executable(tessivo_driver
     tests/e2e/frame_test.cpp
     tests/e2e/scale_test.cpp
     tests/e2e/installer_test.cpp
+    tests/e2e/language_test.cpp
     tests/e2e/logon_task_test.cpp
     tests/e2e/first_show_test.cpp
     tests/e2e/library_search_test.cpp
@@ -104,7 +108,7 @@ tessivo_standin(standin_marker marker tests/standin/marker.cpp)
 # check below (harness.suites).
 set_property(GLOBAL PROPERTY TESSIVO_TEST_FILTERS "")
 function(tessivo_wine_test name exe filter)
-    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "MONITORS;TIMEOUT;DPI;LANGUAGE;FONTS" "" ${ARGN})
     if(NOT ARG_MONITORS)
         set(ARG_MONITORS single)
     endif()
@@ -115,7 +119,11 @@ function(tessivo_wine_test name exe filter)
     # A Wine session is several processes; counting two processors for
     # each keeps a wide machine from starting dozens at once.
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2
-                         ENVIRONMENT "TESSIVO_MONITORS=${ARG_MONITORS};TESSIVO_DPI=${ARG_DPI}")
+                         ENVIRONMENT "TESSIVO_MONITORS=${ARG_MONITORS};TESSIVO_DPI=${ARG_DPI};TESSIVO_LANGUAGE=${ARG_LANGUAGE}")
+    # Only an entry that names its fonts overrides the run's choice.
+    if(ARG_FONTS)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "TESSIVO_WINE_FONTS=${ARG_FONTS}")
+    endif()
     set_property(GLOBAL APPEND_STRING PROPERTY TESSIVO_TEST_FILTERS "$<TARGET_FILE:${exe}> ${filter}\n")
 endfunction()
 
@@ -132,6 +140,16 @@ tessivo_wine_test(wine.keyclash inwine_tests "KeyClashWarning*")
 tessivo_wine_test(wine.messagefilter inwine_tests "MessageFilter*")
 tessivo_wine_test(wine.scriptdelivery inwine_tests "ScriptCommandDelivery*:ScriptCommandRefusal*")
 tessivo_wine_test(wine.logontask inwine_tests "LogonTaskCase*")
+# Every dialog of every language at 100, 150 and 200 %, with each of the
+# bench's font set-ups.
+foreach(fonts wine fallback)
+    foreach(dpi 96 144 192)
+        tessivo_wine_test(wine.dialogfit.${fonts}.${dpi} inwine_tests "DialogFit*" DPI ${dpi} FONTS ${fonts})
+    endforeach()
+endforeach()
+tessivo_wine_test(wine.languagetexts inwine_tests "LanguageTexts*")
+tessivo_wine_test(wine.language.de inwine_tests "LanguageMenus*" LANGUAGE de-DE)
+tessivo_wine_test(wine.language.ja inwine_tests "LanguageMenus*" LANGUAGE ja-JP)
 tessivo_wine_test(e2e.startup tessivo_driver "Startup.*")
 tessivo_wine_test(e2e.placement tessivo_driver "Placement.*:SnapOnXp.*")
 tessivo_wine_test(e2e.tray tessivo_driver "Tray.*")
@@ -155,7 +173,12 @@ tessivo_wine_test(e2e.frames tessivo_driver "*VisibleFrame.*:E2E.ShellWindows*")
 tessivo_wine_test(e2e.scale tessivo_driver "Scale.PerMonitor*")
 tessivo_wine_test(e2e.scale.144 tessivo_driver "Scale.At150*" DPI 144)
 tessivo_wine_test(e2e.installer tessivo_driver "Installer.*")
+# The wizard in the user's language, here German.
+tessivo_wine_test(e2e.installer.de tessivo_driver "InstallerInUserLanguage.*" LANGUAGE de-DE)
 tessivo_wine_test(e2e.logontask tessivo_driver "LogonTask.*")
+# Under a German and a Japanese user language, from the locale.
+tessivo_wine_test(e2e.language.de tessivo_driver "UserLanguage*" LANGUAGE de-DE)
+tessivo_wine_test(e2e.language.ja tessivo_driver "UserLanguage*" LANGUAGE ja-JP)
 tessivo_wine_test(e2e.libraries tessivo_driver "PlantedLibraries.*:RunningCopies.*")
 tessivo_wine_test(e2e.quicklink.monitors tessivo_driver "QuickLinkTwoMonitors.*" MONITORS dual-mixed)
 foreach(layout dual-left dual-right dual-mixed)

@@ -15,6 +15,7 @@
 #include "common/com_apartment_win.h"
 #include "common/dpi_win.h"
 #include "common/globals_win.h"
+#include "common/language_win.h"
 #include "common/late_bound_win.h"
 #include "common/show_in_front_win.h"
 #include "common/text.h"
@@ -99,12 +100,11 @@ void SampleSystem()
 
 void CreateDialogs()
 {
-    hwndSettings = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_SETTINGS), nullptr,
-                                      SettingsDlgProc, reinterpret_cast<LPARAM>(&ApplySettings));
+    hwndSettings = CreateUserDialog(IDD_SETTINGS, nullptr, SettingsDlgProc, reinterpret_cast<LPARAM>(&ApplySettings));
     if (hwndSettings != nullptr)
         ShowWindow(hwndSettings, SW_HIDE);
 
-    hwndMain = CreateDialogParamW(hInstance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, MainDlgProc, 0);
+    hwndMain = CreateUserDialog(IDD_ABOUT, nullptr, MainDlgProc, 0);
     if (hwndMain != nullptr) {
         ShowWindow(hwndMain, SW_HIDE);
         AllowCopyAndShellMessages(hwndMain);
@@ -181,6 +181,11 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int)
     const char* arguments = ArgumentsOf(GetCommandLineA());
     const LaunchCommand command = ClassifyCommandLine(arguments);
     hInstance = hInst;
+    // Before the first text a user can see, a command's answer or the
+    // message of a copy that would not close among them: the one setting
+    // is read where all of them are read later, which costs a lookup.
+    LoadSetting(SettingId::Language);
+    ChooseUserLanguage(Settings.Language.text);
     if (command == LaunchCommand::RemoveStartup) {
         // As unticking "Start with Windows" does: another copy's shortcut
         // and task stay. A running copy is left running; 1 says the

@@ -4,6 +4,8 @@
 
 #include "app/running_copies_win.h"
 #include "common/globals_win.h"
+#include "common/language.h"
+#include "common/language_win.h"
 #include "common/late_bound_win.h"
 #include "common/system_calls_win.h"
 #include "common/text.h"
@@ -24,22 +26,55 @@ constexpr UINT kAnswerTimeoutMs = 2000;
 
 // The command process.
 
-// The one line of the answer: to the pipe or file a caller handed over for
-// it (a script that reads it), else to the console the command was started
-// from, where there is one.
-void PrintLine(const wchar_t* line)
+// The pipe or file a caller handed over for the answer (a script that
+// reads it), or null where the answer goes to a console; codePage is the
+// one it is read in, the console's, as a console program's output is read.
+HANDLE AnswerFile(UINT* codePage)
 {
     // Its result does not decide: where the process has a console already,
-    // the console is opened below all the same, and where there is none,
-    // opening it fails.
+    // the console is opened all the same, and where there is none, opening
+    // it fails.
     if (const auto attach = LateBound::AttachConsole())
         attach(ATTACH_PARENT_PROCESS);
     HANDLE hOut = GetStdHandle(STD_OUTPUT_HANDLE);
     const DWORD type = hOut != nullptr && hOut != INVALID_HANDLE_VALUE ? GetFileType(hOut) : FILE_TYPE_UNKNOWN;
+    *codePage = GetConsoleOutputCP() != 0 ? GetConsoleOutputCP() : CP_UTF8;
+    return type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE ? hOut : nullptr;
+}
+
+// A script reads a pipe or file in the console's code page. Where that
+// cannot hold the language chosen (Japanese read as German DOS text, a
+// German "ü" as Japanese), the answers are English, which every code page
+// holds, rather than question marks; the console itself takes any text.
+void KeepAnswersReadable()
+{
+    UINT codePage = CP_UTF8;
+    if (UserLanguage() == kEnglish || AnswerFile(&codePage) == nullptr || codePage == CP_UTF8)
+        return;
+    // Each answer's words there and back: a code page without a letter
+    // gives another one for it ("ü" as "u" in Japanese's, under Wine even
+    // when asked for no such fit) or a question mark.
+    for (UINT id = IDS_CMD_USAGE; id <= IDS_CMD_NOW_RESUMED; ++id) {
+        const UserText text(id);
+        char bytes[4 * kUserTextChars];
+        const int n = WideCharToMultiByte(codePage, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
+        wchar_t back[kUserTextChars];
+        if (n <= 0 || MultiByteToWideChar(codePage, 0, bytes, n, back, kUserTextChars) <= 0 ||
+            std::wcscmp(back, text) != 0) {
+            ChooseUserLanguage(kLanguages[kEnglish].tag);
+            return;
+        }
+    }
+}
+
+// The one line of the answer: to the pipe or file a caller handed over for
+// it, else to the console the command was started from, where there is one.
+void PrintLine(const wchar_t* line)
+{
+    UINT codePage = CP_UTF8;
+    HANDLE hOut = AnswerFile(&codePage);
     const DWORD cch = static_cast<DWORD>(wcslen(line));
-    if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) {
-        // In the console's code page, as a console program's output is read.
-        const UINT codePage = GetConsoleOutputCP() != 0 ? GetConsoleOutputCP() : CP_UTF8;
+    if (hOut != nullptr) {
         char bytes[4 * kUserTextChars];
         const int n = WideCharToMultiByte(codePage, 0, line, static_cast<int>(cch), bytes, sizeof bytes - 2,
                                           nullptr, nullptr);
@@ -286,6 +321,7 @@ CommandReply SendScriptCommand(HWND copy, const ScriptCommand& command)
 
 int RunScriptCommand(CommandParse parse, const ScriptCommand& command)
 {
+    KeepAnswersReadable();
     if (parse != CommandParse::Command) {
         PrintLine(UserText(IDS_CMD_USAGE));
         return kExitBadCommand;

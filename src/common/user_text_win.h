@@ -9,8 +9,9 @@
 
 constexpr size_t kUserTextChars = 512;
 
-// The string id of the program's resources in text; empty where the table
-// has no such string. Returns text.
+// The string id of the program's resources in text, in the language of the
+// run (common/language_win.h); empty where no table has such a string.
+// Returns text.
 const wchar_t* LoadUserText(UINT id, wchar_t* text, size_t cchText);
 
 // One string of the table for the length of a call:

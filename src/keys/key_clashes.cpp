@@ -107,7 +107,7 @@ void BuildClashWarning(const KeyClash* clashes, size_t count, const ClashWarning
         wchar_t name[kKeyNameChars];
         BuildKeyName(clashes[i].key.modifiers, clashes[i].key.vk, words.keys, name, kKeyNameChars);
         AppendText(text, cchText, name);
-        AppendText(text, cchText, L": ");
+        AppendText(text, cchText, words.separator);
         if (clashes[i].shortcut != nullptr) {
             wchar_t what[kClashDescriptionChars];
             AppendDescription(text, cchText, words.describe(clashes[i].shortcut->what, what, kClashDescriptionChars));

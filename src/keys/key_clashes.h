@@ -52,6 +52,7 @@ struct ClashWarningWords {
     const wchar_t* intro;     // "Windows itself uses ... :" and a blank line
     const wchar_t* types;     // "types ", before the character a key types
     const wchar_t* question;  // a blank line, then "Apply these settings anyway? ..."
+    const wchar_t* separator; // ": " between a key and what it does
     const wchar_t* (*describe)(unsigned what, wchar_t* text, size_t cchText);
 };
 

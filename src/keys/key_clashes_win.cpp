@@ -21,8 +21,10 @@ bool ConfirmKeyClashes(HWND hwnd, const SettingsRecord& record)
         return true;
     wchar_t szText[kClashWarningChars];
     const UserKeyWords keys;
-    const UserText intro(IDS_CLASH_INTRO), types(IDS_CLASH_TYPES), question(IDS_CLASH_QUESTION);
-    BuildClashWarning(clashes, count, ClashWarningWords{keys.words(), intro, types, question, LoadUserText}, szText,
+    const UserText intro(IDS_CLASH_INTRO), types(IDS_CLASH_TYPES), question(IDS_CLASH_QUESTION),
+        separator(IDS_CLASH_SEPARATOR);
+    BuildClashWarning(clashes, count,
+                      ClashWarningWords{keys.words(), intro, types, question, separator, LoadUserText}, szText,
                       kClashWarningChars);
     return ShowUserMessage(hwnd, szText, MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }

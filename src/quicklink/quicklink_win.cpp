@@ -4,6 +4,7 @@
 
 #include "common/globals_win.h"
 #include "common/keyboard_menu_win.h"
+#include "common/language_win.h"
 #include "common/late_bound_win.h"
 #include "common/text.h"
 #include "generation/windows_generation.h"
@@ -49,7 +50,7 @@ void SendTaskbarRequest(UINT command)
 
 void LoadQuickLinkMenu()
 {
-    hQuickLinkMenu = LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS));
+    hQuickLinkMenu = LoadUserMenu(IDM_MENUS);
 }
 
 void FreeQuickLinkMenu()

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "common/globals_win.h"
+#include "common/language_win.h"
 #include "common/late_bound_win.h"
 #include "common/text.h"
 #include "common/user_text_win.h"
@@ -310,7 +311,6 @@ bool PickProgram(HWND hwndOwner, const SettingText& listed, wchar_t (&name)[kPro
 {
     name[0] = L'\0';
     Picking picking = {name, listed};
-    return DialogBoxParamW(hInstance, MAKEINTRESOURCEW(IDD_ADD_PROGRAM), hwndOwner, PickerDlgProc,
-                           reinterpret_cast<LPARAM>(&picking)) == IDOK &&
+    return UserDialogBox(IDD_ADD_PROGRAM, hwndOwner, PickerDlgProc, reinterpret_cast<LPARAM>(&picking)) == IDOK &&
            name[0] != L'\0';
 }

@@ -1,5 +1,6 @@
 #include "settings/settings_form.h"
 
+#include "common/language.h"
 #include "common/text.h"
 #include "generation/windows_generation.h"
 #include "keys/hotkeys.h"
@@ -27,6 +28,8 @@ SettingsForm FormFromSettings(const SettingsRecord& s, uint32_t generation)
     f.white = s.ColorScheme == 2;
     f.programs = s.ExcludedPrograms;
     f.fullScreen = s.StepAsideForFullScreen != 0;
+    const size_t language = FindLanguageTag(s.Language.text);
+    f.language = language < kLanguageCount ? static_cast<int>(language) + 1 : 0;
     return f;
 }
 
@@ -57,6 +60,10 @@ SettingsRecord SettingsFromForm(const SettingsForm& f, const SettingsRecord& cur
         s.ColorScheme = 2;
     s.ExcludedPrograms = f.programs;
     s.StepAsideForFullScreen = f.fullScreen ? 1 : 0;
+    if (f.language == 0)
+        CopyText(s.Language.text, kSettingTextMax + 1, L"");
+    else if (f.language > 0 && f.language <= static_cast<int>(kLanguageCount))
+        CopyText(s.Language.text, kSettingTextMax + 1, kLanguages[f.language - 1].tag);
     return s;
 }
 

@@ -21,6 +21,9 @@ struct SettingsForm {
     bool black, gray, white;
     SettingText programs;    // the programs the keys step aside for, as the list shows them
     bool fullScreen;         // the keys step aside for full-screen windows too
+    // The language box's entry: 0 Windows' choice, then the languages in
+    // the order of kLanguages (common/language.h); -1 none chosen.
+    int language;
 };
 
 SettingsForm FormFromSettings(const SettingsRecord& settings, uint32_t generation);

@@ -6,6 +6,7 @@
 #include "common/dpi.h"
 #include "common/dpi_win.h"
 #include "common/globals_win.h"
+#include "common/language.h"
 #include "common/picture_win.h"
 #include "common/user_text_win.h"
 #include "res/resource.h"
@@ -224,6 +225,17 @@ void LoadLayoutPictures(HWND hDlg, uint32_t dpi)
         DeleteObject(hbmOldLaptop);
 }
 
+// Windows' choice, then each language in its own name: the names come from
+// the table every language shares, so a user who cannot read the language
+// shown still finds their own.
+void AddLanguageEntries(HWND hDlg)
+{
+    HWND hBox = GetDlgItem(hDlg, IDC_LANGUAGE);
+    SendMessageW(hBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(UserText(IDS_LANGUAGE_AS_WINDOWS).get()));
+    for (const Language& language : kLanguages)
+        SendMessageW(hBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(UserText(language.ownNameId).get()));
+}
+
 // Answers the form it shows.
 SettingsForm FillSettingsControls(HWND hDlg)
 {
@@ -250,6 +262,7 @@ SettingsForm FillSettingsControls(HWND hDlg)
     ShowProgramList(hDlg, form.programs);
     EnableRemove(hDlg);
     SetCheck(hDlg, IDC_STEP_ASIDE_FULL_SCREEN, form.fullScreen);
+    SendDlgItemMessageW(hDlg, IDC_LANGUAGE, CB_SETCURSEL, static_cast<WPARAM>(form.language), 0);
     SetRadioTabStops(hDlg, form);
     return form;
 }
@@ -273,6 +286,7 @@ SettingsForm ReadSettingsControls(HWND hDlg)
     form.white = GetCheck(hDlg, IDC_COLOR_WHITE);
     form.programs = ReadProgramList(hDlg);
     form.fullScreen = GetCheck(hDlg, IDC_STEP_ASIDE_FULL_SCREEN);
+    form.language = static_cast<int>(SendDlgItemMessageW(hDlg, IDC_LANGUAGE, CB_GETCURSEL, 0, 0));
     return form;
 }
 
@@ -317,6 +331,7 @@ void InitSettingsDialog(HWND hDlg, LPARAM applyFunction)
     // shows the dialog as it was.
     if (WindowsGeneration < kGenerationVista)
         ShowWindow(GetDlgItem(hDlg, IDC_START_AS_ADMIN), SW_HIDE);
+    AddLanguageEntries(hDlg);
     FillSettingsControls(hDlg);
 }
 

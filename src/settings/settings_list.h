@@ -23,7 +23,8 @@
     X(StepAsideForFullScreen, Number, 1, OnOff, MayBeMissing)    \
     X(FillCell, Number, 1, OnOff, MayBeMissing)                  \
     X(PlaceAtPointer, Number, 0, OnOff, MayBeMissing)            \
-    X(PointerFollows, Number, 0, OnOff, MayBeMissing)
+    X(PointerFollows, Number, 0, OnOff, MayBeMissing)            \
+    X(Language, Text, {}, LanguageTag, MayBeMissing)
 
 #include <cstddef>
 #include <cstdint>
@@ -51,8 +52,10 @@ enum class SettingKind { Number, Flag, Text };
 // hot key ever goes without one; only those three bits are kept. ColorIndex: 0 to 2.
 // OnOff: 0 or 1. AnyFlag: any text ("True" alone is true). ProgramList:
 // program file names separated by ";", each name that breaks it dropped
-// (stepaside/program_list.h).
-enum class SettingRule { AnyNumber, HoldsModifier, ColorIndex, OnOff, AnyFlag, ProgramList };
+// (stepaside/program_list.h). LanguageTag: empty (Windows' choice) or the tag
+// of a language the program speaks (common/language.h), in any case, kept as
+// that table spells it; anything else is empty.
+enum class SettingRule { AnyNumber, HoldsModifier, ColorIndex, OnOff, AnyFlag, ProgramList, LanguageTag };
 
 enum class SettingInOlderKeys { Always, MayBeMissing };
 

@@ -1,5 +1,6 @@
 #include "settings/stored_settings.h"
 
+#include "common/language.h"
 #include "common/text.h"
 #include "keys/hotkeys.h"
 #include "settings/setting_text.h"
@@ -52,7 +53,8 @@ uint32_t CheckedSettingNumber(SettingRule rule, uint32_t value, uint32_t default
     case SettingRule::OnOff:         sound = value <= 1; break;
     case SettingRule::AnyNumber:
     case SettingRule::AnyFlag:
-    case SettingRule::ProgramList:   break;
+    case SettingRule::ProgramList:
+    case SettingRule::LanguageTag:   break;
     }
     return sound ? value : defaultValue;
 }
@@ -66,10 +68,14 @@ void ReadStoredSetting(SettingsRecord& record, const StoredSetting& s, const wch
         record.*s.flag = ParseSettingFlag(text);
     } else {
         SettingText& value = record.*s.text;
-        if (BoundedLength(text, kSettingTextMax + 1) > kSettingTextMax)
+        if (BoundedLength(text, kSettingTextMax + 1) > kSettingTextMax) {
             value = defaults.*s.text;
-        else
+        } else if (s.rule == SettingRule::LanguageTag) {
+            const size_t language = FindLanguageTag(text);
+            CopyText(value.text, kSettingTextMax + 1, language < kLanguageCount ? kLanguages[language].tag : L"");
+        } else {
             CleanProgramList(text, value.text, kSettingTextMax + 1, fold);
+        }
     }
 }
 

@@ -93,15 +93,16 @@ bool FindIni(wchar_t (&szIni)[kSettingsPlaceChars])
     return place == IniPlace::ProgramFolder && whole;
 }
 
-}  // namespace
-
-void LoadSettings()
+// Loads the settings of the list, or the one setting only where given.
+void LoadStoredSettings(const StoredSetting* only)
 {
     const SettingsRecord defaults;
     const bool fromRegistry = RegKeyWritable(HKEY_CURRENT_USER, kSettingsKey) != 0;
     wchar_t szIni[kSettingsPlaceChars];
     const bool iniUsable = !fromRegistry && FindIni(szIni);
     for (const StoredSetting& s : kStoredSettings) {
+        if (only != nullptr && &s != only)
+            continue;
         wchar_t szDefault[kStoredTextChars];
         WriteStoredSetting(defaults, s, szDefault, kStoredTextChars);
         wchar_t szText[kStoredTextChars];
@@ -118,6 +119,18 @@ void LoadSettings()
         }
         ReadStoredSetting(Settings, s, szText, FoldProgramNameChar);
     }
+}
+
+}  // namespace
+
+void LoadSettings()
+{
+    LoadStoredSettings(nullptr);
+}
+
+void LoadSetting(SettingId id)
+{
+    LoadStoredSettings(&kStoredSettings[static_cast<int>(id)]);
 }
 
 namespace {

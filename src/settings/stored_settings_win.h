@@ -4,7 +4,11 @@
 // decided afresh each call.
 #include <cstddef>
 
+#include "settings/settings_list.h"
+
 void LoadSettings();
+// The one setting, from where LoadSettings would take it, into the record.
+void LoadSetting(SettingId id);
 
 // Where the settings were to go, for the user: the registry key's full
 // name or the INI file's full path.

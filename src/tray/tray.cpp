@@ -57,7 +57,7 @@ void AppendGridKeys(bool laptop, uint32_t held, const StartBalloonWords& words, 
             if (!Holds(held, id))
                 continue;
             if (firstKey && !firstRow)
-                AppendText(text, cchText, L", ");
+                AppendText(text, cchText, words.comma);
             else if (!firstKey)
                 AppendText(text, cchText, L" ");
             AppendChar(text, cchText, KeyCap(1, id));
@@ -82,14 +82,15 @@ void AppendKey(const wchar_t* mods, bool laptop, wchar_t cap, const StartBalloon
 
 }  // namespace
 
-void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
-                           const StartBalloonWords& words, wchar_t* text, size_t cchText)
+namespace {
+
+// The balloon's sentences for the keys kept in held, in the order a user
+// reads them.
+void AppendStartBalloonText(uint32_t modifiers, bool laptop, uint32_t held, bool allHeld,
+                            const StartBalloonWords& words, wchar_t* text, size_t cchText)
 {
-    if (cchText == 0)
-        return;
     wchar_t mods[kKeyNameChars];
     BuildShortModifierText(modifiers, words.keys, mods, kKeyNameChars);
-    const bool laptop = keyboardLayout != 0;
     const bool grid = (held & kCellKeyBits) != 0, quit = Holds(held, kHotKeyQuit), undo = Holds(held, kHotKeyUndo);
     text[0] = L'\0';
     if (grid) {
@@ -97,13 +98,13 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
         AppendText(text, cchText, L" + ");
         AppendGridKeys(laptop, held, words, text, cchText);
         AppendText(text, cchText, words.place);
-        AppendText(text, cchText, quit || undo ? L", " : L".");
+        AppendText(text, cchText, quit || undo ? words.comma : words.stop);
     }
     if (undo) {
         // The keypad's "." or the one below L.
         AppendKey(mods, laptop, L'.', words, text, cchText);
         AppendText(text, cchText, words.undoes);
-        AppendText(text, cchText, quit ? L", " : L".");
+        AppendText(text, cchText, quit ? words.comma : words.stop);
     }
     if (quit) {
         AppendKey(mods, laptop, KeyCap(laptop ? 1 : 0, kHotKeyQuit), words, text, cchText);
@@ -120,11 +121,34 @@ void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t
         AppendText(text, cchText, L" + ");
         AppendGridKeys(laptop, fill, words, text, cchText);
         AppendText(text, cchText, words.fill);
-        AppendText(text, cchText, L".");
+        AppendText(text, cchText, words.stop);
     }
     if (!allHeld)
         AppendText(text, cchText, text[0] != L'\0' ? words.someMissing : words.allMissing);
     AppendText(text, cchText, words.settings);
+}
+
+}  // namespace
+
+void BuildStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
+                           const StartBalloonWords& words, wchar_t* text, size_t cchText)
+{
+    if (cchText == 0)
+        return;
+    const bool laptop = keyboardLayout != 0;
+    // A text the balloon cannot hold would lose its end, the way to
+    // Settings, which names every key: the fill keys give way first, then
+    // the undo key.
+    const uint32_t fillKeys = HotKeyBits(kHotKeyFillTopLeft, kHotKeyFillBottomRight);
+    const uint32_t tries[] = {held, held & ~fillKeys, held & ~fillKeys & ~HotKeyBit(kHotKeyUndo)};
+    wchar_t whole[4 * kBalloonTextChars];
+    for (const uint32_t keys : tries) {
+        AppendStartBalloonText(modifiers, laptop, keys, allHeld, words, whole, sizeof whole / sizeof whole[0]);
+        if (BoundedLength(whole, sizeof whole / sizeof whole[0]) < cchText)
+            break;
+    }
+    text[0] = L'\0';
+    AppendText(text, cchText, whole);
 }
 
 uint32_t TrayEventOf(bool version4, uint64_t wParam, uint64_t lParam)

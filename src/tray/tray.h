@@ -39,6 +39,8 @@ struct StartBalloonWords {
     const wchar_t* someMissing;   // " Other programs hold some of its keys."
     const wchar_t* allMissing;    // "Other programs hold its keys."
     const wchar_t* settings;      // " Right-click this icon for Settings."
+    const wchar_t* comma;         // ", " between clauses and between the laptop's rows
+    const wchar_t* stop;          // "." at the end of a sentence
 };
 
 // The balloon of a start by hand: that Tessivo runs and which of its keys

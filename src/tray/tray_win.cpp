@@ -7,6 +7,7 @@
 #include "common/handles_win.h"
 #include "common/keyboard_menu.h"
 #include "common/keyboard_menu_win.h"
+#include "common/language_win.h"
 #include "common/quit_win.h"
 #include "common/show_in_front_win.h"
 #include "common/system_calls_win.h"
@@ -128,7 +129,7 @@ HWND WindowBeforeTheClick(HWND hwndFront)
 // The user goes on where they were, before the menu: hwndBefore.
 void ShowTrayMenu(HWND hwnd, POINT pt, HWND hwndBefore)
 {
-    OwnedMenu hMenu(LoadMenuW(hInstance, MAKEINTRESOURCEW(IDM_MENUS)));
+    OwnedMenu hMenu(LoadUserMenu(IDM_MENUS));
     if (!hMenu)
         return;
     HMENU hPopup = GetSubMenu(hMenu.get(), 1);
@@ -179,6 +180,19 @@ BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text)
     return NotifyTrayIcon(hwnd, NIM_MODIFY, &warning);
 }
 
+void BuildUserStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
+                               wchar_t* text, size_t cchText)
+{
+    const UserKeyWords keys;
+    const UserText wholeKeypad(IDS_BALLOON_WHOLE_KEYPAD), keypad(IDS_BALLOON_KEYPAD), place(IDS_BALLOON_PLACE),
+        undoes(IDS_BALLOON_UNDOES), quits(IDS_BALLOON_QUITS), fill(IDS_FILL_BALLOON),
+        someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING), settings(IDS_BALLOON_SETTINGS),
+        comma(IDS_BALLOON_COMMA), stop(IDS_BALLOON_STOP);
+    const StartBalloonWords words{keys.words(), wholeKeypad, keypad,     place,      undoes, quits,
+                                  fill,         someMissing, allMissing, settings,   comma,  stop};
+    BuildStartBalloonText(modifiers, keyboardLayout, held, allHeld, words, text, cchText);
+}
+
 BOOL ShowStartBalloon(HWND hwnd)
 {
     wchar_t szText[kBalloonTextChars];
@@ -186,14 +200,8 @@ BOOL ShowStartBalloon(HWND hwnd)
     for (int id = kHotKeyFirstCell; id <= kHotKeyFillBottomRight; ++id)
         held |= (IsLayoutKey(id) || id == kHotKeyUndo || CellOfFillKey(id) != 0) && HotKeyHeld(id) ? HotKeyBit(id)
                                                                                                    : 0u;
-    const UserKeyWords keys;
-    const UserText wholeKeypad(IDS_BALLOON_WHOLE_KEYPAD), keypad(IDS_BALLOON_KEYPAD), place(IDS_BALLOON_PLACE),
-        undoes(IDS_BALLOON_UNDOES), quits(IDS_BALLOON_QUITS), fill(IDS_FILL_BALLOON),
-        someMissing(IDS_BALLOON_SOME_MISSING), allMissing(IDS_BALLOON_ALL_MISSING), settings(IDS_BALLOON_SETTINGS);
-    const StartBalloonWords words{keys.words(), wholeKeypad, keypad,     place,     undoes,
-                                  quits,        fill,        someMissing, allMissing, settings};
-    BuildStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), words, szText,
-                          kBalloonTextChars);
+    BuildUserStartBalloonText(Settings.Modifiers, Settings.KeyboardLayout, held, AllHotKeysHeld(), szText,
+                              kBalloonTextChars);
     const UserText title(IDS_START_BALLOON_TITLE);
     const Balloon start = {title, szText, NIIF_INFO};
     return NotifyTrayIcon(hwnd, NIM_MODIFY, &start);

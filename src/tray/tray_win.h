@@ -4,6 +4,9 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstddef>
+#include <cstdint>
+
 // The icon's callback message to the main window.
 constexpr UINT WM_TRAYNOTIFY = WM_APP + 100;
 
@@ -28,6 +31,9 @@ BOOL ShowTrayBalloon(HWND hwnd, const wchar_t* text);
 // The balloon of a start by hand: that Tessivo runs and which keys to press,
 // from the shared settings.
 BOOL ShowStartBalloon(HWND hwnd);
+// The start balloon's text for these keys in the language of this run.
+void BuildUserStartBalloonText(uint32_t modifiers, uint32_t keyboardLayout, uint32_t held, bool allHeld,
+                               wchar_t* text, size_t cchText);
 
 void HandleTrayNotify(WPARAM wParam, LPARAM lParam);
 void RunTrayCommand(WORD id);

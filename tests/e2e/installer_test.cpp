@@ -141,6 +141,14 @@ protected:
             4 * kPatienceMs);
     }
 
+    // Starts the installer as a user does, its wizard shown.
+    bool StartWizard(PROCESS_INFORMATION* pi)
+    {
+        std::wstring commandLine = L"\"" + setup_ + L"\"";
+        STARTUPINFOW si = {};
+        si.cb = sizeof si;
+        return CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, pi) != FALSE;
+    }
     // Starts the installed program from the Start-menu shortcut's target in
     // its working directory.
     void StartFromShortcut()
@@ -277,26 +285,26 @@ TEST_F(Installer, AnIniIsCheckedByTheProgramsRulesOnTheWayIn)
     const std::wstring wideNames1000(names1000.begin(), names1000.end());
     const struct {
         std::string ini;
-        std::wstring texts[7];  // KeyboardLayout Modifiers EmulateSnap EmulateQuickLink ColorScheme ExtraMoves
-                                // ExcludedPrograms
+        std::wstring texts[8];  // KeyboardLayout Modifiers EmulateSnap EmulateQuickLink ColorScheme ExtraMoves
+                                // ExcludedPrograms Language
     } cases[] = {
         // Each install checks a value of every setting; the store's own
         // tests hold the longer table.
         {"Modifiers=\r\nKeyboardLayout=12abc\r\nColorScheme=3\r\nEmulateSnap=true\r\nExtraMoves=7\r\n"
-         "ExcludedPrograms=mstsc.exe; vmconnect.exe\r\n",
-         {L"12", L"10", L"False", L"True", L"0", L"1", L"mstsc.exe; vmconnect.exe"}},
+         "ExcludedPrograms=mstsc.exe; vmconnect.exe\r\nLanguage=de-de\r\n",
+         {L"12", L"10", L"False", L"True", L"0", L"1", L"mstsc.exe; vmconnect.exe", L"de-DE"}},
         {"Modifiers=4\r\nKeyboardLayout=99999999999\r\nColorScheme=-1\r\nEmulateQuickLink=False\r\nExtraMoves=0\r\n"
-         "ExcludedPrograms=" + names1000 + "\r\n",
-         {L"2147483647", L"10", L"False", L"False", L"0", L"0", wideNames1000}},
+         "ExcludedPrograms=" + names1000 + "\r\nLanguage=de-AT\r\n",
+         {L"2147483647", L"10", L"False", L"False", L"0", L"0", wideNames1000, L""}},
         {"Modifiers= +9\r\nKeyboardLayout=-99999999999\r\nColorScheme=1x\r\nEmulateSnap=True\r\n"
          "EmulateQuickLink=TRUE\r\nExcludedPrograms=" + names1000 + "x\r\n",
-         {L"-2147483648", L"9", L"True", L"False", L"1", L"1", L""}},  // one character too long
+         {L"-2147483648", L"9", L"True", L"False", L"1", L"1", L"", L""}},  // one character too long
         {"Modifiers=" + std::string(254, '0') + "79\r\nKeyboardLayout=0010\r\nColorScheme=2\r\nExtraMoves=-1\r\n"
-         "ExcludedPrograms=" + std::string(3000, 'x') + "\r\n",
-         {L"10", L"3", L"False", L"True", L"2", L"1", L""}},  // 7 without its Shift
+         "ExcludedPrograms=" + std::string(3000, 'x') + "\r\nLanguage=JA-JP\r\n",
+         {L"10", L"3", L"False", L"True", L"2", L"1", L"", L"ja-JP"}},  // 7 without its Shift
     };
-    const wchar_t* names[7] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
-                               L"ColorScheme", L"ExtraMoves", L"ExcludedPrograms"};
+    const wchar_t* names[8] = {L"KeyboardLayout", L"Modifiers", L"EmulateSnap", L"EmulateQuickLink",
+                               L"ColorScheme", L"ExtraMoves", L"ExcludedPrograms", L"Language"};
     const std::wstring folder = DefaultInstallFolder();
     SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
     for (const auto& c : cases) {
@@ -304,7 +312,7 @@ TEST_F(Installer, AnIniIsCheckedByTheProgramsRulesOnTheWayIn)
         testsupport::DeleteKeyTree(kSettingsKey);
         testsupport::WriteFileBytes(folder + L"\\Tessivo.ini", "[Tessivo]\r\n" + c.ini);
         Install(L"");
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < 8; ++i)
             EXPECT_EQ(GetString(kSettingsKey, names[i]), c.texts[i]) << testsupport::Narrow(names[i]);
     }
 }
@@ -431,11 +439,8 @@ TEST_F(Installer, AnOlderInstallerRefusesToReplaceANewerCopy)
     EXPECT_EQ(GetString(kUninstallKey, L"DisplayVersion"), L"1.10.0");
 
     // Interactively it asks, naming both versions; No ends it.
-    std::wstring commandLine = L"\"" + setup_ + L"\"";
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    ASSERT_TRUE(StartWizard(&pi));
     HWND question = nullptr;
     EXPECT_TRUE(WaitFor([&] { return (question = FindWindowW(L"#32770", L"Tessivo Setup")) != nullptr; },
                         4 * kPatienceMs));
@@ -459,6 +464,68 @@ TEST_F(Installer, AnOlderInstallerRefusesToReplaceANewerCopy)
     ASSERT_TRUE(RunAndWait(setup_, L"/S", &code));
     EXPECT_EQ(code, 0u);
     EXPECT_TRUE(FileExists(folder + L"\\README.txt"));
+}
+
+// Under a German user language (its CTest entry runs the session in a
+// German locale, from which Wine takes it) the wizard speaks German, its
+// own texts too; a silent install is the same in every language.
+class InstallerInUserLanguage : public Installer {
+protected:
+    // Every text of the window and its descendants, the page's included.
+    static std::vector<std::wstring> TextsOf(HWND window)
+    {
+        std::vector<std::wstring> texts;
+        texts.push_back(WindowText(window));
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM param) -> BOOL {
+                reinterpret_cast<std::vector<std::wstring>*>(param)->push_back(WindowText(child));
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&texts));
+        return texts;
+    }
+    static std::wstring WindowText(HWND window)
+    {
+        wchar_t text[1024] = L"";
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                            &copied);
+        return text;
+    }
+};
+
+TEST_F(InstallerInUserLanguage, TheWelcomePageIsGermanAndASilentInstallTheSame)
+{
+    if (PRIMARYLANGID(GetUserDefaultUILanguage()) != LANG_GERMAN)
+        GTEST_SKIP() << "this session's user language is not German: run it with TESSIVO_LANGUAGE=de-DE";
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(StartWizard(&pi));
+    HWND wizard = nullptr;
+    std::vector<std::wstring> texts;
+    const auto welcomed = [&] {
+        texts = wizard != nullptr ? TextsOf(wizard) : std::vector<std::wstring>();
+        for (const std::wstring& text : texts)
+            if (text.rfind(L"Dieser Assistent installiert Tessivo ", 0) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(WaitFor(
+        [&] { return (wizard = FindWindowW(L"#32770", L"Installation von Tessivo")) != nullptr && welcomed(); },
+        4 * kPatienceMs));
+    std::string shown;
+    for (const std::wstring& text : texts)
+        shown += "\"" + testsupport::Narrow(text) + "\" ";
+    EXPECT_NE(wizard, nullptr) << "no wizard captioned in German";
+    EXPECT_TRUE(welcomed()) << "the welcome page shows: " << shown;
+    TerminateProcess(pi.hProcess, 1);
+    WaitForSingleObject(pi.hProcess, 4 * kPatienceMs);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+
+    Install(L"/STARTUP");
+    EXPECT_EQ(GetString(kUninstallKey, L"DisplayName"), L"Tessivo");
+    EXPECT_TRUE(FileExists(StartupShortcut()));
 }
 
 // A Startup shortcut that starts another copy (a portable one, Scoop's) is

@@ -13,7 +13,6 @@ namespace {
 
 using testsupport::WaitFor;
 using namespace ids;
-constexpr int kStartAsAdmin = 2850;
 
 // The stored XML as text, whether the scheduler wrote UTF-16 or UTF-8.
 std::wstring StoredTask()

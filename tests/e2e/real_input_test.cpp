@@ -5,6 +5,8 @@
 // does, so only this shows whether a menu answers the keyboard.
 #include "e2e_fixture.h"
 
+#include "program_resources.h"
+
 #include <functional>
 
 namespace e2e {
@@ -598,6 +600,49 @@ TEST_F(RealInputDialogs, ReopenedAfterEscapeSettingsStartsAsAtItsFirstShowing)
     ASSERT_TRUE(Xdotool(L"key Return"));
     EXPECT_TRUE(WaitFor([&] { return !IsShown(settings); })) << "Enter is OK";
     EXPECT_EQ(picker(), nullptr) << "Enter opened Add a Program";
+}
+
+// The language box from the keyboard: its label's access key, the arrows
+// on the closed box and in its open list; Escape forgets the choice, OK
+// stores its tag, and the dialog goes on speaking the language it started in.
+TEST_F(RealInputDialogs, TheLanguageBoxChoosesWithKeysAndOkStoresTheTag)
+{
+    HWND settings = Open(ids::kTraySettings, tessivo_.SettingsWindow());
+    const auto entry = [&] {
+        return static_cast<int>(SendDlgItemMessageW(settings, ids::kLanguageBox, CB_GETCURSEL, 0, 0));
+    };
+    const auto dropped = [&] {
+        return SendDlgItemMessageW(settings, ids::kLanguageBox, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    };
+    ASSERT_TRUE(FocusIs(settings, ids::kLayoutDefault));
+    ASSERT_TRUE(Xdotool(L"key alt+e"));
+    ASSERT_TRUE(FocusIs(settings, ids::kLanguageBox)) << "focus on " << FocusedId(settings);
+    EXPECT_EQ(entry(), 0) << "Windows' choice, as nothing is stored";
+    ASSERT_TRUE(Xdotool(L"key Down key Down"));
+    EXPECT_TRUE(WaitFor([&] { return entry() == 2; })) << entry();
+    ASSERT_TRUE(Xdotool(L"key alt+Down"));
+    ASSERT_TRUE(WaitFor(dropped));
+    ASSERT_TRUE(Xdotool(L"key Down key Return"));
+    EXPECT_TRUE(WaitFor([&] { return !dropped(); }));
+    EXPECT_EQ(entry(), 3);
+    EXPECT_TRUE(IsShown(settings)) << "Enter in the open list only closes it";
+
+    ASSERT_TRUE(Xdotool(L"key Escape"));
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); }));
+    Open(ids::kTraySettings, settings);
+    EXPECT_EQ(entry(), 0) << "Escape dropped the choice";
+
+    const std::wstring caption = testsupport::ShownDialog(settings).caption;
+    ASSERT_TRUE(Xdotool(L"key alt+e"));
+    ASSERT_TRUE(FocusIs(settings, ids::kLanguageBox));
+    ASSERT_TRUE(Xdotool(L"key End key Up"));  // the one before the last: Japanese
+    EXPECT_TRUE(WaitFor([&] { return entry() == 5; })) << entry();
+    ASSERT_TRUE(Xdotool(L"key Return"));
+    ASSERT_TRUE(WaitFor([&] { return !IsShown(settings); })) << "Enter on the closed box is OK";
+    EXPECT_NE(ReadIni().find("Language=ja-JP\r\n"), std::string::npos) << ReadIni();
+    Open(ids::kTraySettings, settings);
+    EXPECT_EQ(entry(), 5);
+    EXPECT_EQ(testsupport::ShownDialog(settings).caption, caption) << "it applies at the next start";
 }
 
 TEST_F(RealInputDialogs, EnterAndEscapeCloseTheAboutBox)

@@ -232,7 +232,7 @@ TEST_F(HostileSettings, RegistryValuesOfEveryWrongKindAreReadByTheirRulesAndRepl
     RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr, nullptr,
                      nullptr, nullptr);
     RegCloseKey(key);
-    EXPECT_EQ(values, 12u);
+    EXPECT_EQ(values, 13u);  // the twelve settings and the unrelated value
     EXPECT_EQ(subkeys, 0u);
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
     t.Stop();

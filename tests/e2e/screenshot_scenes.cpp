@@ -71,8 +71,11 @@ int ShowScene(const std::string& scene, int seconds)
         target = OpenMenu(tessivo.pid());
     else if (scene == "add-program")
         testsupport::WaitFor([&] {
-            const auto found = WindowsOf(tessivo.pid(), L"#32770", L"Add a Program");
-            target = found.empty() ? nullptr : found[0];
+            // By its list, as its caption is in the language the program speaks.
+            target = nullptr;
+            for (HWND hwnd : WindowsOf(tessivo.pid(), L"#32770", nullptr))
+                if (GetDlgItem(hwnd, ids::kProgramList) != nullptr)
+                    target = hwnd;
             return target != nullptr && IsShown(target);
         });
     if (scene.rfind("tray-", 0) == 0) {

@@ -2,6 +2,8 @@
 // running copy, one line on the console it was started from, an exit code.
 #include "e2e_fixture.h"
 
+#include "program_resources.h"
+
 #include <cstring>
 #include <memory>
 
@@ -124,9 +126,12 @@ CommandRun RunCommand(const std::wstring& args, const std::wstring& cwd, Output 
     if (readEnd != nullptr) {
         const std::string bytes = testsupport::ReadToEnd(readEnd);
         CloseHandle(readEnd);
-        const int cch = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+        // As a script reads a console program's output: in the console's
+        // code page, the one the command attached to.
+        const UINT codePage = GetConsoleOutputCP() != 0 ? GetConsoleOutputCP() : CP_UTF8;
+        const int cch = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
         run.line.assign(static_cast<size_t>(cch), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), &run.line[0], cch);
+        MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), &run.line[0], cch);
         if (run.line.size() >= 2 && run.line.compare(run.line.size() - 2, 2, L"\r\n") == 0)
             run.line.resize(run.line.size() - 2);
         else
@@ -186,6 +191,38 @@ TEST_F(ScriptCommands, WithoutARunningCopyNoneStarts)
     EXPECT_EQ(piped.exitCode, 3u);
     EXPECT_EQ(piped.line, L"Tessivo is not running.");
     EXPECT_FALSE(testsupport::FileExists(IniPath()));
+}
+
+// Under another user language the answer is in that language, on the
+// console and through a pipe alike: "Tessivo wird nicht ausgeführt.", in
+// Japanese too. A language stored against the console's code page (Japanese
+// read as German DOS text, German as Japanese) reaches the console, which
+// takes any text, but a pipe in English, not as question marks.
+TEST(UserLanguageCommands, TheAnswerIsInTheUsersLanguageWhereItCanBeRead)
+{
+    ASSERT_TRUE(Console().Exists());
+    const testsupport::ProgramResources resources(BesideDriver(L"tessivo.exe"));
+    const std::wstring session = testsupport::SessionLanguageTag();
+    const std::wstring other = session == L"de-DE" ? L"ja-JP" : L"de-DE";
+    const auto answerIn = [&](const std::wstring& tag) {
+        return resources.Text(ids::kCmdNotRunningText, testsupport::LanguageOfTag(tag));
+    };
+    ASSERT_NE(answerIn(session), answerIn(L"en-US")) << "the program has no such language";
+    const struct {
+        std::wstring stored;
+        std::wstring console, pipe;  // the answer's language
+    } cases[] = {{L"", session, session}, {other, other, L"en-US"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("Language=" + testsupport::Narrow(c.stored));
+        const testsupport::TempDir dir;
+        testsupport::WriteFileBytes(dir.File(L"Tessivo.ini"), "[Tessivo]\r\nLanguage=" + testsupport::Narrow(c.stored) + "\r\n");
+        for (Output output : {Output::Console, Output::Pipe}) {
+            const CommandRun run = RunCommand(L"status", dir.path(), output);
+            EXPECT_EQ(run.exitCode, 3u);
+            EXPECT_EQ(run.line, answerIn(output == Output::Pipe ? c.pipe : c.console))
+                << (output == Output::Pipe ? "through a pipe" : "on the console");
+        }
+    }
 }
 
 TEST_F(ScriptCommands, MoveAndUndoTheWindowInFront)

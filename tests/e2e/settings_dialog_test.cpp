@@ -283,11 +283,11 @@ TEST_F(SettingsDialog, ConfirmingStoresTheIniAndSwapsTheKeys)
         const char* snapKeys;
         const char* winX;
     } cases[] = {
-        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
+        {L"winxp64", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=True\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\nLanguage=\r\n",
          "1111", "0"},
-        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
+        {L"win7", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\nLanguage=\r\n",
          "0000", "0"},
-        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n",
+        {L"win8", "[Tessivo]\r\nKeyboardLayout=1\r\nModifiers=1\r\nEmulateSnap=False\r\nEmulateQuickLink=False\r\nColorScheme=2\r\nExtraMoves=1\r\nExcludedPrograms=\r\nStepAsideForFullScreen=0\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\nLanguage=\r\n",
          "0000", "0"},
     };
     for (const auto& c : cases) {
@@ -353,7 +353,7 @@ TEST_F(SettingsDialog, ConfirmingWithoutChangesDropsHiddenBitsAndKeepsALayoutItC
     ASSERT_TRUE(WaitFor([&] { return !IsShown(dlg_); }));
     EXPECT_EQ(ReadIni(), "[Tessivo]\r\nKeyboardLayout=2\r\nModifiers=10\r\nColorScheme=0\r\n"
                          "EmulateSnap=False\r\nEmulateQuickLink=True\r\nExtraMoves=1\r\nExcludedPrograms=\r\n"
-                         "StepAsideForFullScreen=1\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\n");
+                         "StepAsideForFullScreen=1\r\nFillCell=1\r\nPlaceAtPointer=0\r\nPointerFollows=0\r\nLanguage=\r\n");
     EXPECT_EQ(Held(GridKeys(kCtrlWin, 1)), AllHeld(10));
     // With Shift they are the fill keys now, the quit key's M excepted.
     EXPECT_EQ(Held(GridKeys(kCtrlWin | MOD_SHIFT, 1)), AllHeld(9) + "0");

@@ -8,6 +8,7 @@
 namespace ids {
 
 constexpr int kSettingsDialog = 106;  // the dialog template
+constexpr UINT kMenus = 105;          // the Win+X menu (pop-up 0) and the tray menu (1)
 
 // Controls. The picture control has the same identifier in both dialogs.
 constexpr int kLink = 108;
@@ -33,6 +34,8 @@ constexpr int kStepAsideFullScreen = 2790;
 constexpr int kFillCell = 1050;
 constexpr int kPlaceAtPointer = 1051;
 constexpr int kPointerFollows = 1052;
+constexpr int kStartAsAdmin = 2850;
+constexpr int kLanguageBox = 3090;
 
 // Menu commands.
 constexpr UINT kQuickLinkPrograms = 40001;
@@ -49,6 +52,15 @@ constexpr UINT kTraySettings = 40017;
 constexpr UINT kTrayAbout = 40018;
 constexpr UINT kTrayExit = 40019;
 constexpr UINT kTrayPause = 40020;
+
+// Texts the tests read in the program's own resources, each language's.
+constexpr UINT kAppTitleText = 2000;
+constexpr UINT kCmdNotRunningText = 2611;
+constexpr UINT kAdminBoxText = 2800;
+constexpr UINT kKeyCtrlText = 2930;
+constexpr UINT kKeyWindowsText = 2939;
+constexpr UINT kLanguageAsWindowsText = 3000;
+constexpr UINT kLanguageNameEnText = 3008;  // the five others follow
 
 // The tray icon's callback message to the main window.
 constexpr UINT kTrayNotify = WM_APP + 100;

@@ -226,8 +226,12 @@ HWND TessivoProcess::MainWindow() const
 
 HWND TessivoProcess::SettingsWindow() const
 {
-    auto found = WindowsOf(pid_, L"#32770", L"Settings");
-    return found.empty() ? nullptr : found.front();
+    // By a control of its own, as its caption is in the language the
+    // program speaks.
+    for (HWND hwnd : WindowsOf(pid_, L"#32770", nullptr))
+        if (GetDlgItem(hwnd, ids::kLayoutDefault) != nullptr)
+            return hwnd;
+    return nullptr;
 }
 
 std::vector<HWND> TessivoProcess::MessageBoxes(const wchar_t* title) const

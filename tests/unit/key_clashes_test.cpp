@@ -99,7 +99,7 @@ TEST(KeyClashes, TheWarningNamesEachKeyAndWhatItDoes)
     // The words as the program's STRINGTABLE has them.
     const ClashWarningWords words{
         kEnglishKeyWords, L"Windows itself uses some of these keys, or they type a character on this keyboard:\n\n", L"types ",
-        L"\nApply these settings anyway? Choose No to change\u00a0them.",
+        L"\nApply these settings anyway? Choose No to change\u00a0them.", L": ",
         [](unsigned what, wchar_t* text, size_t cchText) -> const wchar_t* {
             EXPECT_EQ(what, static_cast<unsigned>(IDS_CLASH_TASKBAR_SWITCH));
             wcsncpy(text, L"Windows switches to a taskbar program", cchText - 1);

@@ -1,5 +1,6 @@
 #include "settings/settings_form.h"
 
+#include "common/text.h"
 #include "keys/hotkeys.h"
 #include "settings_records.h"
 
@@ -69,6 +70,35 @@ TEST(SettingsForm, AGroupWithoutACheckedButtonKeepsTheCurrentValue)
     const SettingsRecord s = SettingsFromForm(FormFromSettings(current, 0), current);
     EXPECT_EQ(s.KeyboardLayout, 7u);
     EXPECT_EQ(s.ColorScheme, 9u);
+}
+
+// The language box: Windows' choice first, then the languages; it shows the
+// stored tag and a confirmed form stores the tag of the entry chosen.
+TEST(SettingsForm, TheLanguageBoxShowsAndStoresTheTag)
+{
+    const struct {
+        const wchar_t* stored;
+        int shown;
+    } shown[] = {{L"", 0}, {L"en-US", 1}, {L"de-DE", 2}, {L"fr-FR", 3}, {L"it-IT", 4}, {L"ja-JP", 5},
+                 {L"zh-CN", 6}, {L"xx-XX", 0}};
+    for (const auto& c : shown) {
+        SettingsRecord record;
+        CopyText(record.Language.text, kSettingTextMax + 1, c.stored);
+        EXPECT_EQ(FormFromSettings(record, 3).language, c.shown) << testing::PrintToString(std::wstring(c.stored));
+    }
+    const struct {
+        int chosen;
+        const wchar_t* stored;
+    } confirmed[] = {{0, L""}, {1, L"en-US"}, {2, L"de-DE"}, {5, L"ja-JP"}, {6, L"zh-CN"},
+                     // No entry chosen, or one past the box: the stored choice stays.
+                     {-1, L"it-IT"}, {7, L"it-IT"}};
+    for (const auto& c : confirmed) {
+        SettingsRecord current;
+        CopyText(current.Language.text, kSettingTextMax + 1, L"it-IT");
+        SettingsForm f = FormFromSettings(current, 3);
+        f.language = c.chosen;
+        EXPECT_EQ(std::wstring(SettingsFromForm(f, current).Language.text), c.stored) << c.chosen;
+    }
 }
 
 TEST(SettingsForm, ModifierSetOfTheForm)

@@ -65,6 +65,14 @@ TEST(StoredSettings, EveryTextIsCheckedAgainstItsRule)
          L"mstsc.exe;VirtualBoxVM.exe"},
         {L"ExcludedPrograms", L";;;", 0, false, L""},
         {L"ExcludedPrograms", L"", 0, false, L""},
+        // A language's tag, spelt as the table spells it; anything else is Windows' choice.
+        {L"Language", L"de-DE", 0, false, L"de-DE"},
+        {L"Language", L"JA-jp", 0, false, L"ja-JP"},
+        {L"Language", L"", 0, false, L""},
+        {L"Language", L"de", 0, false, L""},
+        {L"Language", L"de-AT", 0, false, L""},
+        {L"Language", L" fr-FR", 0, false, L""},
+        {L"Language", L"..\\..\\evil", 0, false, L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::wstring(c.name) + L"=" + c.text);
@@ -100,7 +108,7 @@ TEST(StoredSettings, ATextLongerThanItsSettingMayHoldReadsAsTheDefault)
 TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
 {
     const SettingsRecord defaults;
-    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0", L"1", L"", L"1", L"1", L"0", L"0"};
+    const wchar_t* expected[] = {L"0", L"10", L"False", L"True", L"0", L"1", L"", L"1", L"1", L"0", L"0", L""};
     ASSERT_EQ(sizeof expected / sizeof expected[0], static_cast<size_t>(kSettingCount));
     for (int i = 0; i < kSettingCount; ++i) {
         wchar_t text[16];
@@ -118,6 +126,7 @@ TEST(StoredSettings, TheDefaultsAreStoredAsTheirTextsAndReadBackAsThemselves)
     EXPECT_EQ(Named(L"ExtraMoves").inOlderKeys, SettingInOlderKeys::MayBeMissing);
     EXPECT_EQ(Named(L"ExcludedPrograms").inOlderKeys, SettingInOlderKeys::MayBeMissing);
     EXPECT_EQ(Named(L"StepAsideForFullScreen").inOlderKeys, SettingInOlderKeys::MayBeMissing);
+    EXPECT_EQ(Named(L"Language").inOlderKeys, SettingInOlderKeys::MayBeMissing);
     EXPECT_EQ(Named(L"ColorScheme").inOlderKeys, SettingInOlderKeys::Always);
 }
 

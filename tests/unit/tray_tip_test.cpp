@@ -22,7 +22,9 @@ const StartBalloonWords kBalloonWords{kEnglishKeyWords,
                                       L" fill the cell",
                                       L" Other programs hold some of its keys.",
                                       L"Other programs hold its keys.",
-                                      L" Right-click this icon for Settings."};
+                                      L" Right-click this icon for Settings.",
+                                      L", ",
+                                      L"."};
 
 TEST(TrayTip, ModifierWordsInFixedOrder)
 {
@@ -127,17 +129,28 @@ TEST(StartBalloon, SaysWhichKeysToPressForEachLayout)
 // Windows shows 255 characters of a balloon: the longest text, every
 // modifier, the laptop's rows with a key missing, the undo key and the fill
 // keys with one missing, is whole.
-TEST(StartBalloon, TheLongestTextFitsTheBalloon)
+TEST(StartBalloon, TheLongestTextFitsTheBalloonWithItsWayToSettings)
 {
+    // Every modifier and one key of each kind missing: each key is then
+    // named on its own, the longest texts there are.
     const uint32_t fillAllButOne =
         HotKeyBits(kHotKeyFillTopLeft, kHotKeyFillBottomRight) & ~HotKeyBit(kHotKeyFillCentre);
     const uint32_t allButOne = (kCellAndQuitKeyBits & ~HotKeyBit(5)) | HotKeyBit(kHotKeyUndo) | fillAllButOne;
-    wchar_t text[kBalloonTextChars];
-    BuildStartBalloonText(kAltWin | kModControl, 1, allButOne, false, kBalloonWords, text, kBalloonTextChars);
-    const std::wstring shown(text);
-    EXPECT_LT(shown.size(), kBalloonTextChars);
-    EXPECT_NE(shown.find(L"fill the cell"), std::wstring::npos);
-    EXPECT_EQ(shown.substr(shown.size() - 35), L"Right-click this icon for Settings.");
+    const struct {
+        uint32_t layout;
+        bool namesFill;  // the fill keys fit beside the rest
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        wchar_t text[kBalloonTextChars];
+        BuildStartBalloonText(kAltWin | kModControl, c.layout, allButOne, false, kBalloonWords, text,
+                              kBalloonTextChars);
+        const std::wstring shown(text);
+        EXPECT_LT(shown.size(), kBalloonTextChars) << c.layout;
+        EXPECT_EQ(shown.find(L"fill the cell") != std::wstring::npos, c.namesFill) << c.layout;
+        EXPECT_NE(shown.find(L"undoes a move"), std::wstring::npos) << c.layout;
+        EXPECT_NE(shown.find(L"Other programs hold some of its keys."), std::wstring::npos) << c.layout;
+        EXPECT_EQ(shown.substr(shown.size() - 35), L"Right-click this icon for Settings.") << c.layout;
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ add_executable(unit_tests
     tests/unit/keyboard_menu_test.cpp
     tests/unit/release_version_test.cpp
     tests/unit/logon_task_test.cpp
+    tests/unit/language_test.cpp
 )
 target_link_libraries(unit_tests PRIVATE tessivo_pure GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)

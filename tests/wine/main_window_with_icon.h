@@ -5,6 +5,8 @@
 // with the object, on every path out of the test.
 #include <windows.h>
 
+#include <functional>
+
 #include "app/main_window_win.h"
 #include "common/globals_win.h"
 #include "common/system_calls_win.h"
@@ -50,3 +52,26 @@ private:
 
     testsupport::Replaced<NotifyCall> notify_;
 };
+
+// Opens the tray menu as the shell's context-menu callback does and hands
+// the open menu to read inside its modal loop, which it then leaves. On a
+// loaded machine the menu can take a while to open; read gets null where
+// it never did.
+inline void ReadOpenTrayMenu(const std::function<void(HMENU)>& read)
+{
+    static const std::function<void(HMENU)>* reader = nullptr;
+    static int tries = 0;
+    reader = &read;
+    tries = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+        HWND menuWindow = FindWindowW(L"#32768", nullptr);
+        if ((menuWindow == nullptr || !IsWindowVisible(menuWindow)) && ++tries < 100)
+            return;
+        KillTimer(nullptr, id);
+        (*reader)(menuWindow != nullptr ? reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0))
+                                        : nullptr);
+        EndMenu();
+    });
+    SendMessageW(hwndMain, WM_TRAYNOTIFY, MAKEWPARAM(400, 300), MAKELPARAM(WM_CONTEXTMENU, 0));
+    KillTimer(nullptr, timer);  // a menu that never opened leaves no timer behind
+}

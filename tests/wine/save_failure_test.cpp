@@ -73,7 +73,7 @@ TEST(SaveFailure, ARefusedRegistryWriteIsSaidAndTheSettingsStayInForce)
                          L"HKEY_CURRENT_USER\\Software\\Orvandel\\Tessivo\n\n"
                          L"Windows refused to write KeyboardLayout, Modifiers, EmulateSnap, EmulateQuickLink, "
                          L"ColorScheme, ExtraMoves, ExcludedPrograms, StepAsideForFullScreen, FillCell, "
-                         L"PlaceAtPointer, PointerFollows.");
+                         L"PlaceAtPointer, PointerFollows, Language.");
     EXPECT_EQ(Seen.owner, hwndSettings);
     EXPECT_EQ(Settings.Modifiers, static_cast<uint32_t>(MOD_CONTROL | MOD_ALT)) << "in force for the run";
     EXPECT_EQ(testsupport::GetString(kKey, L"Modifiers"), L"10") << "nothing was written";

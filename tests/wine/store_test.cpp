@@ -9,6 +9,7 @@
 
 #include "common/globals_win.h"
 #include "common/registry_win.h"
+#include "common/text.h"
 #include "settings/stored_settings_win.h"
 #include "settings_records.h"
 #include "win_test_support.h"
@@ -380,6 +381,49 @@ TEST_F(Store, TheSettingThatCameLaterReadsOnWhereMissingAndASaveAddsItAlone)
     WriteFileBytes(Ini(), "[Tessivo]\r\nExtraMoves=0\r\n");
     LoadSettings();
     EXPECT_EQ(Settings.ExtraMoves, 0u);
+}
+
+// The language is read alone at start, before any other setting, from
+// where the others are read; a tag the program does not speak is
+// Windows' choice, in the registry and in the INI alike.
+TEST_F(Store, TheLanguageIsReadAloneAndABadTagIsWindowsChoice)
+{
+    const struct {
+        bool registry;
+        const wchar_t* stored;  // null: the value is missing
+        const wchar_t* loaded;
+    } cases[] = {
+        {true, L"FR-fr", L"fr-FR"},
+        {true, L"zh-CN", L"zh-CN"},
+        {true, L"xx-XX", L""},
+        {true, L"de-DE;ja-JP", L""},
+        {true, nullptr, L""},  // an older key, without the value
+        {false, L"ja-JP", L"ja-JP"},
+        {false, L"..\\..\\it-IT", L""},
+        {false, L"it", L""},
+        {false, nullptr, L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Narrow(c.stored != nullptr ? c.stored : L"(missing)") + (c.registry ? " in the key" : " in the INI"));
+        DeleteKeyTree(kKey);
+        WriteFileBytes(Ini(), "[Tessivo]\r\nModifiers=3\r\n");
+        if (c.registry) {
+            CreateKey(kKey);
+            SetString(kKey, L"Modifiers", L"3");
+            if (c.stored != nullptr)
+                SetString(kKey, L"Language", c.stored);
+        } else if (c.stored != nullptr) {
+            WriteFileBytes(Ini(), "[Tessivo]\r\nModifiers=3\r\nLanguage=" + Narrow(c.stored) + "\r\n");
+        }
+        Settings = SettingsRecord();
+        CopyText(Settings.Language.text, kSettingTextMax + 1, L"it-IT");
+        LoadSetting(SettingId::Language);
+        EXPECT_EQ(std::wstring(Settings.Language.text), c.loaded);
+        EXPECT_EQ(Settings.Modifiers, 10u) << "no other setting is read with it";
+        LoadSettings();
+        EXPECT_EQ(std::wstring(Settings.Language.text), c.loaded);
+        EXPECT_EQ(Settings.Modifiers, 3u);
+    }
 }
 
 }  // namespace

@@ -52,22 +52,10 @@ BOOL WINAPI RecordNotify(DWORD action, PNOTIFYICONDATAW nid)
 // once the menu is open, which it then leaves.
 bool PauseCheckedInMenu()
 {
-    static bool checked = false;
-    static int tries = 0;
-    checked = false;
-    tries = 0;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
-        // Until the menu is open: on a loaded machine it can take a while.
-        HWND menuWindow = FindWindowW(L"#32768", nullptr);
-        if ((menuWindow == nullptr || !IsWindowVisible(menuWindow)) && ++tries < 100)
-            return;
-        KillTimer(nullptr, id);
-        HMENU menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
-        checked = (GetMenuState(menu, ID_TRAY_PAUSE, MF_BYCOMMAND) & MF_CHECKED) != 0;
-        EndMenu();
+    bool checked = false;
+    ReadOpenTrayMenu([&](HMENU menu) {
+        checked = menu != nullptr && (GetMenuState(menu, ID_TRAY_PAUSE, MF_BYCOMMAND) & MF_CHECKED) != 0;
     });
-    SendMessageW(hwndMain, WM_TRAYNOTIFY, MAKEWPARAM(400, 300), MAKELPARAM(WM_CONTEXTMENU, 0));
-    KillTimer(nullptr, timer);  // a menu that never opened leaves no timer behind
     return checked;
 }
 
