@@ -7,6 +7,9 @@
 // while nothing happens, beside the floor. Exits non-zero only when it could
 // not measure.
 //   tessivo_bench.exe [--quick] [--latency-only | --startup-only | --memory-only | --idle-only | --picker-only]
+//                     [--against OTHER.exe]
+// --against: Add a Program is timed in another build of the program too
+// (beside the driver, or a full path), in turns with this one.
 #include <windows.h>
 #include <psapi.h>
 
@@ -405,11 +408,18 @@ void CloseSettings(const Session& s, WORD close)
     WaitFor([&] { return IsWindowVisible(s.settings) == FALSE; });
 }
 
+// Found by its class and caption alone: the dialog is made and filled
+// before it is shown, so once shown it is filled, and the look asks about
+// the dialogs of that caption only, not about every window open, which
+// would add to the very figure it measures.
 HWND VisiblePicker(DWORD pid)
 {
-    for (HWND hwnd : e2e::WindowsOf(pid, L"#32770", L"Add a Program"))
-        if (IsWindowVisible(hwnd))
+    for (HWND hwnd = nullptr; (hwnd = FindWindowExW(nullptr, hwnd, L"#32770", L"Add a Program")) != nullptr;) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(hwnd, &owner);
+        if (owner == pid && IsWindowVisible(hwnd))
             return hwnd;
+    }
     return nullptr;
 }
 
@@ -544,19 +554,47 @@ void PrintGrowth(const Memory& m, int repaints, int cycles)
     std::printf("(%d repaints)\n", repaints);
 }
 
+BOOL CALLBACK CountUndrawn(HWND hwnd, LPARAM lParam)
+{
+    if (GetUpdateRect(hwnd, nullptr, FALSE))
+        ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+// How many of the window and its controls have something left to draw.
+int Undrawn(HWND hwnd)
+{
+    int count = GetUpdateRect(hwnd, nullptr, FALSE) ? 1 : 0;
+    EnumChildWindows(hwnd, CountUndrawn, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// Until Settings has drawn itself, what a closed dialog uncovered
+// included. A modal dialog is shown only once its thread has nothing else
+// waiting, so asked at once, the opening would include those paints; a
+// user asks a moment later. (Under Wine, WaitForInputIdle returned with
+// those paints still waiting.)
+void SettleAfterClose(HWND settings)
+{
+    PumpFor(20);
+    WaitFor([&] { return Undrawn(settings) == 0; }, 2000);
+}
+
 // Milliseconds from asking for Add a Program in Settings until it shows,
-// filled, with that many windows of another program open: the median of
-// the openings.
-double PickerOpening(int otherWindows, int openings)
+// filled, with that many windows of another program open, one figure an
+// opening; empty when one did not show. exe: the program's file, beside
+// the driver or a full path.
+std::vector<double> PickerOpenings(const wchar_t* exe, int otherWindows, int openings)
 {
     std::vector<std::unique_ptr<e2e::TestWindow>> others;
     for (int i = 0; i < otherWindows; ++i)
         others.push_back(std::make_unique<e2e::TestWindow>(20 + (i % 20) * 40, 40 + (i / 20) * 30, 300, 200));
     e2e::TessivoProcess p;
-    if (!p.Start("logon", Cwd()) || !p.WaitReady())
-        return -1;
+    if (!p.Start("logon", Cwd(), exe) || !p.WaitReady())
+        return {};
     const Session s = {p.MainWindow(), p.SettingsWindow(), p.pid()};
     OpenSettings(s);
+    SettleAfterClose(s.settings);
     std::vector<double> times;
     for (int i = 0; i < openings; ++i) {
         const double t0 = Now();
@@ -570,23 +608,60 @@ double PickerOpening(int otherWindows, int openings)
             break;
         times.push_back(Now() - t0);
         ClosePicker(s, picker, IDCANCEL);
+        SettleAfterClose(s.settings);
     }
     CloseSettings(s, IDCANCEL);
     p.Stop();
-    return static_cast<int>(times.size()) == openings ? Percentile(times, 0.5) : -1;
+    if (static_cast<int>(times.size()) != openings)
+        return {};
+    return times;
 }
 
-bool PrintPicker(int openings)
+// The median of each window count's openings; with against (another build
+// of the program), that one's too, the two taken in turns of a third of
+// the openings each, so that the machine's drift falls on both alike.
+bool PrintPicker(int openings, const wchar_t* against)
 {
     std::printf("Add a Program, from asking until it shows, median of %d openings (ms):\n", openings);
+    if (against != nullptr)
+        std::printf("  %-42s %12s %12s %8s\n", "", "tessivo", "against", "ratio");
     bool measured = true;
+    constexpr int kTurns = 3;
     for (int windows : {10, 100, 300}) {
-        const double ms = PickerOpening(windows, openings);
-        measured = measured && ms >= 0;
-        std::printf("  %-42s %12.1f %8s\n", (std::to_string(windows) + " windows of another program").c_str(), ms,
+        std::vector<double> times[2];
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const int n = openings / kTurns + (turn < openings % kTurns ? 1 : 0);
+            for (int k = 0; k < (against != nullptr ? 2 : 1); ++k) {
+                const std::vector<double> t = PickerOpenings(k == 0 ? kTessivo.exe : against, windows, n);
+                measured = measured && !t.empty();
+                times[k].insert(times[k].end(), t.begin(), t.end());
+            }
+        }
+        const std::string name = std::to_string(windows) + " windows of another program";
+        if (times[0].empty() || (against != nullptr && times[1].empty())) {
+            std::printf("  %-42s could not measure\n", name.c_str());
+            continue;
+        }
+        const double ms = Percentile(times[0], 0.5);
+        if (against == nullptr) {
+            std::printf("  %-42s %12.1f %8s\n", name.c_str(), ms, windows == 300 ? "<100" : "");
+            continue;
+        }
+        const double other = Percentile(times[1], 0.5);
+        std::printf("  %-42s %12.1f %12.1f %8.2f %8s\n", name.c_str(), ms, other, ms / other,
                     windows == 300 ? "<100" : "");
     }
     return measured;
+}
+
+// A path from the command line, through the ANSI code page.
+std::wstring Wide(const char* text)
+{
+    const int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    std::wstring wide(n > 0 ? static_cast<size_t>(n) : 1, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], n);
+    wide.resize(wide.size() - 1);
+    return wide;
 }
 
 double IdleMemory(const Program& program)
@@ -756,6 +831,7 @@ int main(int argc, char** argv)
 {
     bool quick = false, latencyOnly = false, startupOnly = false, memoryOnly = false, idleOnly = false,
          pickerOnly = false;
+    std::wstring againstPath;
     for (int i = 1; i < argc; ++i) {
         quick = quick || std::string(argv[i]) == "--quick";
         latencyOnly = latencyOnly || std::string(argv[i]) == "--latency-only";
@@ -763,7 +839,10 @@ int main(int argc, char** argv)
         memoryOnly = memoryOnly || std::string(argv[i]) == "--memory-only";
         idleOnly = idleOnly || std::string(argv[i]) == "--idle-only";
         pickerOnly = pickerOnly || std::string(argv[i]) == "--picker-only";
+        if (std::string(argv[i]) == "--against" && i + 1 < argc)
+            againstPath = Wide(argv[++i]);
     }
+    const wchar_t* against = againstPath.empty() ? nullptr : againstPath.c_str();
     const int starts = quick ? 5 : 60, presses = quick ? 50 : 500, pairs = quick ? 100 : 400;
     const int repaints = quick ? 1000 : 10000, cycles = quick ? 100 : 1000, openings = quick ? 5 : 21;
     const int idleSeconds = quick ? 10 : 30;
@@ -797,7 +876,7 @@ int main(int argc, char** argv)
     if (idleOnly)
         return PrintIdle(idleSeconds) ? 0 : 1;
     if (pickerOnly)
-        return PrintPicker(openings) ? 0 : 1;
+        return PrintPicker(openings, against) ? 0 : 1;
     const int monitors = GetSystemMetrics(SM_CMONITORS);
     if (latencyOnly)
         return PrintLatency({{"one window", 0, false}}, pairs, monitors > 1 ? "two monitors" : "one monitor") ? 0
@@ -864,7 +943,7 @@ int main(int argc, char** argv)
     row("  grid key to window moved, p99 (ms)", Percentile(tLatency, 0.99), Percentile(bLatency, 0.99), "<=1.2");
     row("  private memory idle (MiB)", tMemory.idle, bIdle, "");
     PrintGrowth(tMemory, repaints, cycles);
-    const bool pickerMeasured = PrintPicker(openings);
+    const bool pickerMeasured = PrintPicker(openings, against);
     std::printf("%-44s %12.1f\n", "of tessivo.exe, resources (KiB)", rsrcKiB);
     std::printf("(%d starts, %d presses)\n", static_cast<int>(tStart.size()), static_cast<int>(tLatency.size()));
     return pickerMeasured ? 0 : 1;

@@ -59,13 +59,21 @@ bool IsProgramWindow(HWND hwnd)
 // more questions, so each of its other windows costs one (its process)
 // instead of the dozen that naming it takes; under Wine each is a trip to
 // the server, and a program with hundreds of windows made the dialog slow
-// to open.
+// to open. Even that one question is spared for the windows of a thread
+// whose process is named: the thread's windows are listed with a single
+// question and passed over without asking anything.
 constexpr size_t kNamedProcesses = 256;
+constexpr size_t kPassedThreads = 256;
+constexpr size_t kPassedWindows = 1024;
 struct ListFill {
     HWND hList;
     const SettingText* listed;
     DWORD named[kNamedProcesses];
     size_t namedCount;
+    DWORD passedThreads[kPassedThreads];
+    size_t passedThreadCount;
+    HWND passed[kPassedWindows];
+    size_t passedCount;
 };
 
 // Listed by the rule adding it would follow.
@@ -75,20 +83,49 @@ bool IsListed(const SettingText& listed, const wchar_t* name)
     return AddProgram(copy.text, ARRAYSIZE(copy.text), name, FoldProgramNameChar) == AddResult::AlreadyListed;
 }
 
-bool IsNamed(const ListFill& fill, DWORD processId)
+template <typename T, size_t N>
+bool Holds(const T (&items)[N], size_t count, T item)
 {
-    for (size_t i = 0; i < fill.namedCount; ++i)
-        if (fill.named[i] == processId)
+    for (size_t i = 0; i < count && i < N; ++i)
+        if (items[i] == item)
             return true;
     return false;
+}
+
+BOOL CALLBACK AddPassedWindow(HWND hwnd, LPARAM lParam)
+{
+    auto* fill = reinterpret_cast<ListFill*>(lParam);
+    if (fill->passedCount == kPassedWindows)
+        return FALSE;
+    fill->passed[fill->passedCount++] = hwnd;
+    return TRUE;
+}
+
+// The thread's windows are passed over from now on; where there is no room
+// left for them, they are only asked about one question each, as before.
+void PassOverThread(ListFill& fill, DWORD threadId)
+{
+    if (threadId == 0 || fill.passedThreadCount == kPassedThreads ||
+        Holds(fill.passedThreads, fill.passedThreadCount, threadId))
+        return;
+    fill.passedThreads[fill.passedThreadCount++] = threadId;
+    EnumThreadWindows(threadId, AddPassedWindow, reinterpret_cast<LPARAM>(&fill));
 }
 
 BOOL CALLBACK AddWindowsProgram(HWND hwnd, LPARAM lParam)
 {
     auto* fill = reinterpret_cast<ListFill*>(lParam);
+    if (Holds(fill->passed, fill->passedCount, hwnd))
+        return TRUE;
     DWORD processId = 0;
-    GetWindowThreadProcessId(hwnd, &processId);
-    if (processId == 0 || processId == GetCurrentProcessId() || IsNamed(*fill, processId) || !IsProgramWindow(hwnd))
+    const DWORD threadId = GetWindowThreadProcessId(hwnd, &processId);
+    if (processId == 0 || processId == GetCurrentProcessId())
+        return TRUE;
+    if (Holds(fill->named, fill->namedCount, processId)) {
+        PassOverThread(*fill, threadId);
+        return TRUE;
+    }
+    if (!IsProgramWindow(hwnd))
         return TRUE;
     wchar_t szPath[kImagePathChars];
     bool wholeProcess = false;
@@ -96,8 +133,10 @@ BOOL CALLBACK AddWindowsProgram(HWND hwnd, LPARAM lParam)
         return TRUE;
     // The process that draws Store apps' frames names another program for
     // each of its windows.
-    if (wholeProcess && fill->namedCount < kNamedProcesses)
+    if (wholeProcess && fill->namedCount < kNamedProcesses) {
         fill->named[fill->namedCount++] = processId;
+        PassOverThread(*fill, threadId);
+    }
     const wchar_t* name = FileNameOf(szPath);
     // Offered once, and not at all when listed already: choosing it would
     // change nothing.
@@ -127,8 +166,11 @@ void InitPicker(HWND hDlg, LPARAM lParam)
 {
     SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
     HWND hList = GetDlgItem(hDlg, IDC_PROGRAM_LIST);
-    ListFill fill = {hList, &PickingOf(hDlg)->listed, {}, 0};
-    EnumWindows(AddWindowsProgram, reinterpret_cast<LPARAM>(&fill));
+    ListFill fill = {hList, &PickingOf(hDlg)->listed, {}, 0, {}, 0, {}, 0};
+    // The same windows as EnumWindows, which under Wine asks the server
+    // whether each still exists before it passes it on; a window closed
+    // meanwhile fails the first question here.
+    EnumDesktopWindows(nullptr, AddWindowsProgram, reinterpret_cast<LPARAM>(&fill));
     SendMessageW(hList, LB_SETCURSEL, 0, 0);
     EnableWindow(GetDlgItem(hDlg, IDOK), SendMessageW(hList, LB_GETCOUNT, 0, 0) > 0);
 }

@@ -1,6 +1,9 @@
 // The keys stepping aside: paused from the tray menu, for a listed program
 // while its window is in front, and for a full-screen window in front; the
 // list as Settings and storage keep it.
+#include <algorithm>
+#include <memory>
+
 #include "e2e_fixture.h"
 
 namespace e2e {
@@ -125,6 +128,20 @@ protected:
     }
 
     HWND ProgramList() const { return GetDlgItem(tessivo_.SettingsWindow(), ids::kStepAsideList); }
+
+    // Add a Program asked for in the open Settings: the dialog once shown,
+    // or null.
+    HWND OpenPicker()
+    {
+        PostMessageW(tessivo_.SettingsWindow(), WM_COMMAND, ids::kStepAsideAdd, 0);
+        HWND picker = nullptr;
+        WaitFor([&] {
+            const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
+            picker = found.size() == 1 && IsShown(found[0]) ? found[0] : nullptr;
+            return picker != nullptr;
+        });
+        return picker;
+    }
 
     TessivoProcess tessivo_;
     Notepad notepad_;
@@ -352,13 +369,8 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
     // choose: OK on notepad, false Cancel; listed: notepad is in the list
     // already, so not offered, and the picker is cancelled.
     const auto addThroughThePicker = [&](bool choose, bool listed = false) {
-        PostMessageW(settings, WM_COMMAND, ids::kStepAsideAdd, 0);
-        HWND picker = nullptr;
-        ASSERT_TRUE(WaitFor([&] {
-            const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
-            picker = found.empty() || !IsShown(found[0]) ? nullptr : found[0];
-            return picker != nullptr;
-        }));
+        HWND picker = OpenPicker();
+        ASSERT_NE(picker, nullptr);
         HWND list = GetDlgItem(picker, ids::kProgramList);
         const auto offered = ListItems(list);
         int notepad = -1;
@@ -420,6 +432,55 @@ TEST_F(StepAside, SettingsAddFromTheOpenProgramsAndRemoveAndCancelDropsBoth)
         << ReadIni();
     ASSERT_TRUE(BringToFront(notepad_.hwnd()));
     EXPECT_TRUE(WaitFor([&] { return Held(GridKeys(kCtrlWin, 0)) == NoneHeld(10); }));
+}
+
+// Add a Program passes over the windows of a thread whose program it has
+// named, without asking about them: a window of that program on another
+// thread, and a program whose window comes after them all, are offered
+// once each all the same.
+TEST_F(StepAside, AddAProgramOffersEachProgramOnceBehindManyWindowsOfAnother)
+{
+    ASSERT_TRUE(notepad_.Start(100, 300, 500, 400));
+    // The driver's window on a thread of its own, beneath the driver's
+    // other windows and above notepad's.
+    HANDLE shown = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    DWORD secondThread = 0;
+    HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](void* event) -> DWORD {
+            HWND hwnd = CreateWindowExW(0, L"STATIC", L"Tessivo test second thread", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                        200, 200, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+            SetEvent(static_cast<HANDLE>(event));
+            MSG msg;
+            while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+                DispatchMessageW(&msg);
+            DestroyWindow(hwnd);
+            return 0;
+        },
+        shown, 0, &secondThread);
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(WaitForSingleObject(shown, 5000), WAIT_OBJECT_0);
+    std::vector<std::unique_ptr<TestWindow>> windows;
+    for (int i = 0; i < 40; ++i)
+        windows.push_back(std::make_unique<TestWindow>(20 + i * 10, 40 + i * 5, 300, 200));
+    StartOn(tessivo_, "");
+    OpenSettings();
+    HWND picker = OpenPicker();
+    EXPECT_NE(picker, nullptr);
+    if (picker != nullptr) {
+        const auto offered = ListItems(GetDlgItem(picker, ids::kProgramList));
+        for (const wchar_t* name : {L"tessivo_driver.exe", L"notepad.exe"})
+            EXPECT_EQ(std::count_if(offered.begin(), offered.end(),
+                                    [&](const std::wstring& item) { return lstrcmpiW(item.c_str(), name) == 0; }),
+                      1)
+                << testsupport::Narrow(name) << " in " << testsupport::Narrow(Joined(offered));
+        PostMessageW(picker, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(WaitFor([&] { return !IsWindow(picker); }));
+    }
+    PostThreadMessageW(secondThread, WM_QUIT, 0, 0);
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    CloseHandle(shown);
 }
 
 // The whole of the primary monitor, which Wine gives as its work area too.
@@ -558,13 +619,8 @@ TEST_F(StepAside, BrowsingToANameTheListCannotKeepSaysSo)
     testsupport::WriteFileBytes(file, "MZ");
     StartOn(tessivo_, "[Tessivo]\r\nExcludedPrograms=mstsc.exe\r\n");
     OpenSettings();
-    PostMessageW(tessivo_.SettingsWindow(), WM_COMMAND, ids::kStepAsideAdd, 0);
-    HWND picker = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        const auto found = WindowsOf(tessivo_.pid(), L"#32770", L"Add a Program");
-        picker = found.size() == 1 && IsShown(found[0]) ? found[0] : nullptr;
-        return picker != nullptr;
-    }));
+    HWND picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
     PostMessageW(picker, WM_COMMAND, ids::kProgramBrowse, 0);
     // The system's file dialog has the same title; its name box is cmb13.
     HWND browse = nullptr;
