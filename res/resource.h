@@ -145,6 +145,8 @@
 #define IDS_CLASH_ORIENTATION 2919
 #define IDS_CLASH_CAST 2920
 #define IDS_CLASH_EMOJI 2921
+#define IDS_CLASH_TASKBAR_ADMIN 2922
+#define IDS_CLASH_RESTORES 2923
 /* The words of the keys' names (keys/key_names.h). */
 #define IDS_KEY_CTRL 2930
 #define IDS_KEY_WIN 2931

@@ -15,6 +15,11 @@ const WindowsShortcut kShortcuts[] = {
     {kModWin, '7', '9', false, kGenerationSeven, IDS_CLASH_TASKBAR_START},
     {kModControl | kModWin, '7', '9', false, kGenerationSeven, IDS_CLASH_TASKBAR_SWITCH},
     {kModAlt | kModWin, '7', '9', false, kGenerationSeven, IDS_CLASH_JUMP_LIST},
+    // With Shift, as the fill keys take it: a new instance, one as
+    // administrator, the minimised windows back.
+    {kModShift | kModWin, '7', '9', false, kGenerationSeven, IDS_CLASH_TASKBAR_START},
+    {kModShift | kModControl | kModWin, '7', '9', false, kGenerationEightAndLater, IDS_CLASH_TASKBAR_ADMIN},
+    {kModShift | kModWin, 'M', 'M', false, kGenerationXp, IDS_CLASH_RESTORES},
     // Microsoft's "Windows keyboard shortcuts for accessibility" (Windows 10
     // and 11), and reports from the field.
     {kModControl | kModWin, 'O', 'O', false, kGenerationEightAndLater, IDS_CLASH_ON_SCREEN_KEYBOARD},
@@ -32,7 +37,9 @@ bool Matches(const WindowsShortcut& s, uint32_t modifiers, uint32_t vk)
 {
     if (vk < s.vkFirst || vk > s.vkLast)
         return false;
-    const uint32_t held = modifiers & kChordModifiers;
+    // Shift counts: Windows gives most of its shortcuts with Shift another
+    // meaning, or none.
+    const uint32_t held = modifiers & (kChordModifiers | kModShift);
     return s.withAnyModifiers ? (held & s.modifiers) == s.modifiers : held == s.modifiers;
 }
 

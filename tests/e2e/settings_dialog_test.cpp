@@ -434,9 +434,6 @@ TEST_F(SettingsDialog, KeysWindowsUsesAreNamedBeforeTheyApplyWithBothWaysOut)
               L"Ctrl+Win+8: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+9: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+L: Windows locks the\u00a0computer\n"
-              L"Ctrl+Win+Shift+7: Windows switches to a taskbar\u00a0program\n"
-              L"Ctrl+Win+Shift+8: Windows switches to a taskbar\u00a0program\n"
-              L"Ctrl+Win+Shift+9: Windows switches to a taskbar\u00a0program\n"
               L"Ctrl+Win+Shift+L: Windows locks the\u00a0computer\n"
               L"\nApply these settings anyway? Choose No to change\u00a0them.");
     // No: back to the dialog with the choice kept, nothing stored or changed.

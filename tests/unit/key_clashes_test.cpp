@@ -72,6 +72,14 @@ TEST(KeyClashes, WindowsOwnShortcutsByGeneration)
         {kCtrlWin, 'M', kGenerationEightAndLater, false},
         {kModWin, kVkOemPeriod, kGenerationEightAndLater, true},
         {kCtrlWin, kVkOemPeriod, kGenerationEightAndLater, false},
+        // Shift, as the fill keys hold it, makes another shortcut or none.
+        {kCtrlWin | kModShift, '7', kGenerationEightAndLater, true},
+        {kCtrlWin | kModShift, '7', kGenerationSeven, false},
+        {kModWin | kModShift, '8', kGenerationSeven, true},
+        {kAltWin | kModShift, '8', kGenerationEightAndLater, false},
+        {kModWin | kModShift, 'M', kGenerationXp, true},
+        {kCtrlWin | kModShift, 'O', kGenerationEightAndLater, false},
+        {kCtrlWin | kModShift, 'L', kGenerationXp, true},
         // The keypad meets nothing; an unknown Windows has no known shortcuts.
         {kCtrlWin, kVkNumpad0 + 7, kGenerationEightAndLater, false},
         {kCtrlWin, 'L', kGenerationOther, false},
