@@ -97,6 +97,8 @@ shoot menu-winx quick-link-menu.png
 for c in 0 1 2; do shoot "tray-$c" "tray-icon-$c.png"; done
 for c in 0 1 2; do shoot "tray-paused-$c" "tray-paused-$c.png"; done
 shoot add-program add-program.png
+shoot key-warning key-warning.png
+shoot start-balloon start-balloon.png
 shoot_installer
 for dpi in 144 192; do
     shoot settings "settings-default-$dpi.png" "$dpi"

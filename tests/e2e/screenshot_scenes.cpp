@@ -1,5 +1,8 @@
 #include "screenshot_scenes.h"
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <cstdio>
 
 #include "desktop.h"
@@ -17,8 +20,8 @@ int ShowScene(const std::string& scene, int seconds)
     GetCurrentDirectoryW(MAX_PATH, cwd);
     TessivoProcess tessivo;
     // As at logon: the start balloon of a start by hand would come up over
-    // the scene a moment later.
-    if (!tessivo.Start("logon", cwd) || !tessivo.WaitReady())
+    // the scene a moment later. The balloon's own scene starts by hand.
+    if (!tessivo.Start(scene == "start-balloon" ? "" : "logon", cwd) || !tessivo.WaitReady())
         return 1;
     HWND main = tessivo.MainWindow();
     HWND settings = tessivo.SettingsWindow();
@@ -47,6 +50,13 @@ int ShowScene(const std::string& scene, int seconds)
         PostMessageW(main, WM_COMMAND, ids::kTraySettings, 0);
         testsupport::WaitFor([&] { return IsShown(settings); });
         PostMessageW(settings, WM_COMMAND, ids::kStepAsideAdd, 0);
+    } else if (scene == "key-warning") {
+        // The laptop keys with Ctrl+Win, the default modifiers: Windows
+        // uses some of them.
+        PostMessageW(main, WM_COMMAND, ids::kTraySettings, 0);
+        testsupport::WaitFor([&] { return IsShown(settings); });
+        Click(settings, ids::kLayoutLaptop);
+        PostMessageW(settings, WM_COMMAND, IDOK, 0);
     } else if (scene.rfind("tray-", 0) == 0) {
         // tray-0, tray-1, tray-2: confirm Settings with that colour;
         // tray-paused-0 to 2 then pause the keys.
@@ -77,6 +87,25 @@ int ShowScene(const std::string& scene, int seconds)
                 if (GetDlgItem(hwnd, ids::kProgramList) != nullptr)
                     target = hwnd;
             return target != nullptr && IsShown(target);
+        });
+    else if (scene == "key-warning")
+        testsupport::WaitFor([&] {
+            // The message box: the one dialog of the program with a Yes button.
+            target = nullptr;
+            for (HWND hwnd : WindowsOf(tessivo.pid(), L"#32770", nullptr))
+                if (GetDlgItem(hwnd, IDYES) != nullptr && IsShown(hwnd))
+                    target = hwnd;
+            return target != nullptr;
+        });
+    else if (scene == "start-balloon")
+        testsupport::WaitFor([&] {
+            // The notification area's balloon, a tooltip of another process.
+            target = nullptr;
+            for (HWND hwnd = FindWindowW(L"tooltips_class32", nullptr); hwnd != nullptr;
+                 hwnd = FindWindowExW(nullptr, hwnd, L"tooltips_class32", nullptr))
+                if (IsShown(hwnd) && (GetWindowLongW(hwnd, GWL_STYLE) & TTS_BALLOON) != 0)
+                    target = hwnd;
+            return target != nullptr;
         });
     if (scene.rfind("tray-", 0) == 0) {
         target = FindWindowW(nullptr, L"Wine System Tray");
